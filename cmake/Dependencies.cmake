@@ -14,3 +14,14 @@ foreach(module IN LISTS VELMO_PKG_MODULES)
   pkg_check_modules(PKG_${id} REQUIRED IMPORTED_TARGET ${module})
   list(APPEND VELMO_ENGINE_LIBS PkgConfig::PKG_${id})
 endforeach()
+
+# A thread-caching allocator for the converter: loading, laying out and printing a large
+# document makes millions of small objects, and it takes about a fifth off the time. The
+# sanitizer builds keep the system's allocator, as the sanitizers bring their own.
+set(VELMO_ALLOCATOR_LIBS)
+if(NOT VELMO_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+  find_library(VELMO_TCMALLOC NAMES tcmalloc_minimal libtcmalloc_minimal.so.4)
+  if(VELMO_TCMALLOC)
+    set(VELMO_ALLOCATOR_LIBS ${VELMO_TCMALLOC})
+  endif()
+endif()

@@ -1,11 +1,14 @@
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.CommonTypeCast.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "platform/Platform.TextBoundary.h"
+
+#include <typeinfo>
 
 namespace {
 
@@ -96,11 +99,14 @@ void TdxCharacterFormatterStateBase::SwitchToNextState() { FFormatter.ChangeStat
 TdxCharacterFormatterState TdxCharacterFormatterStateBase::GetNextState() {
   TdxParagraphCharacterIterator& iterator = GetIterator();
   const TdxTextRunBase* run = iterator.GetCurrentRun();
-  if (dynamic_cast<const TdxInlinePictureRun*>(run) || dynamic_cast<const TdxInlineCustomObjectRun*>(run))
-    return TState::InlineObject;
-  if (dynamic_cast<const TdxSeparatorTextRun*>(run)) return TState::Separator;
-  if (dynamic_cast<const TdxFloatingObjectAnchorRun*>(run)) return TState::FloatingObject;
-  if (dynamic_cast<const TdxLayoutDependentTextRun*>(run)) return TState::LayoutDependentText;
+  // A plain text run, nearly every run, is none of the kinds below: its exact type answers first.
+  if (!run || typeid(*run) != typeid(TdxTextRun)) {
+    if (dynamic_cast<const TdxInlinePictureRun*>(run) || dynamic_cast<const TdxInlineCustomObjectRun*>(run))
+      return TState::InlineObject;
+    if (dynamic_cast<const TdxSeparatorTextRun*>(run)) return TState::Separator;
+    if (dynamic_cast<const TdxFloatingObjectAnchorRun*>(run)) return TState::FloatingObject;
+    if (dynamic_cast<const TdxLayoutDependentTextRun*>(run)) return TState::LayoutDependentText;
+  }
   const char16_t ch = iterator.GetCurrentChar();
   const bool inCell = iterator.Paragraph().IsInCell();
   switch (ch) {
@@ -202,7 +208,7 @@ bool TdxCharacterFormatterTextState::BreaksBeforeCurrentChar() const {
 
 void TdxCharacterFormatterTextState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {
   std::unique_ptr<TdxBox> box;
-  if (dynamic_cast<const TdxSpecialTextRun*>(ABoxInfo->GetRun(FFormatter.PieceTable())))
+  if (CastUnlessCommon<const TdxSpecialTextRun, TdxTextRun>(ABoxInfo->GetRun(FFormatter.PieceTable())))
     box = std::make_unique<TdxSpecialTextBox>();
   else
     box = std::make_unique<TdxTextBox>();

@@ -1,7 +1,12 @@
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.CommonTypeCast.h"
+
+#include <typeinfo>
+
 TdxParagraphBoxCollection& TdxParagraphBoxCollection::Of(TdxSimpleParagraph& AParagraph) {
-  if (auto* boxes = dynamic_cast<TdxParagraphBoxCollection*>(&AParagraph.BoxCollection())) return *boxes;
+  if (auto* boxes = CastCommonFirst<TdxParagraphBoxCollection, TdxParagraphBoxCollection>(&AParagraph.BoxCollection()))
+    return *boxes;
   auto boxes = std::make_unique<TdxParagraphBoxCollection>();
   TdxParagraphBoxCollection& result = *boxes;
   AParagraph.SetBoxCollection(std::move(boxes));
@@ -10,6 +15,9 @@ TdxParagraphBoxCollection& TdxParagraphBoxCollection::Of(TdxSimpleParagraph& APa
 
 void TdxParagraphBoxCollection::Add(TdxBox* ABox) {
   FBoxCollection.Add(ABox);
+  // Text and spaces, nearly every box, are neither kind: their exact type answers first.
+  const std::type_info& type = typeid(*ABox);
+  if (type == typeid(TdxTextBox) || type == typeid(TdxSingleSpaceBox)) return;
   if (dynamic_cast<TdxLayoutDependentTextBox*>(ABox)) FContainsLayoutDependentBox = true;
   if (dynamic_cast<TdxFloatingObjectAnchorBox*>(ABox)) FContainsFloatingObjectAnchorBox = true;
 }

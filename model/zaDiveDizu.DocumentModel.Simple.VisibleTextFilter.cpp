@@ -1,9 +1,11 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.Core.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -11,7 +13,12 @@ bool SamePlace(const TdxDocumentModelPosition& A, const TdxDocumentModelPosition
   return A.LogPosition() == B.LogPosition() && A.RunIndex() == B.RunIndex();
 }
 
+// Nearly every run is a plain text run, which the casts below never find: its exact type
+// answers before a walk along the class hierarchy.
+bool IsPlainText(const TdxTextRunBase* ARun) { return typeid(*ARun) == typeid(TdxTextRun); }
+
 bool IsHiddenSeparatorOrResultEnd(const TdxTextRunBase* ARun) {
+  if (IsPlainText(ARun) || typeid(*ARun) == typeid(TdxParagraphRun)) return false;
   if (dynamic_cast<const TdxFieldResultEndRun*>(ARun)) return true;
   return dynamic_cast<const TdxSeparatorTextRun*>(ARun) && ARun->GetHidden();
 }
@@ -27,7 +34,10 @@ TdxRunVisibility HideHidden(TdxRunVisibility AVisibility, const TdxTextRunBase* 
 int32_t TdxVisibleTextFilterBase::LastRunIndex() const { return FPieceTable->GetRuns()->GetCount() - 1; }
 
 TdxCustomTableCell* TdxVisibleTextFilterBase::ParagraphCell(int32_t AParagraphIndex) const {
-  const auto* holder = dynamic_cast<const IdxTablesHolder*>(FPieceTable);
+  // Every story is a piece table with tables: told by its exact type before the cross cast.
+  const IdxTablesHolder* holder = typeid(*FPieceTable) == typeid(TdxPieceTable)
+                                      ? static_cast<const TdxPieceTable*>(FPieceTable)
+                                      : dynamic_cast<const IdxTablesHolder*>(FPieceTable);
   return holder ? holder->GetParagraphCellCore(AParagraphIndex) : nullptr;
 }
 
@@ -60,7 +70,7 @@ bool TdxVisibleTextFilterBase::HasVisibleRunInParagraph(int32_t ALastParagraphRu
 TdxRunVisibility TdxVisibleTextFilterBase::IsRunVisibleCore(int32_t ARunIndex) const {
   const TdxTextRunBase* run = FPieceTable->GetRuns()->GetItem(ARunIndex);
   if (IsHiddenSeparatorOrResultEnd(run) || !GetRunVisibilityInField(ARunIndex)) return TdxRunVisibility::Hidden;
-  if (!dynamic_cast<const TdxParagraphRun*>(run)) return TdxRunVisibility::Visible;
+  if (IsPlainText(run) || !dynamic_cast<const TdxParagraphRun*>(run)) return TdxRunVisibility::Visible;
   const int32_t paragraphIndex = run->Paragraph()->GetIndex();
   const TdxCustomTableCell* cell = ParagraphCell(paragraphIndex);
   if (cell && cell->IsContinueVerticalMerging()) return TdxRunVisibility::Hidden;

@@ -17,6 +17,8 @@ packages=(
   libxml2-dev libzip-dev zlib1g-dev libpcre2-dev libssl-dev
   # mail-merge data and optional web pictures
   libsqlite3-dev libcurl4-openssl-dev
+  # the converter's allocator
+  libtcmalloc-minimal4
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the fuzz targets: clang with its libFuzzer and sanitizer runtimes

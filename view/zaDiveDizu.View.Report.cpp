@@ -40,10 +40,12 @@ uint32_t TdxReportColors::ToAlphaColor(TdxReportColor AColor) {
 }
 
 int32_t TdxReportFontPool::Add(const TdxReportFont& AFont) {
+  // Neighbouring texts mostly share their font: the last one is looked at before the others.
+  if (FLast < FFonts.size() && FFonts[FLast] == AFont) return static_cast<int32_t>(FLast);
   const auto found = std::find(FFonts.begin(), FFonts.end(), AFont);
-  if (found != FFonts.end()) return static_cast<int32_t>(found - FFonts.begin());
-  FFonts.push_back(AFont);
-  return Count() - 1;
+  FLast = static_cast<size_t>(found - FFonts.begin());
+  if (found == FFonts.end()) FFonts.push_back(AFont);
+  return static_cast<int32_t>(FLast);
 }
 
 // ---- the render canvas over the platform canvas --------------------------------------

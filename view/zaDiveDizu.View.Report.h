@@ -63,11 +63,15 @@ public:
   int32_t Add(const TdxReportFont& AFont);
   int32_t Count() const { return static_cast<int32_t>(FFonts.size()); }
   const TdxReportFont& Item(int32_t AIndex) const { return FFonts.at(static_cast<size_t>(AIndex)); }
-  void Clear() { FFonts.clear(); }
-  bool operator==(const TdxReportFontPool&) const = default;
+  void Clear() {
+    FFonts.clear();
+    FLast = 0;
+  }
+  bool operator==(const TdxReportFontPool& AOther) const { return FFonts == AOther.FFonts; }
 
 private:
   std::vector<TdxReportFont> FFonts;
+  size_t FLast = 0;  // the font added or found last
 };
 
 // What items draw on, in report units relative to the origin in force.

@@ -10,6 +10,14 @@
 
 #include <cmath>
 
+namespace {
+
+// Nodes read between two reports of the position: reporting each one read the clock half a
+// million times in a large part.
+constexpr uint32_t ProgressStep = 256;
+
+}  // namespace
+
 // ---- destination stack ----
 
 TdxDestinationPtr TdxDestinationBasedImporter::PeekDestination() const {
@@ -57,8 +65,10 @@ void TdxDestinationAndXmlBasedImporter::ImportContent(TdxXmlReader& AReader, Tdx
   };
   try {
     // The root's close pops the initial destination: nothing after it belongs to the part.
+    uint32_t nodes = 0;
     while (stack.Count() > depth && AReader.Read()) {
-      if (FBaseStream) ProgressIndication().SetProgress(static_cast<int32_t>(FBaseStream->Position()));
+      if (FBaseStream && ++nodes % ProgressStep == 0)
+        ProgressIndication().SetProgress(static_cast<int32_t>(FBaseStream->Position()));
       ProcessCurrentDestination(AReader);
     }
   } catch (const EPlatformXmlError&) {

@@ -96,11 +96,13 @@ void TdxTableCellBorderElementDestination::ProcessElementOpen(TdxXmlReader& ARea
       size == 0)
     return;
   const TdxDocumentModelUnitConverter& converter = GetUnitConverter();
-  TdxBorderBase& border = Border();
-  border.SetStyle(style);
-  border.SetColor(color);
-  border.SetFrame(frame);
-  border.SetShadow(shadow);
-  border.SetOffset(BorderOffset(converter, space));
-  border.SetWidth(BorderWidth(converter, size));
+  // The whole value at once: one change of the border, not one per attribute.
+  TdxBorderInfo info;
+  info.SetStyle(style);
+  info.SetColor(color);
+  info.SetFrame(frame);
+  info.SetShadow(shadow);
+  info.SetOffset(BorderOffset(converter, space));
+  info.SetWidth(BorderWidth(converter, size));
+  Border().CopyFrom(info);
 }

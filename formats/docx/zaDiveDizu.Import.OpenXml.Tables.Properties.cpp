@@ -328,8 +328,9 @@ void TdxWidthUnitDestination::ProcessElementOpen(TdxXmlReader& AReader) {
     FWidthUnit->SetType(TdxWidthUnitType::Auto);
     return;
   }
-  FWidthUnit->SetType(type);
-  FWidthUnit->SetValue(type == TdxWidthUnitType::ModelUnits ? GetUnitConverter().TwipsToModelUnits(value) : value);
+  // Type and value at once: one change of the width, not two.
+  FWidthUnit->CopyFrom(
+      TdxWidthUnitInfo(type, type == TdxWidthUnitType::ModelUnits ? GetUnitConverter().TwipsToModelUnits(value) : value));
 }
 
 bool TdxWidthUnitDestination::IsValid(int32_t AValue) const { return AValue != NoValue; }
