@@ -12,8 +12,9 @@ constexpr std::string_view XmlNamespace = "http://www.w3.org/XML/1998/namespace"
 using TProperties = TdxCharacterProperties;
 
 // A Boolean run property written as w:tag w:val. The model's bold, italic, size and font
-// apply to the letters of every script; other programs take those of right-to-left and
-// complex scripts from their own elements, so those are written with the same values.
+// apply to the letters of every script; other programs take those of East Asian,
+// right-to-left and complex scripts from their own elements and attributes, so those are
+// written with the same values.
 struct TFlag {
   std::string_view Tag;
   std::string_view ComplexScriptTag;
@@ -129,6 +130,7 @@ void TdxWordProcessingMLBaseExporter::ExportRunFontName(const TdxString& AFontNa
   WriteWpElement("rFonts", [&] {
     WriteWpStringAttr("ascii", name);
     WriteWpStringAttr(GetWordProcessingMLValue("hAnsi"), name);
+    WriteWpStringAttr("eastAsia", name);
     WriteWpStringAttr("cs", name);
   });
 }
