@@ -82,12 +82,21 @@ void TdxDocCharacterPropertiesActions::WriteFormatting() {
   }
   if (Uses(O::UseForeColor)) WriteColor<TdxDocCommandForeColor>(FWriter, info.GetForeColor());
   if (Uses(O::UseUnderlineColor)) WriteColor<TdxDocCommandUnderlineColor>(FWriter, info.GetUnderlineColor());
-  if (Uses(O::UseFontBold)) WriteDocModifier<TdxDocCommandBold>(FWriter, info.GetFontBold());
-  if (Uses(O::UseFontItalic)) WriteDocModifier<TdxDocCommandItalic>(FWriter, info.GetFontItalic());
+  // Bold, italic, font and size apply to every script: other readers take those of
+  // complex-script letters from their own modifiers, written with the same values.
+  if (Uses(O::UseFontBold)) {
+    WriteDocModifier<TdxDocCommandBold>(FWriter, info.GetFontBold());
+    WriteDocModifier<TdxDocCommandComplexScriptBold>(FWriter, info.GetFontBold() ? 1 : 0);
+  }
+  if (Uses(O::UseFontItalic)) {
+    WriteDocModifier<TdxDocCommandItalic>(FWriter, info.GetFontItalic());
+    WriteDocModifier<TdxDocCommandComplexScriptItalic>(FWriter, info.GetFontItalic() ? 1 : 0);
+  }
   if (Uses(O::UseFontName)) {
     WriteDocModifier<TdxDocCommandFontName>(FWriter, FFontNameIndex);
     WriteDocModifier<TdxDocCommandEastAsianFontName>(FWriter, FFontNameIndex);
     WriteDocModifier<TdxDocCommandNonASCIIFontName>(FWriter, FFontNameIndex);
+    WriteDocModifier<TdxDocCommandComplexScriptFontName>(FWriter, FFontNameIndex);
   }
   WriteFontSize();
   if (Uses(O::UseFontStrikeoutType)) {
@@ -115,10 +124,11 @@ void TdxDocCharacterPropertiesActions::WriteFormatting() {
 }
 
 void TdxDocCharacterPropertiesActions::WriteFontSize() {
-  if (Uses(O::UseDoubleFontSize))
-    WriteDocModifier<TdxDocCommandFontSize>(FWriter, FCharacterFormattingInfo->GetDoubleFontSize());
-  else if (FUseDefaultFontSize)
-    WriteDocModifier<TdxDocCommandFontSize>(FWriter, DefaultDoubleFontSize());
+  const bool own = Uses(O::UseDoubleFontSize);
+  if (!own && !FUseDefaultFontSize) return;
+  const int32_t size = own ? FCharacterFormattingInfo->GetDoubleFontSize() : DefaultDoubleFontSize();
+  WriteDocModifier<TdxDocCommandFontSize>(FWriter, size);
+  WriteDocModifier<TdxDocCommandComplexScriptFontSize>(FWriter, size);
 }
 
 int32_t TdxDocCharacterPropertiesActions::DefaultDoubleFontSize() const {

@@ -137,7 +137,9 @@ namespace {
 constexpr auto CharacterCommands = DocCommandRegistrations<
     TdxDocCommandBold, TdxDocCommandItalic, TdxDocCommandStrike, TdxDocCommandDoubleStrike, TdxDocCommandAllCaps,
     TdxDocCommandHidden, TdxDocCommandFontSize, TdxDocCommandFontSizeNew, TdxDocCommandFontName,
-    TdxDocCommandEastAsianFontName, TdxDocCommandNonASCIIFontName, TdxDocCommandUnderline, TdxDocCommandForeColor,
+    TdxDocCommandEastAsianFontName, TdxDocCommandNonASCIIFontName, TdxDocCommandComplexScriptBold,
+    TdxDocCommandComplexScriptItalic, TdxDocCommandComplexScriptFontName, TdxDocCommandComplexScriptFontSize,
+    TdxDocCommandUnderline, TdxDocCommandForeColor,
     TdxDocCommandForeColorIco, TdxDocCommandUnderlineColor, TdxDocCommandBackColor, TdxDocCommandBackColorIco,
     TdxDocCommandScript, TdxDocCommandChangeCharacterStyle, TdxDocCommandDeleted, TdxDocCommandSpecial,
     TdxDocCommandEmbeddedObject, TdxDocCommandBinaryData, TdxDocCommandOle2Object, TdxDocCommandPictureOffset,

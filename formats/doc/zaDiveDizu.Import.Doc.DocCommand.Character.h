@@ -64,6 +64,12 @@ public:
 };
 using TdxDocCommandEastAsianFontName = TdxDocNoEffectCommand<TdxDocCommandShortPropertyValueBase, 0x4A50>;
 using TdxDocCommandNonASCIIFontName = TdxDocNoEffectCommand<TdxDocCommandShortPropertyValueBase, 0x4A51>;
+// The bold, italic, font and size of right-to-left and complex-script letters: the model
+// has one of each for every script, read from the modifiers above.
+using TdxDocCommandComplexScriptBold = TdxDocNoEffectCommand<TdxDocCommandBytePropertyValueBase, 0x085C>;
+using TdxDocCommandComplexScriptItalic = TdxDocNoEffectCommand<TdxDocCommandBytePropertyValueBase, 0x085D>;
+using TdxDocCommandComplexScriptFontName = TdxDocNoEffectCommand<TdxDocCommandShortPropertyValueBase, 0x4A5E>;
+using TdxDocCommandComplexScriptFontSize = TdxDocNoEffectCommand<TdxDocCommandShortPropertyValueBase, 0x4A61>;
 
 class TdxDocCommandUnderline final
     : public TdxDocCommandLeaf<TdxDocCommandBytePropertyValueBase, 0x2A3E, TdxChangeActionType::Character> {

@@ -99,7 +99,7 @@ void TdxWordProcessingMLBaseExporter::ExportParagraphPropertiesCore(const TdxPar
     WriteWpBoolValue("suppressAutoHyphens", AProperties.GetSuppressHyphenation());
   if (AProperties.GetUseSpacingBefore() || AProperties.GetUseSpacingAfter() || AProperties.GetUseLineSpacing() ||
       AProperties.GetUseBeforeAutoSpacing() || AProperties.GetUseAfterAutoSpacing())
-    ExportParagraphSpacing(AProperties);
+    ExportParagraphSpacing(AProperties, AParts.AutoSpacingOff);
   if (AProperties.GetUseFirstLineIndent() || AProperties.GetUseLeftIndent() || AProperties.GetUseRightIndent())
     ExportParagraphIndentation(AProperties);
   if (AProperties.GetUseContextualSpacing())
@@ -144,7 +144,8 @@ int32_t TdxWordProcessingMLBaseExporter::ConvertLineSpacingValue(TzaDiveDizuPara
   }
 }
 
-void TdxWordProcessingMLBaseExporter::ExportParagraphSpacing(const TdxParagraphProperties& AProperties) {
+void TdxWordProcessingMLBaseExporter::ExportParagraphSpacing(const TdxParagraphProperties& AProperties,
+                                                             bool AAutoSpacingOff) {
   WriteWpElement("spacing", [&] {
     if (AProperties.GetUseLineSpacing()) {
       WriteWpStringAttr("lineRule", ConvertLineSpacing(AProperties.GetLineSpacingType()));
@@ -152,10 +153,10 @@ void TdxWordProcessingMLBaseExporter::ExportParagraphSpacing(const TdxParagraphP
     }
     if (AProperties.GetUseSpacingBefore()) WriteWpIntAttr("before", ModelUnitsToTwips(AProperties.GetSpacingBefore()));
     if (AProperties.GetUseSpacingAfter()) WriteWpIntAttr("after", ModelUnitsToTwips(AProperties.GetSpacingAfter()));
-    if (AProperties.GetUseBeforeAutoSpacing())
+    if (AProperties.GetUseBeforeAutoSpacing() && (AAutoSpacingOff || AProperties.GetBeforeAutoSpacing()))
       WriteWpBoolAttr(GetWordProcessingMLValue(TdxWordProcessingMLValue("beforeAutospacing", "before-autospacing")),
                       AProperties.GetBeforeAutoSpacing());
-    if (AProperties.GetUseAfterAutoSpacing())
+    if (AProperties.GetUseAfterAutoSpacing() && (AAutoSpacingOff || AProperties.GetAfterAutoSpacing()))
       WriteWpBoolAttr(GetWordProcessingMLValue(TdxWordProcessingMLValue("afterAutospacing", "after-autospacing")),
                       AProperties.GetAfterAutoSpacing());
   });

@@ -11,17 +11,21 @@ constexpr std::string_view XmlNamespace = "http://www.w3.org/XML/1998/namespace"
 
 using TProperties = TdxCharacterProperties;
 
-// A Boolean run property written as w:tag w:val.
+// A Boolean run property written as w:tag w:val. The model's bold, italic, size and font
+// apply to the letters of every script; other programs take those of East Asian,
+// right-to-left and complex scripts from their own elements and attributes, so those are
+// written with the same values.
 struct TFlag {
   std::string_view Tag;
+  std::string_view ComplexScriptTag;
   bool (TProperties::*Use)() const;
   bool (TProperties::*Get)() const;
 };
 
 constexpr TFlag StyleFlags[] = {
-    {"b", &TProperties::GetUseFontBold, &TProperties::GetFontBold},
-    {"i", &TProperties::GetUseFontItalic, &TProperties::GetFontItalic},
-    {"caps", &TProperties::GetUseAllCaps, &TProperties::GetAllCaps},
+    {"b", "bCs", &TProperties::GetUseFontBold, &TProperties::GetFontBold},
+    {"i", "iCs", &TProperties::GetUseFontItalic, &TProperties::GetFontItalic},
+    {"caps", {}, &TProperties::GetUseAllCaps, &TProperties::GetAllCaps},
 };
 
 bool IsColorSet(TdxAlphaColor AColor) { return !TdxAlphaColors::IsTransparentOrEmpty(AColor); }
@@ -102,13 +106,19 @@ void TdxWordProcessingMLBaseExporter::ExportRunProperties(TdxTextRunBase& ARun) 
 
 void TdxWordProcessingMLBaseExporter::ExportRunPropertiesCore(const TdxCharacterProperties& AProperties) {
   if (AProperties.GetUseFontName()) ExportRunFontName(AProperties.GetFontName());
-  for (const TFlag& flag : StyleFlags)
-    if ((AProperties.*flag.Use)()) WriteWpBoolValue(flag.Tag, (AProperties.*flag.Get)());
+  for (const TFlag& flag : StyleFlags) {
+    if (!(AProperties.*flag.Use)()) continue;
+    WriteWpBoolValue(flag.Tag, (AProperties.*flag.Get)());
+    if (!flag.ComplexScriptTag.empty()) WriteWpBoolValue(flag.ComplexScriptTag, (AProperties.*flag.Get)());
+  }
   if (AProperties.GetUseFontStrikeoutType()) ExportRunFontStrikeout(AProperties.GetFontStrikeoutType());
   if (AProperties.GetUseNoProof()) ExportRunNoProof(AProperties.GetNoProof());
   if (AProperties.GetUseHidden()) WriteWpBoolValue("vanish", AProperties.GetHidden());
   if (AProperties.GetUseForeColor()) WriteWpStringValue("color", ConvertColorToString(AProperties.GetForeColor()));
-  if (AProperties.GetUseDoubleFontSize()) WriteWpIntValue("sz", AProperties.GetDoubleFontSize());
+  if (AProperties.GetUseDoubleFontSize()) {
+    WriteWpIntValue("sz", AProperties.GetDoubleFontSize());
+    WriteWpIntValue("szCs", AProperties.GetDoubleFontSize());
+  }
   ExportRunFontUnderline(AProperties);
   if (AProperties.GetUseBackColor()) ExportRunBackColor(AProperties.GetBackColor());
   if (AProperties.GetUseScript()) ExportRunFontScript(AProperties.GetScript());
@@ -120,6 +130,8 @@ void TdxWordProcessingMLBaseExporter::ExportRunFontName(const TdxString& AFontNa
   WriteWpElement("rFonts", [&] {
     WriteWpStringAttr("ascii", name);
     WriteWpStringAttr(GetWordProcessingMLValue("hAnsi"), name);
+    WriteWpStringAttr("eastAsia", name);
+    WriteWpStringAttr("cs", name);
   });
 }
 

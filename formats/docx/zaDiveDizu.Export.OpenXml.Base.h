@@ -84,6 +84,9 @@ struct TdxParagraphPropertiesParts {
   std::function<void()> Numbering;
   const TdxTabFormattingInfo* Tabs = nullptr;
   std::function<void()> Finish;
+  // Auto spacing that is off is written where it overrides; the document defaults leave
+  // it out, as other readers take the attribute itself for auto spacing in lists.
+  bool AutoSpacingOff = true;
 };
 
 class TdxXmlBasedDocumentModelExporter : public TdxDocumentModelExporter {
@@ -271,7 +274,7 @@ protected:
   // some owners have at its place (a paragraph, a style, a list level).
   virtual void ExportParagraphPropertiesCore(const TdxParagraphProperties& AProperties,
                                              const TdxParagraphPropertiesParts& AParts);
-  // The document defaults: the properties alone.
+  // The properties alone (a table style's).
   virtual void ExportParagraphPropertiesCore(const TdxParagraphProperties& AProperties);
   virtual void ExportParagraphBackground(TdxAlphaColor AColor);
   virtual void ExportParagraphBorder(std::string_view ATag, const TdxBorderInfo& ABorder);
@@ -279,7 +282,7 @@ protected:
   virtual void ExportParagraphFrame(const TdxFrameProperties& AFrame);
   virtual void ExportParagraphIndentation(const TdxParagraphProperties& AProperties);
   virtual void ExportParagraphOutlineLevel(int32_t AOutlineLevel);
-  virtual void ExportParagraphSpacing(const TdxParagraphProperties& AProperties);
+  virtual void ExportParagraphSpacing(const TdxParagraphProperties& AProperties, bool AAutoSpacingOff);
   virtual void ExportParagraphStyle(TdxParagraph& AParagraph);
   virtual void ExportTabProperties(const TdxTabFormattingInfo& ATabs);
   void ExportTab(const TdxTabInfo& ATab);

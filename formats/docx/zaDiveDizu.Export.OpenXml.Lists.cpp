@@ -77,7 +77,9 @@ void TdxOpenXmlExporter::ExportDocumentCharacterDefaults() {
 
 void TdxOpenXmlExporter::ExportDocumentParagraphDefaults() {
   WriteWpElement("pPrDefault", [&] {
-    WriteWpElement("pPr", [&] { ExportParagraphPropertiesCore(*Model().GetDefaultParagraphProperties()); });
+    TdxParagraphPropertiesParts parts;
+    parts.AutoSpacingOff = false;
+    WriteWpElement("pPr", [&] { ExportParagraphPropertiesCore(*Model().GetDefaultParagraphProperties(), parts); });
   });
 }
 

@@ -58,13 +58,16 @@ TEST_F(DocFormattingModifiers, CharacterModifiersOfRuns) {
     TBytes Expected;
   };
   const TCase cases[] = {
-      {"default style in Normal", none, 10, 0, {0x43, 0x4A, 24, 0}},
+      // Complex-script letters take their size, bold, italic and font from modifiers of their own.
+      {"default style in Normal", none, 10, 0, {0x43, 0x4A, 24, 0, 0x61, 0x4A, 24, 0}},
       {"default style elsewhere", none, 10, 3, {}},
       {"user character style", none, 15, 0, {0x30, 0x4A, 15, 0}},
       {"own size", [](auto& I, auto& O) { I.SetDoubleFontSize(30); O.SetValue(C::UseDoubleFontSize, true); }, 10, 0,
-       {0x43, 0x4A, 30, 0}},
+       {0x43, 0x4A, 30, 0, 0x61, 0x4A, 30, 0}},
       {"font", [](auto&, auto& O) { O.SetValue(C::UseFontName, true); }, 10, 3,
-       {0x4F, 0x4A, 7, 0, 0x50, 0x4A, 7, 0, 0x51, 0x4A, 7, 0}},
+       {0x4F, 0x4A, 7, 0, 0x50, 0x4A, 7, 0, 0x51, 0x4A, 7, 0, 0x5E, 0x4A, 7, 0}},
+      {"not italic", [](auto& I, auto& O) { I.SetFontItalic(false); O.SetValue(C::UseFontItalic, true); }, 10, 3,
+       {0x36, 0x08, 0, 0x5D, 0x08, 0}},
       {"double strikeout",
        [](auto& I, auto& O) { I.SetFontStrikeoutType(TzaDiveDizuStrikeoutType::Double); O.SetValue(C::UseFontStrikeoutType, true); },
        10, 3, {0x37, 0x08, 0, 0x53, 0x2A, 1}},
@@ -84,20 +87,20 @@ TEST_F(DocFormattingModifiers, CharacterModifiersOfRuns) {
        {}},
       {"bold before size",
        [](auto& I, auto& O) { I.SetFontBold(true); O.SetValue(C::UseFontBold, true); O.SetValue(C::UseStrikeoutColor, true); },
-       10, 0, {0x35, 0x08, 1, 0x43, 0x4A, 24, 0}},
+       10, 0, {0x35, 0x08, 1, 0x5C, 0x08, 1, 0x43, 0x4A, 24, 0, 0x61, 0x4A, 24, 0}},
   };
   for (const TCase& c : cases) EXPECT_EQ(Run(c.SetUp, c.CharacterStyle, c.ParagraphStyle, 7), c.Expected) << c.Name;
 }
 
 TEST_F(DocFormattingModifiers, DefaultSizeComesFromNormalWhenItSetsOne) {
   Model.GetParagraphStyles()->DefaultItem()->CharacterProperties().SetDoubleFontSize(28);
-  EXPECT_EQ(Run([](auto&, auto&) {}, 10, 0), (TBytes{0x43, 0x4A, 28, 0}));
+  EXPECT_EQ(Run([](auto&, auto&) {}, 10, 0), (TBytes{0x43, 0x4A, 28, 0, 0x61, 0x4A, 28, 0}));
 
   // A style's character group carries the size as well.
   TdxDocBinaryWriter writer;
   TdxDocCharacterPropertiesActions(writer, 0, TdxCharacterFormattingInfo(), TdxCharacterFormattingOptions(), Model)
       .CreateCharacterPropertiesModifiers();
-  EXPECT_EQ(writer.Bytes(), (TBytes{0x43, 0x4A, 28, 0}));
+  EXPECT_EQ(writer.Bytes(), (TBytes{0x43, 0x4A, 28, 0, 0x61, 0x4A, 28, 0}));
 }
 
 TEST_F(DocFormattingModifiers, SpecialSymbolsAndPictures) {
@@ -116,7 +119,7 @@ TEST_F(DocFormattingModifiers, ListLevelsCarryNoStyleNorDefaultSize) {
   for (int32_t style : {10, 15}) {
     TdxDocBinaryWriter writer;
     TdxDocListCharacterPropertiesActions(writer, 3, level).CreateCharacterPropertiesModifiers(style, 0, false);
-    TBytes expected{0x35, 0x08, 1};
+    TBytes expected{0x35, 0x08, 1, 0x5C, 0x08, 1};
     expected.insert(expected.end(), pictureBullet.begin(), pictureBullet.end());
     EXPECT_EQ(writer.Bytes(), expected) << style;
   }

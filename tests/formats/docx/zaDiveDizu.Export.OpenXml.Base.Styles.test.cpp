@@ -120,6 +120,24 @@ TEST_F(DocxStylesWriter, AParagraphWhoseOnlyFormattingIsItsStyleKeepsIt) {
   EXPECT_EQ(paragraphs[1]->Child("w:pPr"), nullptr);
 }
 
+// Auto spacing that is off is the format's own default: the document defaults leave it
+// out (other readers take the attribute itself for auto spacing between list items),
+// while a paragraph that switches it off over its style keeps it.
+TEST_F(DocxStylesWriter, TheDocumentDefaultsWriteAutoSpacingOnlyWhenItIsOn) {
+  TdxParagraphProperties& defaults = *Model.GetDefaultParagraphProperties();
+  defaults.SetBeforeAutoSpacing(true);
+  defaults.SetAfterAutoSpacing(false);
+  Story().InsertPlainText(0, u"a");
+  Story().GetParagraphs()->GetItem(0)->SetBeforeAutoSpacing(false);
+  const TXmlNode* spacing = Part("word/styles.xml").Find("w:docDefaults/w:pPrDefault/w:pPr/w:spacing");
+  ASSERT_NE(spacing, nullptr);
+  EXPECT_EQ(spacing->Attr("w:beforeAutospacing"), "1");
+  EXPECT_FALSE(spacing->Has("w:afterAutospacing"));
+  const TXmlNode* own = Part("word/document.xml").Find("w:body/w:p/w:pPr/w:spacing");
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->Attr("w:beforeAutospacing"), "0");
+}
+
 TEST_F(DocxStylesWriter, LevelTextsNumberTheLevelsFromOne) {
   struct TCase {
     std::u16string Model;

@@ -157,16 +157,23 @@ TEST(DocxBodyWriter, RunProperties) {
        {"<w:shd w:val=\"clear\" w:fill=\"FFFF00\"/>"}, {}},
       {"a long font name is cut to 31 characters",
        run([](TdxCharacterProperties& P) { P.SetFontName(u"Abcdefghijklmnopqrstuvwxyz0123456789ABCD"); }),
-       {"<w:rFonts w:ascii=\"Abcdefghijklmnopqrstuvwxyz01234\" w:hAnsi=\"Abcdefghijklmnopqrstuvwxyz01234\"/>"}, {}},
+       {"<w:rFonts w:ascii=\"Abcdefghijklmnopqrstuvwxyz01234\" w:hAnsi=\"Abcdefghijklmnopqrstuvwxyz01234\" "
+        "w:eastAsia=\"Abcdefghijklmnopqrstuvwxyz01234\" w:cs=\"Abcdefghijklmnopqrstuvwxyz01234\"/>"},
+       {}},
+      // East Asian, right-to-left and complex-script letters take their own elements: the same values.
       {"the order of the schema", run([](TdxCharacterProperties& P) {
          P.SetDoubleFontSize(28);
          P.SetFontBold(true);
          P.SetHidden(true);
          P.SetFontName(u"Arial");
        }),
-       {"<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\"/><w:b w:val=\"1\"/><w:vanish w:val=\"1\"/><w:sz "
-        "w:val=\"28\"/></w:rPr>"},
+       {"<w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:eastAsia=\"Arial\" w:cs=\"Arial\"/><w:b w:val=\"1\"/><w:bCs w:val=\"1\"/>"
+        "<w:vanish w:val=\"1\"/><w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/></w:rPr>"},
        {}},
+      {"not italic, in every script", run([](TdxCharacterProperties& P) { P.SetFontItalic(false); }),
+       {"<w:i w:val=\"0\"/><w:iCs w:val=\"0\"/>"}, {"bCs", "szCs"}},
+      {"capitals have no second element", run([](TdxCharacterProperties& P) { P.SetAllCaps(true); }),
+       {"<w:caps w:val=\"1\"/></w:rPr>"}, {}},
   });
 }
 
