@@ -20,6 +20,8 @@ constexpr uint8_t PanoseFirstSansSerifStyle = 11;
 constexpr uint8_t PanoseLastSansSerifStyle = 13;
 constexpr uint8_t PanoseMonospaced = 9;
 
+constexpr std::u16string_view DefaultSerifFontName = u"Times New Roman";
+
 // What the entry tells of its face; none when it tells nothing.
 std::optional<TdxGenericFontFamily> GenericFamilyOf(const TdxDocumentFont& AFont) {
   if (AFont.Pitch == TdxFontPitchKind::Fixed) return TdxGenericFontFamily::Monospace;
@@ -48,14 +50,22 @@ bool IsDrawnInItsFamily(std::u16string_view AName) {
   return false;
 }
 
+// The installed family that stands in for a font of a kind. Serif fonts keep the face
+// every missing font was drawn in before, the serif most documents are measured against.
+TdxString StandInFamily(TdxGenericFontFamily AKind) {
+  if (AKind == TdxGenericFontFamily::Serif && IsFontFamilyInstalled(DefaultSerifFontName))
+    return TdxString(DefaultSerifFontName);
+  return GenericFontFamily(AKind);
+}
+
 TdxString ChooseLayoutFontName(const TdxDocumentFont* AFont, const TdxString& AName) {
   if (!AFont || AFont->Charset == TdxFontCharsets::Symbol || TdxSymbolFontCharacters::Find(AName) ||
       IsDrawnInItsFamily(AName))
     return AName;
   if (!AFont->AlternateName.empty() && IsFontFamilyInstalled(AFont->AlternateName)) return AFont->AlternateName;
-  const std::optional<TdxGenericFontFamily> generic = GenericFamilyOf(*AFont);
-  if (!generic) return AName;
-  TdxString family = GenericFontFamily(*generic);
+  const std::optional<TdxGenericFontFamily> kind = GenericFamilyOf(*AFont);
+  if (!kind) return AName;
+  TdxString family = StandInFamily(*kind);
   return family.empty() ? AName : family;
 }
 
@@ -81,6 +91,11 @@ void TdxDocumentFontTable::Clear() {
   std::lock_guard lock(FLock);
   FFonts.clear();
   FLayoutNames.clear();
+}
+
+void TdxDocumentFontTable::AddAbsent(const TdxDocumentFontTable& AOther) {
+  for (const TdxDocumentFont& font : AOther.Fonts())
+    if (!Find(font.Name)) Add(font);
 }
 
 const TdxDocumentFont* TdxDocumentFontTable::Find(std::u16string_view AName) const {

@@ -41,6 +41,9 @@ public:
   // Adds the entry, or replaces the one of the same name (letter case ignored).
   void Add(TdxDocumentFont AFont);
   void Clear();
+  // The entries of AOther whose names this table lacks: copied text keeps the kinds
+  // of its fonts, and the target's own entries stay.
+  void AddAbsent(const TdxDocumentFontTable& AOther);
   // The entry of a name, letter case ignored; null when the table has none.
   const TdxDocumentFont* Find(std::u16string_view AName) const;
   const std::vector<TdxDocumentFont>& Fonts() const { return FFonts; }
@@ -48,9 +51,9 @@ public:
   // The name the font cache measures and draws a font by: the name itself when
   // it is installed (or its family is, "Calibri Light" in "Calibri"), when the
   // table has no entry for it or when it is a symbol font; else the entry's
-  // alternative name when that is installed; else the installed family the
-  // configuration prefers for the entry's kind of face (serif, sans serif,
-  // monospace). A kind the entry does not tell leaves the name.
+  // alternative name when that is installed; else, for a serif font, Times New
+  // Roman, and for a sans serif or monospace font the installed family the
+  // configuration prefers for that kind. A kind the entry does not tell leaves the name.
   TdxString LayoutFontName(const TdxString& AName) const;
 
 private:

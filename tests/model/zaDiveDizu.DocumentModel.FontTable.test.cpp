@@ -1,7 +1,8 @@
 // A font a document names that is not installed is drawn by its alternative name or in
 // an installed face of the kind the document's font table gives; installed fonts, fonts
-// the table does not describe and symbol fonts keep their names. The test fonts
-// resolve serif, sans-serif and monospace to the Liberation families.
+// the table does not describe and symbol fonts keep their names. Serif fonts are drawn in
+// Times New Roman; the test fonts resolve sans-serif and monospace to Liberation Sans
+// and Liberation Mono.
 #include "model/zaDiveDizu.DocumentModel.FontTable.h"
 
 #include "model/TestStoryLookup.h"
@@ -31,12 +32,12 @@ TEST(DocumentFontTable, AMissingFontIsDrawnByItsAlternativeNameOrInAFaceOfItsKin
     TdxString LayoutName;
   } cases[] = {
       {Font(u"TradeGothic", TFamily::Swiss), u"Liberation Sans"},
-      {Font(u"Garamond Premier", TFamily::Roman), u"Liberation Serif"},
+      {Font(u"Garamond Premier", TFamily::Roman), u"Times New Roman"},
       {Font(u"Letter Gothic", TFamily::Modern), u"Liberation Mono"},
       {Font(u"Typewriter", TFamily::Auto, TPitch::Fixed), u"Liberation Mono"},
       // Without a family the PANOSE number tells the kind.
       {Font(u"Frutiger", TFamily::Auto, TPitch::Variable, {}, SansSerifPanose), u"Liberation Sans"},
-      {Font(u"Minion", TFamily::Auto, TPitch::Variable, {}, SerifPanose), u"Liberation Serif"},
+      {Font(u"Minion", TFamily::Auto, TPitch::Variable, {}, SerifPanose), u"Times New Roman"},
       {Font(u"Andale", TFamily::Auto, TPitch::Variable, {}, MonospacedPanose), u"Liberation Mono"},
       // An installed alternative name comes before the kind.
       {Font(u"Microsoft Head", TFamily::Swiss, TPitch::Variable, u"Arial"), u"Arial"},
