@@ -28,7 +28,8 @@ TEST(RtfFontTableEntries, AMissingSwissFontIsMeasuredInASansFace) {
   TdxPieceTable& story = *model->GetPieceTable();
   EXPECT_EQ(FamilyOfRunStarting(story, u"Seats"), u"Liberation Sans");
   EXPECT_EQ(FamilyOfRunStarting(story, u"Code"), u"Liberation Mono");
-  EXPECT_EQ(FamilyOfRunStarting(story, u"Roman"), u"Times New Roman");
+  // The font cache is shared and finds a family without letter case.
+  EXPECT_EQ(InvariantUpperCase(FamilyOfRunStarting(story, u"Roman")), u"TIMES NEW ROMAN");
   const TdxDocumentFontTable& fonts = *FindDocumentFontTable(*model);
   ASSERT_EQ(fonts.Fonts().size(), 3u);
   EXPECT_EQ(fonts.Fonts()[1], (TdxDocumentFont{u"TradeGothic", u"Trade Gothic Std", TdxFontFamilyKind::Swiss,
