@@ -22,8 +22,15 @@ constexpr uint8_t PanoseMonospaced = 9;
 
 constexpr std::u16string_view DefaultSerifFontName = u"Times New Roman";
 
-// What the entry tells of its face; none when it tells nothing.
+// Japanese, Korean (both), Simplified and Traditional Chinese.
+constexpr int32_t EastAsianCharsets[] = {128, 129, 130, 134, 136};
+
+// What the entry tells of its face; none when it tells nothing. East Asian fonts are
+// marked modern and fixed for their full-width characters, which says nothing of their
+// Latin letters.
 std::optional<TdxGenericFontFamily> GenericFamilyOf(const TdxDocumentFont& AFont) {
+  if (std::find(std::begin(EastAsianCharsets), std::end(EastAsianCharsets), AFont.Charset) != std::end(EastAsianCharsets))
+    return std::nullopt;
   if (AFont.Pitch == TdxFontPitchKind::Fixed) return TdxGenericFontFamily::Monospace;
   switch (AFont.Family) {
     case TdxFontFamilyKind::Roman: return TdxGenericFontFamily::Serif;

@@ -50,6 +50,8 @@ TEST(DocumentFontTable, AMissingFontIsDrawnByItsAlternativeNameOrInAFaceOfItsKin
       {Font(u"Old Symbols", TFamily::Decorative), u"Old Symbols"},
       {Font(u"Pi Font", TFamily::Swiss, TPitch::Variable, {}, {}, TdxFontCharsets::Symbol), u"Pi Font"},
       {Font(u"Wingdings", TFamily::Swiss), u"Wingdings"},
+      // East Asian fonts are marked modern and fixed for their full-width characters.
+      {Font(u"SimHei", TFamily::Modern, TPitch::Fixed, {}, {}, 134), u"SimHei"},
   };
   for (const auto& test : cases) {
     TdxDocumentFontTable table;
