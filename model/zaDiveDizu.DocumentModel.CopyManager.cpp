@@ -3,6 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.Commands.h"
 #include "model/zaDiveDizu.DocumentModel.CopyParagraphOperation.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.FontTable.h"
 #include "model/zaDiveDizu.DocumentModel.History.LastParagraph.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -15,7 +16,11 @@ TdxDocumentModelCopyManager::TdxDocumentModelCopyManager(TdxSimplePieceTable* AS
                                                          TdxFormattingCopyOptions AFormattingCopyOptions)
     : TdxSimpleDocumentModelCopyManager(ASourcePieceTable, ATargetPieceTable, AParagraphNumerationCopyOptions,
                                         AFormattingCopyOptions),
-      FTableCopyHelper(std::make_unique<TdxTableCopyHelper>(this)) {}
+      FTableCopyHelper(std::make_unique<TdxTableCopyHelper>(this)) {
+  TdxDocumentFontTable* source = FindDocumentFontTable(*ASourcePieceTable->DocumentModel());
+  TdxDocumentFontTable* target = FindDocumentFontTable(*ATargetPieceTable->DocumentModel());
+  if (source && target && source != target) target->AddAbsent(*source);
+}
 
 // ---- copy options ----
 

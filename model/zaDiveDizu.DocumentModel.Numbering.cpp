@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
+#include "model/zaDiveDizu.DocumentModel.FontTable.h"
 #include "model/zaDiveDizu.DocumentModel.History.Paragraph.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "platform/Platform.Exceptions.h"
@@ -163,12 +164,7 @@ const TdxCharacterFormattingInfo& TdxListLevel::GetMergedCharacterFormatting() c
 
 int32_t TdxListLevel::GetFontCacheIndex() const {
   if (FFontCacheIndex >= 0) return FFontCacheIndex;
-  const TdxCharacterFormattingInfo& info = GetMergedCharacterFormatting();
-  TFontStyles style;
-  if (info.GetFontBold()) style.Include(TFontStyle::fsBold);
-  if (info.GetFontItalic()) style.Include(TFontStyle::fsItalic);
-  FFontCacheIndex =
-      FDocumentModel->GetFontCache()->CalcFontIndex(info.GetFontName(), info.GetDoubleFontSize(), style, info.GetScript());
+  FFontCacheIndex = CalcDocumentFontIndex(*FDocumentModel, GetMergedCharacterFormatting());
   return FFontCacheIndex;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
 #include "model/zaDiveDizu.DocumentModel.Commands.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.Calculation.h"
+#include "model/zaDiveDizu.DocumentModel.FontTable.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Section.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
@@ -111,6 +112,7 @@ void TdxDocumentModel::AddServices() {
   // Automatic hyphenation finds no breaks here: the service stands on the empty hyphenator.
   AddService<IdxHyphenationService>(std::make_shared<TdxHyphenationService>(std::make_unique<TdxEmptyHyphenator>()));
   if (auto calculator = CreateFieldCalculatorService()) AddService<IdxFieldCalculatorService>(std::move(calculator));
+  AddService<TdxDocumentFontTable>(std::make_shared<TdxDocumentFontTable>());
   InstallDocumentModelServices(*this);
 }
 
@@ -258,6 +260,7 @@ void TdxDocumentModel::ClearDocumentProperties() {
   FProtectionProperties = std::make_unique<TdxDocumentProtectionProperties>(this);
   FExtendedDocumentProperties.FPages = 0;
   FHtmlSettings = std::make_unique<TdxWebSettings>();
+  if (TdxDocumentFontTable* fonts = FindDocumentFontTable(*this)) fonts->Clear();
 }
 
 void TdxDocumentModel::EndClearDocument() {

@@ -4,6 +4,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include "model/zaDiveDizu.DocumentModel.FontTable.h"
 #include "model/zaDiveDizu.DocumentModel.OrdinalNumberConverters.h"
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -142,11 +143,7 @@ std::unique_ptr<TdxMergedCharacterProperties> TdxParagraph::GetNumerationCharact
 int32_t TdxParagraph::GetNumerationFontCacheIndex() const {
   const std::unique_ptr<TdxMergedCharacterProperties> properties = GetNumerationCharacterProperties();
   if (!properties) return -1;
-  const TdxCharacterFormattingInfo& info = properties->Info();
-  TFontStyles style;
-  if (info.GetFontBold()) style.Include(TFontStyle::fsBold);
-  if (info.GetFontItalic()) style.Include(TFontStyle::fsItalic);
-  return Model().GetFontCache()->CalcFontIndex(info.GetFontName(), info.GetDoubleFontSize(), style, info.GetScript());
+  return CalcDocumentFontIndex(Model(), properties->Info());
 }
 
 TdxFontInfo* TdxParagraph::GetNumerationFontInfo() const {

@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "model/zaDiveDizu.DocumentModel.CopyManager.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
+#include "model/zaDiveDizu.DocumentModel.FontTable.h"
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
@@ -37,12 +38,7 @@ TdxTextRunBase::TdxTextRunBase(TdxParagraphBase* AParagraph, int32_t AStartIndex
     : TdxRunBase(AParagraph, AStartIndex, ALength), FCharacterProperties(std::make_unique<TdxCharacterProperties>(*this)) {}
 
 int32_t TdxTextRunBase::CalculateFontIndexCore() {
-  const TdxCharacterFormattingInfo& info = GetMergedCharacterFormatting();
-  TFontStyles style;
-  if (info.GetFontBold()) style.Include(TFontStyle::fsBold);
-  if (info.GetFontItalic()) style.Include(TFontStyle::fsItalic);
-  return GetPieceTable()->DocumentModel()->GetFontCache()->CalcFontIndex(info.GetFontName(), info.GetDoubleFontSize(),
-                                                                         style, info.GetScript());
+  return CalcDocumentFontIndex(*GetPieceTable()->DocumentModel(), GetMergedCharacterFormatting());
 }
 
 void TdxTextRunBase::ResetCachedIndicesCore() {

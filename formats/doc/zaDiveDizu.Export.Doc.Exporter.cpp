@@ -622,10 +622,13 @@ void TdxDocExporter::ExportFonts() {
     const std::vector<std::u16string>& names = Styles().FontsExportHelper().FontNames();
     writer.WriteUInt16(static_cast<uint16_t>(names.size()));
     writer.WriteUInt16(0);
+    const TdxDocumentFontTable* table = FindDocumentFontTable(*GetDocumentModel());
     for (const std::u16string& name : names) {
       TdxDocFontFamilyName font;
       font.SetFontName(name);
       font.FCharsetIdentifier = FontCharset(name, cache);
+      // A font the document's table describes keeps its entry.
+      if (const TdxDocumentFont* entry = table ? table->Find(name) : nullptr) font.SetDocumentFont(*entry);
       font.Write(writer);
     }
   });

@@ -11,6 +11,13 @@ using TDop = TdxDocDocumentProperties;
 using TFlagField = uint16_t TDop::*;
 using TRestart = TzaDiveDizuLineNumberingRestart;
 
+// The font family byte of a font table entry, and the font signature after the PANOSE number.
+constexpr uint8_t PitchMask = 0x03;
+constexpr uint8_t TrueTypeBit = 0x04;
+constexpr int FamilyShift = 4;
+constexpr uint8_t FamilyMask = 0x07;
+constexpr size_t FontSignatureSize = 24;
+
 struct TFlag {
   uint16_t Mask;
   TFlagField Field;
@@ -304,7 +311,9 @@ void TdxDocFontFamilyName::Read(const TdxBinaryReader& AReader) {
   FBaseWeight = AReader.ReadUInt16();
   FCharsetIdentifier = AReader.ReadByte();
   FAlternateFontNameStartIndex = AReader.ReadByte();
-  AReader.Skip(34);
+  const std::vector<uint8_t> panose = AReader.ReadBytes(FPanose.size());
+  std::copy_n(panose.begin(), std::min(panose.size(), FPanose.size()), FPanose.begin());
+  AReader.Skip(FontSignatureSize);
   const int32_t index = FAlternateFontNameStartIndex;
   // A length byte that leaves no room for the names gives empty names.
   const auto readName = [&AReader](int32_t AByteCount) {
@@ -324,17 +333,48 @@ void TdxDocFontFamilyName::Read(const TdxBinaryReader& AReader) {
   AReader.Skip(2);
 }
 
-uint8_t TdxDocFontFamilyName::CalcTotalLength() const { return static_cast<uint8_t>(2 * FFontName.size() + 41); }
+uint8_t TdxDocFontFamilyName::CalcTotalLength() const {
+  const size_t alternate = FAlternateFontName.empty() ? 0 : 2 * FAlternateFontName.size() + 2;
+  return static_cast<uint8_t>(2 * FFontName.size() + 41 + alternate);
+}
 
 void TdxDocFontFamilyName::Write(const TdxBinaryWriter& AWriter) const {
   AWriter.WriteByte(CalcTotalLength());
   AWriter.WriteByte(FFontFamilyId);
   AWriter.WriteUInt16(FBaseWeight);
   AWriter.WriteByte(FCharsetIdentifier);
-  AWriter.WriteByte(0);  // the alternative name is not written, so no index points to it
-  AWriter.WriteZeros(34);
+  // The alternative name follows the name and its null.
+  AWriter.WriteByte(FAlternateFontName.empty() ? 0 : static_cast<uint8_t>(FFontName.size() + 1));
+  AWriter.WriteBytes(std::vector<uint8_t>(FPanose.begin(), FPanose.end()));
+  AWriter.WriteZeros(FontSignatureSize);
   AWriter.WriteChars(FFontName);
   AWriter.WriteUInt16(0);
+  if (FAlternateFontName.empty()) return;
+  AWriter.WriteChars(FAlternateFontName);
+  AWriter.WriteUInt16(0);
+}
+
+TdxDocumentFont TdxDocFontFamilyName::DocumentFont() const {
+  TdxDocumentFont font;
+  font.Name = FFontName;
+  font.AlternateName = FAlternateFontName;
+  const uint8_t family = (FFontFamilyId >> FamilyShift) & FamilyMask;
+  if (family <= static_cast<uint8_t>(TdxFontFamilyKind::Decorative)) font.Family = static_cast<TdxFontFamilyKind>(family);
+  const uint8_t pitch = FFontFamilyId & PitchMask;
+  if (pitch <= static_cast<uint8_t>(TdxFontPitchKind::Variable)) font.Pitch = static_cast<TdxFontPitchKind>(pitch);
+  font.Panose = FPanose;
+  font.Charset = FCharsetIdentifier;
+  return font;
+}
+
+void TdxDocFontFamilyName::SetDocumentFont(const TdxDocumentFont& AFont) {
+  SetFontName(AFont.Name);
+  // Names are cut to fit the entry's length byte together.
+  FAlternateFontName = PrepareName(AFont.AlternateName);
+  FFontFamilyId = static_cast<uint8_t>(static_cast<uint8_t>(AFont.Family) << FamilyShift | TrueTypeBit |
+                                       static_cast<uint8_t>(AFont.Pitch));
+  FPanose = AFont.Panose;
+  if (AFont.Charset != TdxDocumentFont::NoCharset) FCharsetIdentifier = static_cast<uint8_t>(AFont.Charset);
 }
 
 void TdxDocFontFamilyName::SetFontName(const std::u16string& AValue) { FFontName = PrepareName(AValue); }

@@ -2,6 +2,7 @@
 
 #include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.FontTable.h"
 #include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
 #include "platform/Platform.DateTime.h"
@@ -126,12 +127,16 @@ public:
   // Cleaned, and cut to MaxFontNameLength (before the first comma when there is one).
   void SetFontName(const std::u16string& AValue);
   const std::u16string& AlternateFontName() const { return FAlternateFontName; }
+  // The entry as the document's font table keeps it, and back.
+  TdxDocumentFont DocumentFont() const;
+  void SetDocumentFont(const TdxDocumentFont& AFont);
 
   uint8_t FTotalLength = 0;
-  uint8_t FFontFamilyId = 4;
+  uint8_t FFontFamilyId = 4;  // bits 0-1 pitch, bit 2 TrueType, bits 4-6 family
   uint16_t FBaseWeight = 400;
   uint8_t FCharsetIdentifier = 1;
   uint8_t FAlternateFontNameStartIndex = 0;
+  TdxPanose FPanose{};
 
 private:
   static std::u16string PrepareName(const std::u16string& AValue);

@@ -36,6 +36,7 @@ void TdxDocContentImporter::ImportDocument() {
   const TdxFileInformationBlock& fib = FBuilder.Fib();
   if (fib.FFontTableSize > 0)
     FFontManager = std::make_unique<TdxDocFontManager>(FBuilder.TableStreamReader(), fib.FFontTableOffset);
+  if (TdxDocumentFontTable* fonts = FindDocumentFontTable(FModel); fonts && FFontManager) FFontManager->AddFontsTo(*fonts);
   TdxDocImportContext context{FBuilder.Factory(), [this](int32_t AIndex) {
                                 return FFontManager ? FFontManager->GetFontName(AIndex)
                                                     : std::u16string(TdxDocFontManager::DefaultFontName);

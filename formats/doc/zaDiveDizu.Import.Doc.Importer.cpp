@@ -25,6 +25,10 @@ TdxDocFontManager::TdxDocFontManager(const TdxBinaryReader& AReader, int32_t AOf
   }
 }
 
+void TdxDocFontManager::AddFontsTo(TdxDocumentFontTable& AFonts) const {
+  for (const auto& font : FDocumentFonts) AFonts.Add(font->DocumentFont());
+}
+
 std::u16string TdxDocFontManager::GetFontName(int32_t AIndex) const {
   if (AIndex < 0 || AIndex >= FontCount()) return std::u16string(DefaultFontName);
   return FDocumentFonts[static_cast<size_t>(AIndex)]->FontName();

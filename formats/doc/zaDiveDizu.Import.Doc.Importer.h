@@ -49,6 +49,8 @@ public:
   // Whether a pending reset gave the container the font before the symbol.
   bool TryResetFontName(TdxDocPropertyContainer& APropertyContainer);
   int32_t FontCount() const { return static_cast<int32_t>(FDocumentFonts.size()); }
+  // Every entry, into the document's font table.
+  void AddFontsTo(TdxDocumentFontTable& AFonts) const;
 
 private:
   std::optional<std::u16string> FPreviousFont;

@@ -2,13 +2,16 @@
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
+#include "model/zaDiveDizu.DocumentModel.FontTable.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Stream.h"
 #include "platform/Platform.XmlWriter.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <span>
 
 namespace {
 
@@ -76,6 +79,7 @@ void TdxOpenXmlExporter::AddCompressedPackages() {
   ExportSettings();
   ExportFootNotesAndEndNotes();
   ExportWebSettings();
+  ExportFontTable();
   ExportPackageRelations();
   ExportContentTypes();
   ExportDocumentRelations();
@@ -179,6 +183,52 @@ void TdxOpenXmlExporter::GenerateWebSettingsContent(TdxXmlWriter&) {
   });
 }
 
+// ---- the font table ----
+
+namespace {
+
+constexpr std::string_view FamilyNames[] = {"auto", "roman", "swiss", "modern", "script", "decorative"};
+constexpr std::string_view PitchNames[] = {"default", "fixed", "variable"};
+
+std::string HexBytes(std::span<const uint8_t> ABytes) {
+  std::string text;
+  char digits[3];
+  for (const uint8_t byte : ABytes) {
+    std::snprintf(digits, sizeof digits, "%02X", byte);
+    text += digits;
+  }
+  return text;
+}
+
+}  // namespace
+
+bool TdxOpenXmlExporter::ShouldExportFontTable() const {
+  const TdxDocumentFontTable* fonts = FindDocumentFontTable(Model());
+  return fonts && !fonts->Fonts().empty();
+}
+
+void TdxOpenXmlExporter::ExportFontTable() {
+  if (!ShouldExportFontTable()) return;
+  AddPart(u"word\\fontTable.xml", [this](TdxXmlWriter& AWriter) { GenerateFontTableContent(AWriter); });
+  RegisterContentTypeOverride("/word/fontTable.xml", WordprocessingType("fontTable"));
+}
+
+// The entries as the document's font table keeps them, in the schema's order of properties.
+void TdxOpenXmlExporter::GenerateFontTableContent(TdxXmlWriter&) {
+  WriteWpElement("fonts", [&] {
+    for (const TdxDocumentFont& font : FindDocumentFontTable(Model())->Fonts())
+      WriteWpElement("font", [&] {
+        WriteWpStringAttr("name", font.Name);
+        if (!font.AlternateName.empty()) WriteWpStringValue("altName", font.AlternateName);
+        if (font.HasPanose()) WriteWpStringValue("panose1", HexBytes(font.Panose));
+        if (font.Charset != TdxDocumentFont::NoCharset)
+          WriteWpStringValue("charset", HexBytes(std::array{static_cast<uint8_t>(font.Charset)}));
+        WriteWpStringValue("family", FamilyNames[static_cast<size_t>(font.Family)]);
+        WriteWpStringValue("pitch", PitchNames[static_cast<size_t>(font.Pitch)]);
+      });
+  });
+}
+
 // ---- relationships ----
 
 void TdxOpenXmlExporter::WriteRelationship(std::string_view AId, std::string_view AKind, std::string_view ATarget,
@@ -227,6 +277,7 @@ void TdxOpenXmlExporter::GenerateDocumentRelations(TdxXmlWriter&) {
     for (const auto& [id, target] : *relations) WriteRelationship(id, kind, target);
   WriteRelationship("RelStyle1", "styles", "styles.xml");
   if (ShouldExportWebSettings()) WriteRelationship("RelWebSettings1", "webSettings", "webSettings.xml");
+  if (ShouldExportFontTable()) WriteRelationship("RelFontTable1", "fontTable", "fontTable.xml");
   WriteRelationship("RelNum1", "numbering", "numbering.xml");
   WriteRelationship("RelSettings1", "settings", "settings.xml");
   for (const auto& [id, target] : FHyperlinkRelationsTable) WriteRelationship(id, "hyperlink", target, true);

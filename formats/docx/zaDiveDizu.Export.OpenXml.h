@@ -103,6 +103,8 @@ protected:
   virtual void ExportWebSettings();
   virtual std::unique_ptr<TdxMemoryStream> CreateWebSettingsContent();
   virtual void GenerateWebSettingsContent(TdxXmlWriter& AWriter);
+  virtual void ExportFontTable();
+  virtual void GenerateFontTableContent(TdxXmlWriter& AWriter);
   virtual void InitializeExport();
   virtual std::string CalcDocumentRelationId();
   virtual void ExportDocumentContent();
@@ -216,6 +218,8 @@ protected:
 
   // Whether the document's web settings have body margins (the part and w:divId).
   bool ShouldExportWebSettings() const;
+  // Whether the document's font table has entries (the font table part).
+  bool ShouldExportFontTable() const;
 
   TdxStream* FOutputStream = nullptr;
   std::unique_ptr<TdxZipArchiveWriter> FPackage;

@@ -3,6 +3,7 @@
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Comments.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.FontTable.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Notes.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Settings.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
@@ -187,6 +188,7 @@ void TdxOpenXmlImporter::BeforeImportMainDocument() {
   ImportSettings();
   ImportWebSettings();
   ImportThemeFonts();
+  ImportFontTable();
   ImportStyles();
   ImportNumbering();
   if (GetDocumentModel().GetDocumentCapabilities()->FootNotesAllowed()) ImportFootNotes();
@@ -248,6 +250,18 @@ void TdxOpenXmlImporter::ImportThemeFonts() {
     } catch (const EPlatformXmlError&) {
       // A broken theme leaves the runs their own fonts.
     }
+  }
+}
+
+void TdxOpenXmlImporter::ImportFontTable() {
+  TdxDocumentFontTable* fonts = FindDocumentFontTable(GetDocumentModel());
+  if (!fonts) return;
+  const std::unique_ptr<TdxXmlReader> reader = GetDocumentPartXmlReader(dxOpenXml::FontTableType, "fontTable.xml", "fonts");
+  if (!reader) return;
+  try {
+    for (TdxDocumentFont& font : ReadFontTable(*reader, GetWordProcessingNamespaceConst())) fonts->Add(std::move(font));
+  } catch (const EPlatformXmlError&) {
+    // A broken font table leaves what was read: the fonts are drawn by their names.
   }
 }
 

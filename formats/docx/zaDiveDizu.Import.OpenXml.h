@@ -40,6 +40,8 @@ inline constexpr std::string_view WebSettingsType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/webSettings";
 inline constexpr std::string_view StylesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 inline constexpr std::string_view ThemeType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
+inline constexpr std::string_view FontTableType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/fontTable";
 inline constexpr std::string_view NumberingType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering";
 inline constexpr std::string_view FootNotesType =
@@ -222,6 +224,7 @@ protected:
   virtual void ImportSettings();
   virtual void ImportWebSettings();
   void ImportThemeFonts();
+  void ImportFontTable();
   virtual void ImportStyles();
   virtual void ImportNumbering();
   virtual void ImportFootNotes();

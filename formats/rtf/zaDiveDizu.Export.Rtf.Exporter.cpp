@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.FontTable.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Encoding.h"
@@ -45,6 +46,25 @@ void AppendHexEscape(std::u16string& AText, uint8_t AByte) {
   AText += Digits[AByte >> 4];
   AText += Digits[AByte & 0xF];
 }
+
+// An ASCII name as it is, the characters that end or escape it escaped; any other
+// name as the escaped bytes of AEncoding.
+std::u16string FontNameText(const TdxString& AName, const TdxEncoding* AEncoding) {
+  std::u16string text;
+  if (IsAscii(AName)) {
+    for (char16_t c : AName)
+      if (c == u';' || TdxRtfBuilder::IsSpecialSymbol(c))
+        AppendHexEscape(text, static_cast<uint8_t>(c));
+      else
+        text += c;
+    return text;
+  }
+  for (char byte : AEncoding->GetBytes(AName)) AppendHexEscape(text, static_cast<uint8_t>(byte));
+  return text;
+}
+
+// The family keywords by font family kind.
+constexpr std::u16string_view FamilyKeywords[] = {u"\\fnil", u"\\froman", u"\\fswiss", u"\\fmodern", u"\\fscript", u"\\fdecor"};
 
 }  // namespace
 
@@ -115,33 +135,51 @@ void TdxRtfExporter::WriteFontEntry(int32_t AIndex, const TdxString& AName) {
   const auto recorded = charsets.find(AIndex);
   const int32_t recordedCharset = recorded != charsets.end() ? recorded->second : 0;
   const TdxEncoding& optionsEncoding = FContentExporter->RtfBuilder().Encoding();
+  const TdxDocumentFontTable* fonts = FindDocumentFontTable(*DocumentModel());
+  const TdxDocumentFont* entry = fonts ? fonts->Find(AName) : nullptr;
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\f", AIndex);
-  std::u16string name;
+  if (entry) FRtfBuilder->WriteCommand(FamilyKeywords[static_cast<size_t>(entry->Family)]);
+  // ASCII names are written as they are; any other name in the bytes of a code page
+  // that holds it, its character set named.
+  const TdxEncoding* encoding = nullptr;
   if (IsAscii(AName)) {
     if (recordedCharset > 1) FRtfBuilder->WriteCommand(u"\\fcharset", recordedCharset);
-    for (char16_t c : AName)
-      if (c == u';' || TdxRtfBuilder::IsSpecialSymbol(c))
-        AppendHexEscape(name, static_cast<uint8_t>(c));
-      else
-        name += c;
   } else {
-    const TdxEncoding* encoding = LosslessEncoding(CodePageOfCharset(recordedCharset), AName);
+    encoding = LosslessEncoding(CodePageOfCharset(recordedCharset), AName);
     if (!encoding && HoldsLosslessly(optionsEncoding, AName)) encoding = &optionsEncoding;
-    for (const TdxCodePageCharset& entry : CodePageCharsets) {
+    for (const TdxCodePageCharset& codePage : CodePageCharsets) {
       if (encoding) break;
-      if (std::ranges::find(SkippedCodePages, entry.CodePage) == SkippedCodePages.end())
-        encoding = LosslessEncoding(entry.CodePage, AName);
+      if (std::ranges::find(SkippedCodePages, codePage.CodePage) == SkippedCodePages.end())
+        encoding = LosslessEncoding(codePage.CodePage, AName);
     }
     if (encoding) {
       int32_t charset = CharsetOfCodePage(encoding->CodePage());
       if (charset == 0) charset = recordedCharset;
       if (charset > 1) FRtfBuilder->WriteCommand(u"\\fcharset", charset);
     }
-    for (char byte : (encoding ? *encoding : optionsEncoding).GetBytes(AName))
-      AppendHexEscape(name, static_cast<uint8_t>(byte));
+    if (!encoding) encoding = &optionsEncoding;
   }
-  FRtfBuilder->WriteTextDirect(name);
+  if (entry && entry->Pitch != TdxFontPitchKind::Default)
+    FRtfBuilder->WriteCommand(u"\\fprq", static_cast<int32_t>(entry->Pitch));
+  if (entry && entry->HasPanose()) {
+    FRtfBuilder->OpenGroup();
+    FRtfBuilder->WriteCommand(u"\\*\\panose");
+    std::u16string digits;
+    for (const uint8_t byte : entry->Panose) {
+      digits += Digits[byte >> 4];
+      digits += Digits[byte & 0xF];
+    }
+    FRtfBuilder->WriteTextDirect(digits);
+    FRtfBuilder->CloseGroup();
+  }
+  FRtfBuilder->WriteTextDirect(FontNameText(AName, encoding));
+  if (entry && !entry->AlternateName.empty()) {
+    FRtfBuilder->OpenGroup();
+    FRtfBuilder->WriteCommand(u"\\*\\falt");
+    FRtfBuilder->WriteTextDirect(FontNameText(entry->AlternateName, encoding ? encoding : &optionsEncoding));
+    FRtfBuilder->CloseGroup();
+  }
   FRtfBuilder->WriteTextDirect(u";");
   FRtfBuilder->CloseGroup();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
+#include "model/zaDiveDizu.DocumentModel.FontTable.h"
 #include "platform/Platform.Encoding.h"
 
 #include <cstdint>
@@ -116,6 +117,11 @@ struct TdxRtfFontInfo {
   int32_t FCharset = -1;  // -1: not given
   int32_t FID = 0;
   TdxString FName;
+  // What the table says of the face, for the document's font table.
+  TdxString FAlternateName;
+  TdxFontFamilyKind FFamily = TdxFontFamilyKind::Auto;
+  TdxFontPitchKind FPitch = TdxFontPitchKind::Default;
+  TdxPanose FPanose{};
 };
 
 class TdxRtfFontInfoCollection {

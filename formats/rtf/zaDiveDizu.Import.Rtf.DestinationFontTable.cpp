@@ -17,6 +17,26 @@ TdxString CleanFontName(const TdxString& AName) {
   return result.substr(first, result.find_last_not_of(u' ') - first + 1);
 }
 
+constexpr std::pair<std::string_view, TdxFontFamilyKind> FamilyKeywords[] = {
+    {"fnil", TdxFontFamilyKind::Auto},     {"froman", TdxFontFamilyKind::Roman},   {"fswiss", TdxFontFamilyKind::Swiss},
+    {"fmodern", TdxFontFamilyKind::Modern}, {"fscript", TdxFontFamilyKind::Script}, {"fdecor", TdxFontFamilyKind::Decorative},
+    {"ftech", TdxFontFamilyKind::Auto},    {"fbidi", TdxFontFamilyKind::Auto},
+};
+
+// Twenty hexadecimal digits, blanks ignored; anything else gives no number.
+TdxPanose ParsePanose(const TdxString& AText) {
+  TdxPanose panose{};
+  size_t digits = 0;
+  for (const char16_t c : AText) {
+    if (c <= u' ') continue;
+    const bool hex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    if (!hex || digits == 2 * panose.size()) return {};
+    panose[digits / 2] = static_cast<uint8_t>(panose[digits / 2] << 4 | dxHexToInt(c));
+    ++digits;
+  }
+  return digits == 2 * panose.size() ? panose : TdxPanose{};
+}
+
 }  // namespace
 
 TdxFontTableDestination::TdxFontTableDestination(TdxRtfImporter& AImporter, bool ANestedState)
@@ -44,7 +64,34 @@ bool TdxFontTableDestination::ProcessKeywordCore(std::string_view AKeyword, int3
     if (value >= 0) Importer().SetCodePage(CodePageFromCharset(value));
     return true;
   }
+  const auto family = std::find_if(std::begin(FamilyKeywords), std::end(FamilyKeywords),
+                                   [&](const auto& AEntry) { return AEntry.first == AKeyword; });
+  if (family != std::end(FamilyKeywords)) {
+    FFontInfo.FFamily = family->second;
+    return true;
+  }
+  if (AKeyword == "fprq") {
+    if (value >= 0 && value <= static_cast<int32_t>(TdxFontPitchKind::Variable))
+      FFontInfo.FPitch = static_cast<TdxFontPitchKind>(value);
+    return true;
+  }
+  // Both groups belong to the entry of the group around them.
+  if (AKeyword == "falt") {
+    Importer().SetDestination(std::make_shared<TdxFontAlternateNameDestination>(Importer()));
+    return true;
+  }
+  if (AKeyword == "panose") {
+    Importer().SetDestination(std::make_shared<TdxFontPanoseDestination>(Importer()));
+    return true;
+  }
   return AKeyword == "bin" && ProcessKeywordFrom(&DefaultKeywordHT(), AKeyword, AParameterValue, AHasParameter);
+}
+
+void TdxFontTableDestination::NestedGroupFinished(TzaDiveDizuRtfDestinationBase* ADestination) {
+  if (auto* alternate = dynamic_cast<TdxFontAlternateNameDestination*>(ADestination))
+    FFontInfo.FAlternateName = CleanFontName(alternate->GetValue());
+  else if (auto* panose = dynamic_cast<TdxFontPanoseDestination*>(ADestination))
+    FFontInfo.FPanose = ParsePanose(panose->Text());
 }
 
 bool TdxFontTableDestination::ProcessLiteralCharCore(char AChar) {
@@ -66,6 +113,9 @@ void TdxFontTableDestination::AddFontInfo() {
   FFontInfo.FName = CleanFontName(FFontInfo.FName);
   if (FFontInfo.FName.empty())
     FFontInfo.FName = Importer().GetDocumentModel()->GetDefaultCharacterProperties()->GetFontName();
+  if (TdxDocumentFontTable* fonts = FindDocumentFontTable(*Importer().GetDocumentModel()))
+    fonts->Add({FFontInfo.FName, FFontInfo.FAlternateName, FFontInfo.FFamily, FFontInfo.FPitch, FFontInfo.FPanose,
+                FFontInfo.FCharset});
   Importer().DocumentProperties().Fonts().Add(std::exchange(FFontInfo, TdxRtfFontInfo()));
   FEmptyFontInfo = true;
 }

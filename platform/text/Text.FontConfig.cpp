@@ -1,9 +1,11 @@
 // Installed faces, family resolution and matching on fontconfig.
+#include "platform/Platform.FontFamilies.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/text/Text.Internal.h"
 
 
 #include <algorithm>
+#include <array>
 #include <compare>
 #include <map>
 #include <mutex>
@@ -184,6 +186,18 @@ TPatternPtr BestOutlineFace(FcPattern* APattern) {
   return nullptr;
 }
 
+constexpr std::u16string_view GenericFamilyNames[] = {u"serif", u"sans-serif", u"monospace"};
+
+// The family of the configuration's best regular outline face for a generic name.
+std::u16string MatchGenericFamily(std::u16string_view AName) {
+  std::lock_guard lock(FontconfigLock());
+  TPatternPtr pattern = MatchPattern(AName, TdxFontRequest());
+  TPatternPtr match = BestOutlineFace(pattern.get());
+  if (!match) return {};
+  const std::vector<std::u16string> families = FamiliesOf(match.get());
+  return families.empty() ? std::u16string() : families.front();
+}
+
 TMatchedFace CopyOf(const TMatchedFace& AFace) {
   return {AFace.Path, AFace.Index, AFace.FaceName, TCharSetPtr(AFace.Coverage ? FcCharSetCopy(AFace.Coverage.get()) : nullptr)};
 }
@@ -293,6 +307,18 @@ std::vector<TdxFontFace> EnumFontFaces() {
     if (!resolved.empty()) AppendFacesOf(resolved, name, faces);
   }
   return faces;
+}
+
+bool IsFontFamilyInstalled(std::u16string_view AName) { return !ResolveFamily(AName).empty(); }
+
+std::u16string GenericFontFamily(TdxGenericFontFamily AFamily) {
+  // The configuration and the installed faces are read once, so are the answers.
+  static const std::array<std::u16string, std::size(GenericFamilyNames)> families = [] {
+    std::array<std::u16string, std::size(GenericFamilyNames)> result;
+    for (size_t i = 0; i < result.size(); ++i) result[i] = MatchGenericFamily(GenericFamilyNames[i]);
+    return result;
+  }();
+  return families[static_cast<size_t>(AFamily)];
 }
 
 std::vector<TdxFontFace> EnumFontFaces(std::u16string_view AFamilyName) {

@@ -24,3 +24,14 @@ const TdxTextRunBase* RunWhere(TdxPieceTable& AStory, TMatches AMatches) {
       return static_cast<const TdxTextRunBase*>(AStory.Runs()->GetItem(i));
   return nullptr;
 }
+
+// The family of the face the layout measures and draws the first run starting with
+// AText in; empty when no run starts so.
+inline TdxString FamilyOfRunStarting(TdxPieceTable& AStory, std::u16string_view AText) {
+  for (int32_t i = 0; i < AStory.Runs()->GetCount(); ++i) {
+    if (!AStory.GetRunNonEmptyText(i).starts_with(AText)) continue;
+    TdxRunBase& run = *AStory.Runs()->GetItem(i);
+    return AStory.DocumentModel()->GetFontCache()->GetItem(run.GetFontCacheIndex())->FamilyName();
+  }
+  return {};
+}

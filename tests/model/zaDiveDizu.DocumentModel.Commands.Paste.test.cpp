@@ -2,6 +2,7 @@
 
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.FontTable.h"
 #include "model/zaDiveDizu.DocumentModel.History.Paragraph.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.Import.Core.h"
@@ -153,6 +154,24 @@ TEST_F(Paste, WithoutTheFlagAFloatingPictureGoesToTheSelection) {
   Model.GetSelection()->SetInterval(4, 4);
   TModelPasteCommand(&Story(), FloatingPicture).Execute();
   EXPECT_EQ(StoryText(Story()), u"ab\rc\x0008" u"d\r");
+}
+
+// Pasted text keeps the kind of its fonts: the source's font table entries the target
+// lacks join the target's table, whose own entries stay.
+TEST_F(Paste, TheSourcesFontTableEntriesJoinTheTargets) {
+  const TdxDocumentFont own{u"Shared", {}, TdxFontFamilyKind::Roman};
+  FindDocumentFontTable(Model)->Add(own);
+  TModelPasteCommand(&Story(), [] {
+    auto model = std::make_unique<TdxDocumentModel>();
+    model->GetPieceTable()->InsertPlainText(0, u"Seats");
+    FindDocumentFontTable(*model)->Add({u"TradeGothic", {}, TdxFontFamilyKind::Swiss});
+    FindDocumentFontTable(*model)->Add({u"Shared", {}, TdxFontFamilyKind::Swiss});
+    return model;
+  }).Execute();
+  const TdxDocumentFontTable& fonts = *FindDocumentFontTable(Model);
+  ASSERT_EQ(fonts.Fonts().size(), 2u);
+  EXPECT_EQ(*fonts.Find(u"Shared"), own);
+  EXPECT_EQ(fonts.Find(u"TradeGothic")->Family, TdxFontFamilyKind::Swiss);
 }
 
 TEST_F(Paste, PictureSizesBesideTheRtfGoToTheUnstoredPicturesInOrder) {

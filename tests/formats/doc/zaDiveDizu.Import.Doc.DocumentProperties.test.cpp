@@ -182,9 +182,43 @@ TEST(DocFontFamilyName, EntriesReadWithAndWithoutAnAlternativeName) {
   EXPECT_EQ(both->AlternateFontName(), u"Helv");
   EXPECT_EQ(alternative.Reader.Position(), static_cast<int64_t>(alternative.Stream.Size()));
 
-  // Written without the alternative name, and so without its index.
+  // Written back as read, the alternative name and its index included.
   const TBytes written = Written([&](const TdxBinaryWriter& W) { both->Write(W); });
-  EXPECT_EQ(written, entry(0, u"Arial"));
+  EXPECT_EQ(written, entry(6, std::u16string(u"Arial\0Helv", 10)));
+}
+
+// The family byte holds the pitch (bits 0-1) and the family (bits 4-6); the PANOSE
+// number leads the 34 bytes after the header.
+TEST(DocFontFamilyName, FamilyPitchAndPanoseReachTheDocumentFontTableAndAreWrittenBack) {
+  const TdxPanose panose = {2, 11, 6, 3, 2, 2, 2, 2, 2, 4};
+  const auto entry = [&](uint8_t AFamilyId) {
+    return TByteBuilder()
+        .U8({39 + 2 * 11 + 2, AFamilyId})
+        .U16(400)
+        .U8({0, 0})
+        .Bytes(TBytes(panose.begin(), panose.end()))
+        .Zeros(24)
+        .Chars(u"TradeGothic")
+        .U16(0)
+        .Take();
+  };
+  const struct {
+    uint8_t FamilyId;
+    TdxFontFamilyKind Family;
+    TdxFontPitchKind Pitch;
+  } cases[] = {{0x26, TdxFontFamilyKind::Swiss, TdxFontPitchKind::Variable},
+               {0x35, TdxFontFamilyKind::Modern, TdxFontPitchKind::Fixed},
+               {0x16, TdxFontFamilyKind::Roman, TdxFontPitchKind::Variable},
+               {0x74, TdxFontFamilyKind::Auto, TdxFontPitchKind::Default}};  // family 7 is none
+  for (const auto& test : cases) {
+    TReaderOf stream(entry(test.FamilyId));
+    const TdxDocumentFont font = TdxDocFontFamilyName::FromStream(stream.Reader)->DocumentFont();
+    EXPECT_EQ(font, (TdxDocumentFont{u"TradeGothic", {}, test.Family, test.Pitch, panose, 0})) << int(test.FamilyId);
+    if (test.FamilyId == 0x74) continue;
+    TdxDocFontFamilyName written;
+    written.SetDocumentFont(font);
+    EXPECT_EQ(Written([&](const TdxBinaryWriter& W) { written.Write(W); }), entry(test.FamilyId)) << int(test.FamilyId);
+  }
 }
 
 TEST(DocFontFamilyName, ALengthByteTooSmallForTheHeaderGivesAnEmptyName) {

@@ -2,8 +2,10 @@
 // refused with its message and loads nothing; damaged but readable files show their
 // text.
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
+#include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
+#include "model/TestStoryLookup.h"
 #include "model/TestStoryText.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -136,6 +138,31 @@ TEST(DocFilesOfOtherPrograms, AFileReadIntoADocumentReplacesItsContentInOneUpdat
   const std::u16string text = StoryText(*model.GetPieceTable());
   EXPECT_EQ(text.find(u"Old text"), std::u16string::npos);
   EXPECT_NE(text.find(u"Approval Request Form"), std::u16string::npos);
+}
+
+// The font table of a file another program wrote names TradeGothic, a swiss font this
+// machine lacks: its text is measured in a sans face, and our own save keeps the entry.
+TEST(DocFilesOfOtherPrograms, AMissingSwissFontIsMeasuredInASansFaceAndItsEntryIsSaved) {
+  const std::vector<uint8_t> bytes = FileBytes("missing-swiss-font.doc");
+  ASSERT_FALSE(bytes.empty());
+  TdxDocumentModel model;
+  TdxMemoryStream stream(bytes);
+  TdxDocImporter(model, nullptr).Import(&stream);
+  EXPECT_EQ(FamilyOfRunStarting(*model.GetPieceTable(), u"Seats"), u"Liberation Sans");
+  const TdxDocumentFont* font = FindDocumentFontTable(model)->Find(u"TradeGothic");
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->Family, TdxFontFamilyKind::Swiss);
+  EXPECT_EQ(font->Panose, (TdxPanose{2, 11, 6, 3, 2, 2, 2, 2, 2, 4}));
+
+  TdxMemoryStream output;
+  TdxDocExporter(&model, nullptr).Export(output);
+  TdxDocumentModel read;
+  TdxMemoryStream saved(output.TakeData());
+  TdxDocImporter(read, nullptr).Import(&saved);
+  const TdxDocumentFont* written = FindDocumentFontTable(read)->Find(u"TradeGothic");
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ(*written, *font);
+  EXPECT_EQ(FamilyOfRunStarting(*read.GetPieceTable(), u"Seats"), u"Liberation Sans");
 }
 
 }  // namespace
