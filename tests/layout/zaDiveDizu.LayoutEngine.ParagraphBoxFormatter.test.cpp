@@ -236,6 +236,43 @@ TEST_F(ParagraphBoxFormatterTest, KeepLinesTogetherMovesAParagraphOnceToTheNextC
   EXPECT_EQ(RowCount(*Pages().GetItem(3)), 46);
 }
 
+// Sixty one-line paragraphs, 54 to a page: paragraphs kept with the next one go to the next page
+// with the first line that does not fit, unless the first of them opens the page.
+struct TKeepWithNextCase {
+  const char* Name;
+  int32_t FirstKept, LastKept, KeepLinesParagraph, LineCount;
+  int32_t FirstPageRows;
+};
+
+class KeepWithNextTest : public ParagraphBoxFormatterTest, public testing::WithParamInterface<TKeepWithNextCase> {};
+
+TEST_P(KeepWithNextTest, KeptParagraphsMoveWithTheFirstLineOfTheNext) {
+  const TKeepWithNextCase& c = GetParam();
+  std::u16string lines = u"a";
+  for (int32_t i = 1; i < c.LineCount; ++i) lines += u"\va";
+  std::vector<std::u16string> texts(60, u"line");
+  if (c.KeepLinesParagraph >= 0) texts[size_t(c.KeepLinesParagraph)] = lines;
+  SetParagraphs(texts);
+  SetExactly12pt();
+  Update([&] {
+    for (int32_t i = c.FirstKept; i <= c.LastKept; ++i) Paragraph(i).SetKeepWithNext(true);
+    if (c.KeepLinesParagraph >= 0) Paragraph(c.KeepLinesParagraph).SetKeepLinesTogether(true);
+  });
+  FormatAll();
+  ASSERT_GE(Pages().GetCount(), 2);
+  EXPECT_EQ(RowCount(*Pages().GetItem(0)), c.FirstPageRows);
+  const TdxRowCollection& second = FirstColumnRows(*Pages().GetItem(1));
+  EXPECT_EQ(second.First()->Paragraph(), &Paragraph(c.FirstPageRows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeepWithNextTest,
+                         testing::Values(TKeepWithNextCase{"LastLineOfAPage", 53, 53, -1, 1, 53},
+                                         TKeepWithNextCase{"ThreeBeforeTheBreak", 51, 53, -1, 1, 51},
+                                         TKeepWithNextCase{"NextKeepsItsLines", 50, 50, 51, 5, 50},
+                                         TKeepWithNextCase{"ChainFromThePageTop", 0, 59, -1, 1, 54},
+                                         TKeepWithNextCase{"AfterAParagraphNotKept", 54, 56, -1, 1, 54}),
+                         [](const testing::TestParamInfo<TKeepWithNextCase>& AInfo) { return AInfo.param.Name; });
+
 TEST_F(ParagraphBoxFormatterTest, CreatingItWithoutARowsControllerNamesTheArgument) {
   try {
     TdxParagraphBoxFormatter(Story(), nullptr, Measurer);
