@@ -97,8 +97,8 @@ void TdxParagraphBoxFormatter::BeginParagraph(bool ABeginFromParagraphStart, boo
   FSuppressHyphenation = !(FHyphenationService && !paragraph.GetSuppressHyphenation());
 }
 
-// A paragraph of the main text flow that follows one kept with it in the same column joins that
-// one's paragraphs; any other starts its own. The rows controller has left a table before it by now.
+// A paragraph of the main text flow that follows one kept with it joins that one's paragraphs;
+// any other starts its own. The rows controller has left a table before it by now.
 void TdxParagraphBoxFormatter::UpdateKeptParagraphs(bool ABeginFromParagraphStart) {
   TdxSimpleParagraph& paragraph = Paragraph();
   const int32_t index = paragraph.GetIndex();
@@ -107,8 +107,10 @@ void TdxParagraphBoxFormatter::UpdateKeptParagraphs(bool ABeginFromParagraphStar
   if (ABeginFromParagraphStart && FKeptParagraphs.Column == column && FKeptParagraphs.Last == index) return;
   const bool flows = ABeginFromParagraphStart && FPieceTable->GetIsMain() && !paragraph.IsInCell() &&
                      !HasActualParagraphFrameProperties(paragraph);
-  if (flows && index > 0 && FKeptParagraphs.Column == column && FKeptParagraphs.Last == index - 1 &&
-      FPieceTable->GetParagraphs()->GetItem(index - 1)->GetKeepWithNext()) {
+  const TdxSimpleParagraph* previous = index > 0 ? FPieceTable->GetParagraphs()->GetItem(index - 1) : nullptr;
+  if (flows && previous && FKeptParagraphs.Last == index - 1 && previous->GetKeepWithNext() && !previous->IsInCell()) {
+    // The paragraph before ran on into this column: nothing before it here can move.
+    if (FKeptParagraphs.Column != column) FKeptParagraphs = {index - 1, index, 0, column};
     FKeptParagraphs.Last = index;
     return;
   }

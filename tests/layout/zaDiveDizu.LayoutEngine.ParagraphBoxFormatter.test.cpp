@@ -273,6 +273,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepWithNextTest,
                                          TKeepWithNextCase{"AfterAParagraphNotKept", 54, 56, -1, 1, 54}),
                          [](const testing::TestParamInfo<TKeepWithNextCase>& AInfo) { return AInfo.param.Name; });
 
+// Ten lines kept together move to page 2, and the paragraphs kept with them follow them there:
+// from the page's top they do not move again, and page 2 is filled.
+TEST_F(ParagraphBoxFormatterTest, ParagraphsKeptWithOneThatOpensThePageStayOnIt) {
+  std::vector<std::u16string> texts(100, u"line");
+  texts[50] = u"a\va\va\va\va\va\va\va\va\va";
+  SetParagraphs(texts);
+  SetExactly12pt();
+  Update([&] {
+    Paragraph(50).SetKeepLinesTogether(true);
+    for (int32_t i = 50; i < 100; ++i) Paragraph(i).SetKeepWithNext(true);
+  });
+  FormatAll();
+  ASSERT_GE(Pages().GetCount(), 3);
+  EXPECT_EQ(RowCount(*Pages().GetItem(0)), 50);
+  EXPECT_EQ(RowCount(*Pages().GetItem(1)), 54);
+}
+
 TEST_F(ParagraphBoxFormatterTest, CreatingItWithoutARowsControllerNamesTheArgument) {
   try {
     TdxParagraphBoxFormatter(Story(), nullptr, Measurer);
