@@ -281,19 +281,41 @@ std::unique_ptr<TdxTabFormattingInfo> TdxParagraph::GetParentTabs() const {
 
 // ---- spacing ----
 
+namespace {
+
+// Automatic spacing is the space a web page keeps between its blocks: 14 pt, none at the edges
+// of a cell and none between two items of lists that space themselves so.
+int32_t AutoSpacing(const TdxSimpleParagraph& AParagraph, const TdxSimpleParagraph* ANeighbour,
+                    bool ANeighbourAutoSpacing, bool AAtCellEdge, const TdxDocumentModelUnitConverter& AConverter) {
+  if (AAtCellEdge || (ANeighbour && ANeighbourAutoSpacing && AParagraph.IsInList() && ANeighbour->IsInList())) return 0;
+  return AConverter.TwipsToModelUnits(280);
+}
+
+}  // namespace
+
+
 int32_t TdxParagraph::GetContextualSpacingBefore() const {
   const int32_t index = GetIndex();
-  if (index > 0 && GetContextualSpacing() &&
-      Story().GetParagraphs()->GetItem(index - 1)->ParagraphStyleIndex() == ParagraphStyleIndex())
-    return 0;
+  const TdxSimpleParagraph* previous = index > 0 ? Story().GetParagraphs()->GetItem(index - 1) : nullptr;
+  if (GetBeforeAutoSpacing()) {
+    const TdxTableCell* cell = GetCell();
+    return AutoSpacing(*this, previous, previous && previous->GetAfterAutoSpacing(),
+                       cell && cell->StartParagraphIndex() == index, Model().UnitConverter());
+  }
+  if (previous && GetContextualSpacing() && previous->ParagraphStyleIndex() == ParagraphStyleIndex()) return 0;
   return GetSpacingBefore();
 }
 
 int32_t TdxParagraph::GetContextualSpacingAfter() const {
   const int32_t index = GetIndex();
-  if (index + 1 < Story().GetParagraphCount() && GetContextualSpacing() &&
-      Story().GetParagraphs()->GetItem(index + 1)->ParagraphStyleIndex() == ParagraphStyleIndex())
-    return 0;
+  const TdxSimpleParagraph* next =
+      index + 1 < Story().GetParagraphCount() ? Story().GetParagraphs()->GetItem(index + 1) : nullptr;
+  if (GetAfterAutoSpacing()) {
+    const TdxTableCell* cell = GetCell();
+    return AutoSpacing(*this, next, next && next->GetBeforeAutoSpacing(), cell && cell->EndParagraphIndex() == index,
+                       Model().UnitConverter());
+  }
+  if (next && GetContextualSpacing() && next->ParagraphStyleIndex() == ParagraphStyleIndex()) return 0;
   return GetSpacingAfter();
 }
 
