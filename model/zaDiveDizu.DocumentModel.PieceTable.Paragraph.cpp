@@ -283,24 +283,35 @@ std::unique_ptr<TdxTabFormattingInfo> TdxParagraph::GetParentTabs() const {
 
 namespace {
 
+// An amount a paragraph sets itself stands over the automatic spacing its style gives.
+bool HasBeforeAutoSpacing(const TdxSimpleParagraph& AParagraph) {
+  const TdxParagraphProperties& own = AParagraph.ParagraphProperties();
+  return AParagraph.GetBeforeAutoSpacing() && (own.GetUseBeforeAutoSpacing() || !own.GetUseSpacingBefore());
+}
+
+bool HasAfterAutoSpacing(const TdxSimpleParagraph& AParagraph) {
+  const TdxParagraphProperties& own = AParagraph.ParagraphProperties();
+  return AParagraph.GetAfterAutoSpacing() && (own.GetUseAfterAutoSpacing() || !own.GetUseSpacingAfter());
+}
+
 // Automatic spacing is the space a web page keeps between its blocks: 14 pt, none at the edges
-// of a cell and none between two items of lists that space themselves so.
+// of a cell (nor above the text's first paragraph) and none between two items of lists that
+// space themselves so.
 int32_t AutoSpacing(const TdxSimpleParagraph& AParagraph, const TdxSimpleParagraph* ANeighbour,
-                    bool ANeighbourAutoSpacing, bool AAtCellEdge, const TdxDocumentModelUnitConverter& AConverter) {
-  if (AAtCellEdge || (ANeighbour && ANeighbourAutoSpacing && AParagraph.IsInList() && ANeighbour->IsInList())) return 0;
+                    bool ANeighbourAutoSpacing, bool AAtEdge, const TdxDocumentModelUnitConverter& AConverter) {
+  if (AAtEdge || (ANeighbour && ANeighbourAutoSpacing && AParagraph.IsInList() && ANeighbour->IsInList())) return 0;
   return AConverter.TwipsToModelUnits(280);
 }
 
 }  // namespace
 
-
 int32_t TdxParagraph::GetContextualSpacingBefore() const {
   const int32_t index = GetIndex();
   const TdxSimpleParagraph* previous = index > 0 ? Story().GetParagraphs()->GetItem(index - 1) : nullptr;
-  if (GetBeforeAutoSpacing()) {
+  if (HasBeforeAutoSpacing(*this)) {
     const TdxTableCell* cell = GetCell();
-    return AutoSpacing(*this, previous, previous && previous->GetAfterAutoSpacing(),
-                       cell && cell->StartParagraphIndex() == index, Model().UnitConverter());
+    return AutoSpacing(*this, previous, previous && HasAfterAutoSpacing(*previous),
+                       !previous || (cell && cell->StartParagraphIndex() == index), Model().UnitConverter());
   }
   if (previous && GetContextualSpacing() && previous->ParagraphStyleIndex() == ParagraphStyleIndex()) return 0;
   return GetSpacingBefore();
@@ -310,9 +321,9 @@ int32_t TdxParagraph::GetContextualSpacingAfter() const {
   const int32_t index = GetIndex();
   const TdxSimpleParagraph* next =
       index + 1 < Story().GetParagraphCount() ? Story().GetParagraphs()->GetItem(index + 1) : nullptr;
-  if (GetAfterAutoSpacing()) {
+  if (HasAfterAutoSpacing(*this)) {
     const TdxTableCell* cell = GetCell();
-    return AutoSpacing(*this, next, next && next->GetBeforeAutoSpacing(), cell && cell->EndParagraphIndex() == index,
+    return AutoSpacing(*this, next, next && HasBeforeAutoSpacing(*next), cell && cell->EndParagraphIndex() == index,
                        Model().UnitConverter());
   }
   if (next && GetContextualSpacing() && next->ParagraphStyleIndex() == ParagraphStyleIndex()) return 0;
