@@ -307,6 +307,10 @@ bool TdxParagraphBoxFormatter::RollbackToStartOfRowCore(TdxCanFitCurrentRowToCol
   }
   bool result = false;
   if (TryMoveKeptParagraphsToNextColumn(ACanFit, ANextState == TState::ParagraphStart, result)) return result;
+  // Widow and orphan control: the first line of a paragraph is not left alone at a column's foot.
+  if (ANextState != TState::ParagraphStart && Paragraph().GetWidowOrphanControl() && StartedInCurrentColumn() &&
+      FRowsController->CurrentColumn()->GetRows().GetCount() == FParagraphStartRowCount + 1)
+    return RollbackToParagraphStart(FParagraphStartPos, FParagraphStartRowCount);
   // A paragraph that keeps its lines together moves to the next column once.
   if (Paragraph().GetKeepLinesTogether() && FParagraphStartRowCount > 0 && FPieceTable->GetIsMain() &&
       !FRowsController->TablesController().IsInsideTable()) {
@@ -342,6 +346,15 @@ bool TdxParagraphBoxFormatter::TryMoveKeptParagraphsToNextColumn(TdxCanFitCurren
   AResult = !ClearRowsAndMoveToNextColumn(FParagraphStartPos, kept.RowCount);
   if (!AResult) ChangeStateContinueFromParagraph(kept.First);
   return true;
+}
+
+// The paragraph began in the current column, below another row, and lies in the main text flow.
+bool TdxParagraphBoxFormatter::StartedInCurrentColumn() const {
+  const TdxColumn* column = FRowsController->CurrentColumn();
+  return column && FKeptParagraphs.Last == Paragraph().GetIndex() && FKeptParagraphs.Column == column &&
+         FParagraphStartRowCount > 0 && FPieceTable->GetIsMain() && !Paragraph().IsInCell() &&
+         column->GetRows().GetCount() > FParagraphStartRowCount &&
+         column->GetRows().GetItem(FParagraphStartRowCount)->Paragraph() == &Paragraph();
 }
 
 bool TdxParagraphBoxFormatter::RollbackToParagraphStart(const TdxFormatterPosition& APos, int32_t AInitialRowCount) {

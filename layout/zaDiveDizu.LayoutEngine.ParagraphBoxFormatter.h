@@ -102,6 +102,7 @@ public:
 private:
   void BeginParagraph(bool ABeginFromParagraphStart, bool AParagraphFrameStarted);
   void UpdateKeptParagraphs(bool ABeginFromParagraphStart);
+  bool StartedInCurrentColumn() const;
   bool ClearRowsAndMoveToNextColumn(const TdxFormatterPosition& APos, int32_t AInitialRowCount);
   TdxParagraphBoxFormatterState GetInitialStateType(bool ABeginFromParagraphStart) const;
   void CreateStates();

@@ -290,6 +290,23 @@ TEST_F(ParagraphBoxFormatterTest, ParagraphsKeptWithOneThatOpensThePageStayOnIt)
   EXPECT_EQ(RowCount(*Pages().GetItem(1)), 54);
 }
 
+// 53 one-line paragraphs, 54 rows to a page, then three lines: under widow and orphan control
+// their first line does not stay alone at the foot of page 1.
+class WidowOrphanControlTest : public ParagraphBoxFormatterTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WidowOrphanControlTest, TakesALoneFirstLineToTheNextPage) {
+  std::vector<std::u16string> texts(53, u"line");
+  texts.push_back(u"a\va\va");
+  SetParagraphs(texts);
+  SetExactly12pt();
+  ForEachParagraph([this](TdxSimpleParagraph& AParagraph) { AParagraph.SetWidowOrphanControl(GetParam()); });
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 2);
+  EXPECT_EQ(RowCount(*Pages().GetItem(0)), GetParam() ? 53 : 54);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, WidowOrphanControlTest, testing::Bool());
+
 TEST_F(ParagraphBoxFormatterTest, CreatingItWithoutARowsControllerNamesTheArgument) {
   try {
     TdxParagraphBoxFormatter(Story(), nullptr, Measurer);
