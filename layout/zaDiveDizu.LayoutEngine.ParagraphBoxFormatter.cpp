@@ -93,7 +93,28 @@ void TdxParagraphBoxFormatter::BeginParagraph(bool ABeginFromParagraphStart, boo
   if (pageBreakBefore) FRowsController->AddPageBreakBeforeRow();
   FRowsController->BeginParagraph(paragraph, ABeginFromParagraphStart, AParagraphFrameStarted);
   if (pageBreakBefore) FRowsController->OnPageBreakBeforeParagraph();
+  UpdateKeptParagraphs(ABeginFromParagraphStart);
   FSuppressHyphenation = !(FHyphenationService && !paragraph.GetSuppressHyphenation());
+}
+
+// A paragraph of the main text flow that follows one kept with it joins that one's paragraphs;
+// any other starts its own. The rows controller has left a table before it by now.
+void TdxParagraphBoxFormatter::UpdateKeptParagraphs(bool ABeginFromParagraphStart) {
+  TdxSimpleParagraph& paragraph = Paragraph();
+  const int32_t index = paragraph.GetIndex();
+  const TdxColumn* column = FRowsController->CurrentColumn();
+  const int32_t rowCount = column ? column->GetRows().GetCount() : 0;
+  if (ABeginFromParagraphStart && FKeptParagraphs.Column == column && FKeptParagraphs.Last == index) return;
+  const bool flows = ABeginFromParagraphStart && FPieceTable->GetIsMain() && !paragraph.IsInCell() &&
+                     !HasActualParagraphFrameProperties(paragraph);
+  const TdxSimpleParagraph* previous = index > 0 ? FPieceTable->GetParagraphs()->GetItem(index - 1) : nullptr;
+  if (flows && previous && FKeptParagraphs.Last == index - 1 && previous->GetKeepWithNext() && !previous->IsInCell()) {
+    // The paragraph before ran on into this column: nothing before it here can move.
+    if (FKeptParagraphs.Column != column) FKeptParagraphs = {index - 1, index, 0, column};
+    FKeptParagraphs.Last = index;
+    return;
+  }
+  FKeptParagraphs = {index, index, flows ? rowCount : 0, column};
 }
 
 TdxParagraphBoxFormatterState TdxParagraphBoxFormatter::GetInitialStateType(bool ABeginFromParagraphStart) const {
@@ -284,6 +305,12 @@ bool TdxParagraphBoxFormatter::RollbackToStartOfRowCore(TdxCanFitCurrentRowToCol
     ChangeState(ANextState);
     return false;
   }
+  bool result = false;
+  if (TryMoveKeptParagraphsToNextColumn(ACanFit, ANextState == TState::ParagraphStart, result)) return result;
+  // Widow and orphan control: the first line of a paragraph is not left alone at a column's foot.
+  if (ANextState != TState::ParagraphStart && Paragraph().GetWidowOrphanControl() && StartedInCurrentColumn() &&
+      FRowsController->CurrentColumn()->GetRows().GetCount() == FParagraphStartRowCount + 1)
+    return RollbackToParagraphStart(FParagraphStartPos, FParagraphStartRowCount);
   // A paragraph that keeps its lines together moves to the next column once.
   if (Paragraph().GetKeepLinesTogether() && FParagraphStartRowCount > 0 && FPieceTable->GetIsMain() &&
       !FRowsController->TablesController().IsInsideTable()) {
@@ -298,14 +325,53 @@ bool TdxParagraphBoxFormatter::RollbackToStartOfRowCore(TdxCanFitCurrentRowToCol
   return false;
 }
 
+// The first line of a paragraph stays in the column of the paragraph before it when that one
+// keeps with the next, and so on up the paragraphs kept together: when the line (or, for a
+// paragraph that keeps its lines together, any of its lines) does not fit, all of them go to the
+// next column, unless the first of them opens this column and moving would gain nothing.
+bool TdxParagraphBoxFormatter::TryMoveKeptParagraphsToNextColumn(TdxCanFitCurrentRowToColumnResult ACanFit,
+                                                                 bool AAtParagraphStart, bool& AResult) {
+  const TKeptParagraphs kept = FKeptParagraphs;
+  const int32_t index = Paragraph().GetIndex();
+  if (ACanFit == TdxCanFitCurrentRowToColumnResult::FirstCellRowNotFitted || kept.First < 0 || kept.First >= index ||
+      kept.Last != index || kept.RowCount <= 0 || (!AAtParagraphStart && !Paragraph().GetKeepLinesTogether()))
+    return false;
+  TdxColumn* column = FRowsController->CurrentColumn();
+  if (!column || column != kept.Column) return false;
+  TdxRowCollection& rows = column->GetRows();
+  if (rows.GetCount() <= kept.RowCount ||
+      rows.GetItem(kept.RowCount)->Paragraph() != FPieceTable->GetParagraphs()->GetItem(kept.First))
+    return false;
+  FKeptParagraphs = {};
+  AResult = !ClearRowsAndMoveToNextColumn(FParagraphStartPos, kept.RowCount);
+  if (!AResult) ChangeStateContinueFromParagraph(kept.First);
+  return true;
+}
+
+// The paragraph began in the current column, below another row, and lies in the main text flow.
+bool TdxParagraphBoxFormatter::StartedInCurrentColumn() const {
+  const TdxColumn* column = FRowsController->CurrentColumn();
+  return column && FKeptParagraphs.Last == Paragraph().GetIndex() && FKeptParagraphs.Column == column &&
+         FParagraphStartRowCount > 0 && FPieceTable->GetIsMain() && !Paragraph().IsInCell() &&
+         column->GetRows().GetCount() > FParagraphStartRowCount &&
+         column->GetRows().GetItem(FParagraphStartRowCount)->Paragraph() == &Paragraph();
+}
+
 bool TdxParagraphBoxFormatter::RollbackToParagraphStart(const TdxFormatterPosition& APos, int32_t AInitialRowCount) {
-  if (FRowsController->CompleteCurrentColumnFormatting() != TdxCompleteFormattingResult::Success) return true;
+  if (!ClearRowsAndMoveToNextColumn(APos, AInitialRowCount)) return true;
+  ChangeState(TState::ParagraphStart);
+  return false;
+}
+
+// False when the column cannot be completed.
+bool TdxParagraphBoxFormatter::ClearRowsAndMoveToNextColumn(const TdxFormatterPosition& APos,
+                                                            int32_t AInitialRowCount) {
+  if (FRowsController->CompleteCurrentColumnFormatting() != TdxCompleteFormattingResult::Success) return false;
   RollbackToPositionAndClearLastRow(APos);
   TdxRowCollection& rows = FRowsController->CurrentColumn()->GetRows();
   while (rows.GetCount() > AInitialRowCount) rows.Delete(rows.GetCount() - 1);
   FRowsController->MoveRowToNextColumn();
-  ChangeState(TState::ParagraphStart);
-  return false;
+  return true;
 }
 
 void TdxParagraphBoxFormatter::RollbackToPositionAndClearLastRow(const TdxFormatterPosition& APos) {

@@ -15,6 +15,7 @@
 
 class IdxHyphenationService;
 class TdxBoxMeasurer;
+class TdxColumn;
 class TdxMergedFrameProperties;
 class TdxPage;
 class TdxRowsController;
@@ -58,6 +59,9 @@ public:
   bool RollbackToStartOfRow(TdxCanFitCurrentRowToColumnResult ACanFit);
   bool RollbackToStartOfRowCore(TdxCanFitCurrentRowToColumnResult ACanFit, TdxParagraphBoxFormatterState ANextState);
   bool RollbackToParagraphStart(const TdxFormatterPosition& APos, int32_t AInitialRowCount);
+  // Moves the paragraphs kept with the current one to the next column when its row does not fit.
+  bool TryMoveKeptParagraphsToNextColumn(TdxCanFitCurrentRowToColumnResult ACanFit, bool AAtParagraphStart,
+                                         bool& AResult);
   void RollbackToPositionAndClearLastRow(const TdxFormatterPosition& APos);
   const TdxFormatterPosition& WordStartPos() const { return FWordStartPos; }
   const TdxFormatterPosition& RowStartPos() const { return FRowStartPos; }
@@ -97,6 +101,9 @@ public:
 
 private:
   void BeginParagraph(bool ABeginFromParagraphStart, bool AParagraphFrameStarted);
+  void UpdateKeptParagraphs(bool ABeginFromParagraphStart);
+  bool StartedInCurrentColumn() const;
+  bool ClearRowsAndMoveToNextColumn(const TdxFormatterPosition& APos, int32_t AInitialRowCount);
   TdxParagraphBoxFormatterState GetInitialStateType(bool ABeginFromParagraphStart) const;
   void CreateStates();
   // The side action a state value performs when it is entered.
@@ -120,6 +127,15 @@ private:
   bool FHasDeferredNumberingListBox = false;
   IdxHyphenationService* FHyphenationService = nullptr;
   int32_t FParagraphStartRowCount = 0;
+  // The paragraphs of the current column that each keep with the next one, up to the current
+  // paragraph: the first of them, the number of rows before it and its column.
+  struct TKeptParagraphs {
+    int32_t First = -1;
+    int32_t Last = -1;
+    int32_t RowCount = 0;
+    const TdxColumn* Column = nullptr;
+  };
+  TKeptParagraphs FKeptParagraphs;
   TdxFormatterPosition FLastTabStartPos = InvalidPosition();
   TdxFormatterPosition FUnapprovedFloatingObjectsStartPos;
   bool FHasUnapprovedFloatingObjects = false;

@@ -278,19 +278,52 @@ std::unique_ptr<TdxTabFormattingInfo> TdxParagraph::GetParentTabs() const {
 
 // ---- spacing ----
 
+namespace {
+
+// An amount a paragraph sets itself stands over the automatic spacing its style gives.
+bool HasBeforeAutoSpacing(const TdxSimpleParagraph& AParagraph) {
+  const TdxParagraphProperties& own = AParagraph.ParagraphProperties();
+  return AParagraph.GetBeforeAutoSpacing() && (own.GetUseBeforeAutoSpacing() || !own.GetUseSpacingBefore());
+}
+
+bool HasAfterAutoSpacing(const TdxSimpleParagraph& AParagraph) {
+  const TdxParagraphProperties& own = AParagraph.ParagraphProperties();
+  return AParagraph.GetAfterAutoSpacing() && (own.GetUseAfterAutoSpacing() || !own.GetUseSpacingAfter());
+}
+
+// Automatic spacing is the space a web page keeps between its blocks: 14 pt, none at the edges
+// of a cell (nor above the text's first paragraph) and none between two items of lists that
+// space themselves so.
+int32_t AutoSpacing(const TdxSimpleParagraph& AParagraph, const TdxSimpleParagraph* ANeighbour,
+                    bool ANeighbourAutoSpacing, bool AAtEdge, const TdxDocumentModelUnitConverter& AConverter) {
+  if (AAtEdge || (ANeighbour && ANeighbourAutoSpacing && AParagraph.IsInList() && ANeighbour->IsInList())) return 0;
+  return AConverter.TwipsToModelUnits(280);
+}
+
+}  // namespace
+
 int32_t TdxParagraph::GetContextualSpacingBefore() const {
   const int32_t index = GetIndex();
-  if (index > 0 && GetContextualSpacing() &&
-      Story().GetParagraphs()->GetItem(index - 1)->ParagraphStyleIndex() == ParagraphStyleIndex())
-    return 0;
+  const TdxSimpleParagraph* previous = index > 0 ? Story().GetParagraphs()->GetItem(index - 1) : nullptr;
+  if (HasBeforeAutoSpacing(*this)) {
+    const TdxTableCell* cell = GetCell();
+    return AutoSpacing(*this, previous, previous && HasAfterAutoSpacing(*previous),
+                       !previous || (cell && cell->StartParagraphIndex() == index), Model().UnitConverter());
+  }
+  if (previous && GetContextualSpacing() && previous->ParagraphStyleIndex() == ParagraphStyleIndex()) return 0;
   return GetSpacingBefore();
 }
 
 int32_t TdxParagraph::GetContextualSpacingAfter() const {
   const int32_t index = GetIndex();
-  if (index + 1 < Story().GetParagraphCount() && GetContextualSpacing() &&
-      Story().GetParagraphs()->GetItem(index + 1)->ParagraphStyleIndex() == ParagraphStyleIndex())
-    return 0;
+  const TdxSimpleParagraph* next =
+      index + 1 < Story().GetParagraphCount() ? Story().GetParagraphs()->GetItem(index + 1) : nullptr;
+  if (HasAfterAutoSpacing(*this)) {
+    const TdxTableCell* cell = GetCell();
+    return AutoSpacing(*this, next, next && HasBeforeAutoSpacing(*next), cell && cell->EndParagraphIndex() == index,
+                       Model().UnitConverter());
+  }
+  if (next && GetContextualSpacing() && next->ParagraphStyleIndex() == ParagraphStyleIndex()) return 0;
   return GetSpacingAfter();
 }
 

@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.History.Simple.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Simple.h"
+#include "platform/Platform.Character.h"
 
 #include <algorithm>
 
@@ -210,9 +211,14 @@ std::u16string TdxSimplePieceTable::GetRunNonEmptyText(int32_t ARunIndex) const 
   return GetRuns()->GetItem(ARunIndex)->GetNonEmptyText(*FTextBuffer);
 }
 
+// All caps is shown, not stored: the layout measures and draws the capitals, one for each letter.
 std::u16string TdxSimplePieceTable::GetTextFromSingleRun(const TdxFormatterPosition& AStartPos,
                                                          const TdxFormatterPosition& AEndPos) const {
-  return GetRuns()->GetItem(AStartPos.RunIndex())->GetText(*FTextBuffer, AStartPos.Offset(), AEndPos.Offset());
+  const TdxTextRunBase* run = GetRuns()->GetItem(AStartPos.RunIndex());
+  std::u16string text = run->GetText(*FTextBuffer, AStartPos.Offset(), AEndPos.Offset());
+  if (!dynamic_cast<const TdxTextRun*>(run) || !run->GetAllCaps()) return text;
+  std::u16string capitals = InvariantUpperCase(text);
+  return capitals.size() == text.size() ? capitals : text;
 }
 
 // ---- insertion ----

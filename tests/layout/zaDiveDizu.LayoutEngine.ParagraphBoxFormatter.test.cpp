@@ -236,6 +236,77 @@ TEST_F(ParagraphBoxFormatterTest, KeepLinesTogetherMovesAParagraphOnceToTheNextC
   EXPECT_EQ(RowCount(*Pages().GetItem(3)), 46);
 }
 
+// Sixty one-line paragraphs, 54 to a page: paragraphs kept with the next one go to the next page
+// with the first line that does not fit, unless the first of them opens the page.
+struct TKeepWithNextCase {
+  const char* Name;
+  int32_t FirstKept, LastKept, KeepLinesParagraph, LineCount;
+  int32_t FirstPageRows;
+};
+
+class KeepWithNextTest : public ParagraphBoxFormatterTest, public testing::WithParamInterface<TKeepWithNextCase> {};
+
+TEST_P(KeepWithNextTest, KeptParagraphsMoveWithTheFirstLineOfTheNext) {
+  const TKeepWithNextCase& c = GetParam();
+  std::u16string lines = u"a";
+  for (int32_t i = 1; i < c.LineCount; ++i) lines += u"\va";
+  std::vector<std::u16string> texts(60, u"line");
+  if (c.KeepLinesParagraph >= 0) texts[size_t(c.KeepLinesParagraph)] = lines;
+  SetParagraphs(texts);
+  SetExactly12pt();
+  Update([&] {
+    for (int32_t i = c.FirstKept; i <= c.LastKept; ++i) Paragraph(i).SetKeepWithNext(true);
+    if (c.KeepLinesParagraph >= 0) Paragraph(c.KeepLinesParagraph).SetKeepLinesTogether(true);
+  });
+  FormatAll();
+  ASSERT_GE(Pages().GetCount(), 2);
+  EXPECT_EQ(RowCount(*Pages().GetItem(0)), c.FirstPageRows);
+  const TdxRowCollection& second = FirstColumnRows(*Pages().GetItem(1));
+  EXPECT_EQ(second.First()->Paragraph(), &Paragraph(c.FirstPageRows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeepWithNextTest,
+                         testing::Values(TKeepWithNextCase{"LastLineOfAPage", 53, 53, -1, 1, 53},
+                                         TKeepWithNextCase{"ThreeBeforeTheBreak", 51, 53, -1, 1, 51},
+                                         TKeepWithNextCase{"NextKeepsItsLines", 50, 50, 51, 5, 50},
+                                         TKeepWithNextCase{"ChainFromThePageTop", 0, 59, -1, 1, 54},
+                                         TKeepWithNextCase{"AfterAParagraphNotKept", 54, 56, -1, 1, 54}),
+                         [](const testing::TestParamInfo<TKeepWithNextCase>& AInfo) { return AInfo.param.Name; });
+
+// Ten lines kept together move to page 2, and the paragraphs kept with them follow them there:
+// from the page's top they do not move again, and page 2 is filled.
+TEST_F(ParagraphBoxFormatterTest, ParagraphsKeptWithOneThatOpensThePageStayOnIt) {
+  std::vector<std::u16string> texts(100, u"line");
+  texts[50] = u"a\va\va\va\va\va\va\va\va\va";
+  SetParagraphs(texts);
+  SetExactly12pt();
+  Update([&] {
+    Paragraph(50).SetKeepLinesTogether(true);
+    for (int32_t i = 50; i < 100; ++i) Paragraph(i).SetKeepWithNext(true);
+  });
+  FormatAll();
+  ASSERT_GE(Pages().GetCount(), 3);
+  EXPECT_EQ(RowCount(*Pages().GetItem(0)), 50);
+  EXPECT_EQ(RowCount(*Pages().GetItem(1)), 54);
+}
+
+// 53 one-line paragraphs, 54 rows to a page, then three lines: under widow and orphan control
+// their first line does not stay alone at the foot of page 1.
+class WidowOrphanControlTest : public ParagraphBoxFormatterTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WidowOrphanControlTest, TakesALoneFirstLineToTheNextPage) {
+  std::vector<std::u16string> texts(53, u"line");
+  texts.push_back(u"a\va\va");
+  SetParagraphs(texts);
+  SetExactly12pt();
+  ForEachParagraph([this](TdxSimpleParagraph& AParagraph) { AParagraph.SetWidowOrphanControl(GetParam()); });
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 2);
+  EXPECT_EQ(RowCount(*Pages().GetItem(0)), GetParam() ? 53 : 54);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, WidowOrphanControlTest, testing::Bool());
+
 TEST_F(ParagraphBoxFormatterTest, CreatingItWithoutARowsControllerNamesTheArgument) {
   try {
     TdxParagraphBoxFormatter(Story(), nullptr, Measurer);

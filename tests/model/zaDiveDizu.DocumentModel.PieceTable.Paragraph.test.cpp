@@ -255,6 +255,28 @@ TEST_F(ParagraphTest, ContextualSpacingFallsAwayBetweenParagraphsOfOneStyle) {
   EXPECT_EQ(Paragraph(1).GetContextualSpacingAfter(), 240);
 }
 
+// Automatic spacing from the style, on both sides of each paragraph: 14 pt, none above the first,
+// none between the two list items and none at the edges of the one-cell table's paragraph; an
+// amount the last paragraph sets itself stands over it.
+TEST_F(ParagraphTest, AutomaticSpacingIsFourteenPointsButNotBetweenListItemsNorAtEdges) {
+  Story().InsertPlainText(0, u"a\rb\rc\rd\re\rf\rg");
+  Story().AddNumberingListToParagraph(Paragraph(1), 0, 0);
+  Story().AddNumberingListToParagraph(Paragraph(2), 0, 0);
+  InModelUpdate(Model, [&] {
+    DefaultStyle().ParagraphProperties().SetBeforeAutoSpacing(true);
+    DefaultStyle().ParagraphProperties().SetAfterAutoSpacing(true);
+    Paragraph(6).SetSpacingBefore(60);
+  });
+  Story().ConvertParagraphsToTable(4, 1, 1);
+  const int32_t web = Model.UnitConverter().TwipsToModelUnits(280);
+  const int32_t before[] = {0, web, 0, web, 0, web, 60};
+  const int32_t after[] = {web, 0, web, web, 0, web, web};
+  for (int32_t i = 0; i < 7; ++i) {
+    EXPECT_EQ(Paragraph(i).GetContextualSpacingBefore(), before[i]) << i;
+    EXPECT_EQ(Paragraph(i).GetContextualSpacingAfter(), after[i]) << i;
+  }
+}
+
 TEST_F(ParagraphTest, TheNumberLooksLikeTheMarkWithoutUnderlineAndABulletWithoutBold) {
   Story().InsertPlainText(0, u"a\rb");
   for (int32_t i = 0; i < 2; ++i) {

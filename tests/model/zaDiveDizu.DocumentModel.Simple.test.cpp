@@ -478,6 +478,15 @@ TEST_F(SimplePieceTable, ABackgroundColourAsksForHighlightUnlessItIsTransparent)
   EXPECT_EQ(Story().GetTextFromSingleRun({0, 1, 0}, {0, 2, 0}), u"bc");
 }
 
+// The text keeps its letters; the layout shows an all-caps run in capitals, Cyrillic ones too.
+TEST_F(SimplePieceTable, TheLayoutShowsAnAllCapsRunInCapitals) {
+  Insert(0, u"abc где");
+  TdxTextRunBase* run = Story().GetRuns()->GetItem(0);
+  InUpdate([&] { run->GetCharacterProperties()->SetAllCaps(true); });
+  EXPECT_EQ(Story().GetTextFromSingleRun({0, 1, 0}, {0, 5, 0}), u"BC ГД");
+  EXPECT_EQ(Story().TextBuffer().ToString(run->StartIndex(), 7), u"abc где");
+}
+
 TEST_F(SimplePieceTable, ForcedVisibleTypingOfHiddenFormattingShowsTheTextAndNeverMerges) {
   TdxInputPosition pos(&Story());
   pos.CharacterFormatting().SetHidden(true);
