@@ -194,7 +194,8 @@ TdxFontCache::~TdxFontCache() = default;
 
 int32_t TdxFontCache::CalcFontIndex(const TdxString& AFontName, int32_t ADoubleFontSize, TFontStyles AFontStyle,
                                     TdxCharacterFormattingScript AScript) {
-  const int32_t size = FUnitConverter->PointsToFontUnits(ADoubleFontSize);
+  // Exact: a font made at a rounded size measures the text wider or narrower than it is.
+  const float size = FUnitConverter->PointsToFontUnitsF(static_cast<float>(ADoubleFontSize));
   switch (AScript) {
     case TdxCharacterFormattingScript::Subscript: return CalcSubscriptFontIndex(AFontName, size, AFontStyle);
     case TdxCharacterFormattingScript::Superscript: return CalcSuperscriptFontIndex(AFontName, size, AFontStyle);
@@ -202,33 +203,33 @@ int32_t TdxFontCache::CalcFontIndex(const TdxString& AFontName, int32_t ADoubleF
   }
 }
 
-int32_t TdxFontCache::CalcNormalFontIndex(const TdxString& AFontName, int32_t ASize, TFontStyles AFontStyle) {
+int32_t TdxFontCache::CalcNormalFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle) {
   return CalcFontIndexCore(AFontName, ASize, AFontStyle, TdxCharacterFormattingScript::Normal, -1);
 }
 
-int32_t TdxFontCache::CalcSubscriptFontIndex(const TdxString& AFontName, int32_t ASize, TFontStyles AFontStyle) {
+int32_t TdxFontCache::CalcSubscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle) {
   return CalcScriptFontIndex(AFontName, ASize, AFontStyle, TdxCharacterFormattingScript::Subscript);
 }
 
-int32_t TdxFontCache::CalcSuperscriptFontIndex(const TdxString& AFontName, int32_t ASize, TFontStyles AFontStyle) {
+int32_t TdxFontCache::CalcSuperscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle) {
   return CalcScriptFontIndex(AFontName, ASize, AFontStyle, TdxCharacterFormattingScript::Superscript);
 }
 
 // The script font is made at the base font's sub- or superscript height in
 // whole font units, passed as a double size.
-int32_t TdxFontCache::CalcScriptFontIndex(const TdxString& AFontName, int32_t ASize, TFontStyles AFontStyle,
+int32_t TdxFontCache::CalcScriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
                                           TdxCharacterFormattingScript AScript) {
   const int32_t baseIndex = CalcNormalFontIndex(AFontName, ASize, AFontStyle);
   const TdxFontInfo& base = *GetItem(baseIndex);
   const TdxSize scriptSize =
       AScript == TdxCharacterFormattingScript::Subscript ? base.SubscriptSize() : base.SuperscriptSize();
   const int32_t size = TdxRounding::Round(TdxExtended(FUnitConverter->GetFontSizeScale()) * scriptSize.cy);
-  return CalcFontIndexCore(AFontName, 2 * size, AFontStyle, AScript, baseIndex);
+  return CalcFontIndexCore(AFontName, 2.0f * size, AFontStyle, AScript, baseIndex);
 }
 
-int32_t TdxFontCache::CalcFontIndexCore(const TdxString& AFontName, int32_t ASize, TFontStyles AFontStyle,
+int32_t TdxFontCache::CalcFontIndexCore(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
                                         TdxCharacterFormattingScript AScript, int32_t ABaseFontIndex) {
-  const uint64_t key = CalcHash(AFontName, ASize, AFontStyle, AScript);
+  const uint64_t key = CalcHash(AFontName, TdxRounding::Round(ASize), AFontStyle, AScript);
   if (const int32_t index = FindFontIndex(key, AFontName, ABaseFontIndex); index >= 0) return index;
   std::lock_guard lock(FLock);
   if (const int32_t index = FindFontIndex(key, AFontName, ABaseFontIndex); index >= 0) return index;

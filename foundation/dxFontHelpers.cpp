@@ -128,7 +128,7 @@ TdxPlatformFontHandle TdxGdiFontHelper::CreateFont(const TdxString& AFontName, T
                                                    float ASize) {
   TdxFontRequest request;
   request.FaceName = GetActualFontName(AFontName, AUseOfficeFonts).substr(0, FaceNameLength);
-  request.EmHeight = TdxRounding::Round(TdxExtended(ASize) / AFontSizeScale);
+  request.EmHeight = static_cast<float>(TdxExtended(ASize) / AFontSizeScale);
   request.Weight = AFontStyle.Contains(TFontStyle::fsBold) ? 700 : 400;
   request.Italic = AFontStyle.Contains(TFontStyle::fsItalic);
   request.Charset = AUseOfficeFonts ? TdxFontCharsets::Default : DefaultCharSet();
@@ -228,11 +228,11 @@ void TdxFontInfo::TCharacterDrawingAbilityTable::SetDrawingAbility(char16_t ACha
   FDrawingAbility[ACharacter] = AValue;
 }
 
-TdxFontInfo::TdxFontInfo(const TdxFontInfoMeasurer& AMeasurer, const TdxString& AFontName, int32_t ADoubleFontSize,
+TdxFontInfo::TdxFontInfo(const TdxFontInfoMeasurer& AMeasurer, const TdxString& AFontName, float ADoubleFontSize,
                          TFontStyles AFontStyle, bool AAllowCjkFont, bool AUseOfficeFonts)
     : FCharacterDrawingAbilityTable(std::make_unique<TCharacterDrawingAbilityTable>()),
       FName(AFontName),
-      FSizeInPoints(ADoubleFontSize / 2.0f),
+      FSizeInPoints(ADoubleFontSize / 2),
       FStyle(AFontStyle) {
   CreateFont(AMeasurer, AUseOfficeFonts);
   // Without a single installed font nothing can be laid out.

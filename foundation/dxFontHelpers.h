@@ -211,7 +211,7 @@ public:
   };
   using TUnicodeSubrangeBits = std::bitset<128>;
 
-  TdxFontInfo(const TdxFontInfoMeasurer& AMeasurer, const TdxString& AFontName, int32_t ADoubleFontSize,
+  TdxFontInfo(const TdxFontInfoMeasurer& AMeasurer, const TdxString& AFontName, float ADoubleFontSize,
               TFontStyles AFontStyle, bool AAllowCjkFont, bool AUseOfficeFonts);
   virtual ~TdxFontInfo() = default;
   TdxFontInfo(const TdxFontInfo&) = delete;
@@ -377,13 +377,13 @@ public:
   bool UseOfficeFonts() const { return FUseOfficeFonts; }
 
 protected:
-  virtual int32_t CalcNormalFontIndex(const TdxString& AFontName, int32_t ASize, TFontStyles AFontStyle);
-  int32_t CalcSubscriptFontIndex(const TdxString& AFontName, int32_t ASize, TFontStyles AFontStyle);
-  int32_t CalcSuperscriptFontIndex(const TdxString& AFontName, int32_t ASize, TFontStyles AFontStyle);
-  int32_t CalcScriptFontIndex(const TdxString& AFontName, int32_t ASize, TFontStyles AFontStyle,
+  virtual int32_t CalcNormalFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle);
+  int32_t CalcSubscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle);
+  int32_t CalcSuperscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle);
+  int32_t CalcScriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
                               TdxCharacterFormattingScript AScript);
   // Finds or makes the font info; a sub- or superscript font belongs to ABaseFontIndex.
-  int32_t CalcFontIndexCore(const TdxString& AFontName, int32_t ASize, TFontStyles AFontStyle,
+  int32_t CalcFontIndexCore(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
                             TdxCharacterFormattingScript AScript, int32_t ABaseFontIndex);
 
 private:

@@ -27,9 +27,11 @@ TdxFontInfo& MarkFont(const TdxCustomPieceTable& APieceTable, TdxRunBase& ARun, 
   if (cache.ShouldUseDefaultFontToDrawInvisibleCharacter(font, AMark)) return font;
   const auto* model = dynamic_cast<const TdxSimpleDocumentModel*>(APieceTable.DocumentModel());
   if (!model || !model->GetDefaultCharacterProperties()) return font;
+  auto* text = dynamic_cast<TdxTextRunBase*>(&ARun);
+  if (!text) return font;
   const TdxString& name = model->GetDefaultCharacterProperties()->GetFontName();
-  const auto doubleSize = static_cast<int32_t>(std::lround(font.SizeInPoints() * 2));
-  return *cache.GetItem(cache.CalcFontIndex(name, doubleSize, font.Style(), TdxCharacterFormattingScript::Normal));
+  return *cache.GetItem(
+      cache.CalcFontIndex(name, text->GetDoubleFontSize(), font.Style(), TdxCharacterFormattingScript::Normal));
 }
 
 std::u16string SingleRunText(const TdxCustomPieceTable& APieceTable, const TdxFormatterPosition& AStart,

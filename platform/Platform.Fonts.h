@@ -57,7 +57,9 @@ std::vector<TdxFontFace> EnumFontFaces(std::u16string_view AFamilyName);
 
 struct TdxFontRequest {
   std::u16string FaceName;
-  int32_t EmHeight = 0;  // the character height in device units
+  // The character height in device units. Fractions are kept: the advances of a
+  // document's text must scale to its exact size, or lines break elsewhere.
+  float EmHeight = 0;
   int32_t Weight = 400;
   bool Italic = false;
   uint8_t Charset = TdxFontCharsets::Default;  // Default: the layer chooses
@@ -187,6 +189,8 @@ public:
   // configuration resolves it, else the family that stands in for it.
   virtual std::u16string GetTextFace() const = 0;
   virtual TdxTextMetric GetTextMetrics() const = 0;
+  // The character height the font was made at, fractions kept (the metrics are whole units).
+  virtual float GetEmHeight() const = 0;
   virtual bool GetOutlineTextMetrics(TdxOutlineTextMetric& AMetric) const = 0;
   // Bytes of a raw table from AOffset into ABuffer: the count copied; the table's
   // size when ABuffer is empty; FontDataError when the table does not exist.

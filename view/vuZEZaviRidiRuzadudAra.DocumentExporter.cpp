@@ -194,12 +194,11 @@ int32_t TdxPrintingDocumentExporter::AddFontToPool(const TdxFontInfo& AFontInfo,
   font.Style = StyleBits(AFontInfo.Style());
   if (const IdxPlatformFont* platformFont = AFontInfo.GdiFontHandle().get()) {
     font.FontFile = AFontFile.empty() ? platformFont->GetFontFile().Path : AFontFile;
-    const TdxTextMetric metrics = platformFont->GetTextMetrics();
     // The face's em in layout units is the size the glyph advances were measured at.
-    const int32_t em = metrics.Height - metrics.InternalLeading;
-    font.Size = GetFontSize(DocumentModel()->LayoutUnitConverter().LayoutUnitsToPointsF(static_cast<float>(em)));
+    const float em = platformFont->GetEmHeight();
+    font.Size = GetFontSize(DocumentModel()->LayoutUnitConverter().LayoutUnitsToPointsF(em));
     // The glyphs' baseline where the screen painter puts it: ascent and free space below the box top.
-    if (em > 0) font.Ascent = static_cast<float>(AFontInfo.Ascent() + AFontInfo.DrawingOffset()) / static_cast<float>(em);
+    if (em > 0) font.Ascent = static_cast<float>(AFontInfo.Ascent() + AFontInfo.DrawingOffset()) / em;
   }
   return FReport->Fonts().Add(font);
 }

@@ -388,7 +388,7 @@ void TdxGdiPainter::DrawGlyphs(const IdxPlatformFont& AFont, const TdxPointF& AO
   for (const TdxGlyphFaceSpan& span : SplitGlyphsByFace(AGlyphs, AFont.GetFontFile(), AText.size())) {
     TdxGlyphRunData run;
     run.FontFile = span.File.Path;
-    run.Size = static_cast<float>(metrics.Height - metrics.InternalLeading);
+    run.Size = AFont.GetEmHeight();
     run.Color = TextForeColor();
     run.Origin = {x, AOrigin.Y};
     run.Text = AFont.GetShownText(AText.substr(span.TextStart, span.TextEnd - span.TextStart));

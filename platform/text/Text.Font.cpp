@@ -202,10 +202,11 @@ public:
             const TdxSymbolFontCharacters* ASymbolCharacters = nullptr)
       : FFace(std::move(AFace)), FSymbolCharacters(ASymbolCharacters), FFile{std::move(AMatch.Path), AMatch.Index},
         FFaceName(std::move(AMatch.FaceName)), FCoverage(std::move(AMatch.Coverage)),
-        FEmHeight(std::max(1, ARequest.EmHeight)),
+        FEmHeight(std::max(1.0f, ARequest.EmHeight)),
         FScale(double(FEmHeight) / std::max<uint16_t>(1, FFace->UnitsPerEm)), FCharset(ChooseCharset(ARequest.Charset)),
         FFont(hb_font_create(FFace->HbFace)), FRequest(ARequest) {
-    hb_font_set_scale(FFont, FEmHeight * 64, FEmHeight * 64);
+    const auto scale = static_cast<int>(std::lround(double(FEmHeight) * 64));
+    hb_font_set_scale(FFont, scale, scale);
     hb_font_make_immutable(FFont);
     FTextMetric = CalculateTextMetric();
   }
@@ -215,6 +216,7 @@ public:
 
   std::u16string GetTextFace() const override { return FFaceName; }
   TdxTextMetric GetTextMetrics() const override { return FTextMetric; }
+  float GetEmHeight() const override { return FEmHeight; }
   TdxFontFile GetFontFile() const override { return FFile; }
   std::u16string GetShownText(std::u16string_view AText) const override {
     return FSymbolCharacters ? FSymbolCharacters->Text(AText) : std::u16string(AText);
@@ -312,7 +314,7 @@ private:
     metric.Ascent = Scale(ascent);
     metric.Descent = Scale(descent);
     metric.Height = metric.Ascent + metric.Descent;
-    metric.InternalLeading = metric.Height - FEmHeight;
+    metric.InternalLeading = metric.Height - static_cast<int32_t>(std::lround(FEmHeight));
     metric.ExternalLeading = Scale(std::max(0.0, hhea.Line_Gap - ((ascent + descent) - (hhea.Ascender - hhea.Descender))));
     return metric;
   }
@@ -538,7 +540,7 @@ private:
   TdxFontFile FFile;
   std::u16string FFaceName;
   TCharSetPtr FCoverage;
-  int32_t FEmHeight;
+  float FEmHeight;
   double FScale;
   uint8_t FCharset;
   hb_font_t* FFont;

@@ -156,10 +156,10 @@ TEST(FontInfo, VerticalMetricsOfOfficeFontsComeFromTheHorizontalHeader) {
   EXPECT_EQ(arial.Panose(), (TdxPanose{2, 11, 6, 4, 2, 2, 2, 2, 2, 4}));
   EXPECT_EQ(arial.Charset(), 238);
 
-  // 11-point Calibri: 22 × 25 div 6 = 91 half units, an em of 45.5; hhea 1536,
-  // 512, 452 give Ceil(34.1) = 35, Ceil(11.4) = 12 and Ceil(55.5) = 56.
+  // 11-point Calibri: an em of 11 × 300 / 72 = 45.83 units; hhea 1536, 512, 452
+  // give Ceil(34.4) = 35, Ceil(11.5) = 12 and Ceil(55.9) = 56.
   const TdxFontInfo& calibri = FontInfo(DocumentCache(), u"Calibri", 22);
-  EXPECT_FLOAT_EQ(calibri.SizeInPoints(), 45.5f);
+  EXPECT_FLOAT_EQ(calibri.SizeInPoints(), 45.833332f);
   EXPECT_EQ(calibri.Ascent(), 35);
   EXPECT_EQ(calibri.Descent(), 12);
   EXPECT_EQ(calibri.Free(), 9);
@@ -228,6 +228,25 @@ TEST(FontInfo, WidthsOfSpecialCharacters) {
   const TdxFontInfoMeasurer measurer(converter.get());
   EXPECT_EQ(measurer.MeasureString(u"AV", arial), (TdxSize{67, 56}));
   EXPECT_EQ(measurer.MeasureCharacterWidth(u'A', arial), 33);
+}
+
+// A font made at a whole number of units measured 10-point text 0.8 % wide (42 for
+// 41.67) and 9-point text 1.3 %, so lines broke earlier than the document's own.
+TEST(FontInfo, TextIsMeasuredAtTheDocumentsExactSize) {
+  struct TCase {
+    int32_t DoubleSize;
+    float Em;  // points × 300 / 72
+  };
+  const TCase cases[] = {{18, 37.5f}, {20, 41.666667f}, {21, 43.75f}, {22, 45.833333f}, {24, 50}, {28, 58.333333f}};
+  const auto converter = TdxDocumentLayoutUnitConverter::CreateConverter(TdxDocumentLayoutUnit::Document, 96);
+  const TdxFontInfoMeasurer measurer(converter.get());
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.DoubleSize);
+    const TdxFontInfo& arial = FontInfo(DocumentCache(), u"Arial", test.DoubleSize);
+    EXPECT_FLOAT_EQ(arial.SizeInPoints(), test.Em);
+    // The advance of "A" is 1366 of the em's 2048.
+    EXPECT_NEAR(measurer.MeasureCharacterWidthF(u'A', arial), 1366 * test.Em / 2048, 1.0 / 64);
+  }
 }
 
 class TAdjustableFontInfo : public TdxFontInfo {
