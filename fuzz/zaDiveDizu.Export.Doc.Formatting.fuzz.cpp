@@ -91,6 +91,8 @@ void CheckParagraph(TInput& AInput, TdxDocCommandFactory& AFactory) {
   TdxParagraphFormattingOptions options;
   for (size_t option = 0; option <= static_cast<size_t>(P::UseBackColor); ++option)
     options.SetValue(static_cast<P>(option), AInput.Flag());
+  // The auto-space flags, which come after the four border bits.
+  for (P option : {P::UseAutoSpaceAsianLatin, P::UseAutoSpaceAsianDigits}) options.SetValue(option, AInput.Flag());
   info.SetAlignment(static_cast<TzaDiveDizuParagraphAlignment>(AInput.Below(4)));
   info.SetLeftIndent(AInput.Below(31681));
   info.SetRightIndent(AInput.Below(31681));
@@ -120,6 +122,8 @@ void CheckParagraph(TInput& AInput, TdxDocCommandFactory& AFactory) {
   info.SetKeepWithNext(AInput.Flag());
   info.SetKeepLinesTogether(AInput.Flag());
   info.SetWidowOrphanControl(AInput.Flag());
+  info.SetAutoSpaceAsianLatin(AInput.Flag());
+  info.SetAutoSpaceAsianDigits(AInput.Flag());
   info.SetOutlineLevel(AInput.Below(10));
   const TdxAlphaColor back = AInput.Flag() ? TdxDocConstants::TransparentColor : AInput.Color();
   info.SetBackColor(back);
@@ -157,6 +161,9 @@ void CheckParagraph(TInput& AInput, TdxDocCommandFactory& AFactory) {
     if (expectedOptions.GetValue(P::UseKeepWithNext)) result.SetKeepWithNext(AInfo.GetKeepWithNext());
     if (expectedOptions.GetValue(P::UseKeepLinesTogether)) result.SetKeepLinesTogether(AInfo.GetKeepLinesTogether());
     if (expectedOptions.GetValue(P::UseWidowOrphanControl)) result.SetWidowOrphanControl(AInfo.GetWidowOrphanControl());
+    if (expectedOptions.GetValue(P::UseAutoSpaceAsianLatin)) result.SetAutoSpaceAsianLatin(AInfo.GetAutoSpaceAsianLatin());
+    if (expectedOptions.GetValue(P::UseAutoSpaceAsianDigits))
+      result.SetAutoSpaceAsianDigits(AInfo.GetAutoSpaceAsianDigits());
     if (expectedOptions.GetValue(P::UseOutlineLevel)) result.SetOutlineLevel(AInfo.GetOutlineLevel());
     if (expectedOptions.GetValue(P::UseBackColor)) result.SetBackColor(AInfo.GetBackColor());
     return result;

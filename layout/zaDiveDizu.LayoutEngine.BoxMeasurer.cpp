@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
+#include "layout/zaDiveDizu.LayoutEngine.AutoSpace.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
@@ -39,7 +40,12 @@ void TdxBoxMeasurer::MeasureText(TdxBoxInfo& ABoxInfo) {
     ABoxInfo.SetSize(MeasureRectangularObject(TPictureRunObject(*picture)));
     return;
   }
-  MeasureText(ABoxInfo, BoxText(*FPieceTable, ABoxInfo), ABoxInfo.GetFontInfo(*FPieceTable));
+  const std::u16string text = BoxText(*FPieceTable, ABoxInfo);
+  const TdxFontInfo& font = ABoxInfo.GetFontInfo(*FPieceTable);
+  MeasureText(ABoxInfo, text, font);
+  const int32_t gap =
+      TdxAutoSpace::AfterBox(static_cast<const TdxSimplePieceTable&>(*FPieceTable), ABoxInfo, text, font);
+  if (gap > 0) ABoxInfo.SetSize({ABoxInfo.Size().cx + gap, ABoxInfo.Size().cy});
 }
 
 TdxSize TdxBoxMeasurer::MeasureRectangularObject(const IdxRectangularObject& AObject) {

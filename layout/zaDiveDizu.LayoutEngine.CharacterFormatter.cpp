@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.AutoSpace.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.CommonTypeCast.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
@@ -202,8 +203,11 @@ bool TdxCharacterFormatterTextState::MaxTextLengthExceeded(const TdxBoxInfo& ABo
   return GetIterator().Offset() - ABoxInfo.StartPos().Offset() > MaxTextLength;
 }
 
+// Also where an auto-space gap may go, which the measurer adds at a box's end.
 bool TdxCharacterFormatterTextState::BreaksBeforeCurrentChar() const {
-  return TdxLineBreaks::BreaksBetween(GetIterator().GetPreviousChar(), GetIterator().GetCurrentChar());
+  const char16_t previous = GetIterator().GetPreviousChar();
+  const char16_t current = GetIterator().GetCurrentChar();
+  return TdxLineBreaks::BreaksBetween(previous, current) || TdxAutoSpace::MayGoBetween(previous, current);
 }
 
 void TdxCharacterFormatterTextState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {

@@ -22,7 +22,8 @@ using TKeptParagraphProperties =
                     TParagraphTable::PageBreakBefore, TParagraphTable::BeforeAutoSpacing,
                     TParagraphTable::AfterAutoSpacing, TParagraphTable::KeepWithNext,
                     TParagraphTable::KeepLinesTogether, TParagraphTable::WidowOrphanControl,
-                    TParagraphTable::OutlineLevel, TParagraphTable::BackColor>;
+                    TParagraphTable::OutlineLevel, TParagraphTable::BackColor, TParagraphTable::AutoSpaceAsianLatin,
+                    TParagraphTable::AutoSpaceAsianDigits>;
 
 // Sets on ATarget, in one batch, each listed value of ASource that the target's
 // effective values (ATargetValues, read before the batch) lack.

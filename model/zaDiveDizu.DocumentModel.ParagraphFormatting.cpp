@@ -102,12 +102,16 @@ std::unique_ptr<TdxParagraphFormattingInfo> TdxParagraphFormattingInfoCache::Cre
   result->SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::Multiple);
   result->SetLineSpacing(1.15f);
   result->SetWidowOrphanControl(true);
+  result->SetAutoSpaceAsianLatin(true);
+  result->SetAutoSpaceAsianDigits(true);
   return result;
 }
 
 std::unique_ptr<TdxParagraphFormattingInfo> TdxParagraphFormattingInfoCache::CreateDefaultItemMSO2003() {
   auto result = std::make_unique<TdxParagraphFormattingInfo>();
   result->SetWidowOrphanControl(true);
+  result->SetAutoSpaceAsianLatin(true);
+  result->SetAutoSpaceAsianDigits(true);
   return result;
 }
 

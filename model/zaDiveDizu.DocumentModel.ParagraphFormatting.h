@@ -27,9 +27,10 @@ enum class TzaDiveDizuUsedParagraphFormattingOption : uint8_t {
   UseLineSpacing = 5, UseFirstLineIndent = 6, UseSuppressHyphenation = 7, UseSuppressLineNumbers = 8,
   UseContextualSpacing = 9, UsePageBreakBefore = 10, UseBeforeAutoSpacing = 11, UseAfterAutoSpacing = 12,
   UseKeepWithNext = 13, UseKeepLinesTogether = 14, UseWidowOrphanControl = 15, UseOutlineLevel = 16,
-  UseBackColor = 17, UseLeftBorder = 18, UseRightBorder = 19, UseTopBorder = 20, UseBottomBorder = 21
+  UseBackColor = 17, UseLeftBorder = 18, UseRightBorder = 19, UseTopBorder = 20, UseBottomBorder = 21,
+  UseAutoSpaceAsianLatin = 22, UseAutoSpaceAsianDigits = 23
 };
-constexpr size_t TzaDiveDizuUsedParagraphFormattingOptionCount = 22;
+constexpr size_t TzaDiveDizuUsedParagraphFormattingOptionCount = 24;
 using TdxUsedParagraphFormattingOptions =
     TdxEnumSet<TzaDiveDizuUsedParagraphFormattingOption, TzaDiveDizuUsedParagraphFormattingOptionCount>;
 
@@ -39,16 +40,20 @@ enum class TdxParagraphFormattingChangeType : uint8_t {
   SuppressLineNumbers = 11, ContextualSpacing = 12, PageBreakBefore = 13, BeforeAutoSpacing = 14,
   AfterAutoSpacing = 15, KeepWithNext = 16, KeepLinesTogether = 17, WidowOrphanControl = 18, OutlineLevel = 19,
   BackColor = 20, ParagraphStyle = 21, BatchUpdate = 22, NumberingListIndex = 23, LeftBorder = 24,
-  RightBorder = 25, TopBorder = 26, BottomBorder = 27
+  RightBorder = 25, TopBorder = 26, BottomBorder = 27, AutoSpaceAsianLatin = 28, AutoSpaceAsianDigits = 29
 };
-constexpr size_t TdxParagraphFormattingChangeTypeCount = 28;
+constexpr size_t TdxParagraphFormattingChangeTypeCount = 30;
 
-// The twenty-four paragraph properties, as the info record, the formatting object and
-// the undoable properties each answer them. Lengths are in model units.
+// The twenty-six paragraph properties, as the info record, the formatting object and
+// the undoable properties each answer them. Lengths are in model units. The two
+// auto-space flags add a gap between East Asian characters and Latin letters or
+// digits next to them.
 class IdxParagraphProperties {
 public:
   virtual bool GetAfterAutoSpacing() const = 0;
   virtual TzaDiveDizuParagraphAlignment GetAlignment() const = 0;
+  virtual bool GetAutoSpaceAsianDigits() const = 0;
+  virtual bool GetAutoSpaceAsianLatin() const = 0;
   virtual TdxAlphaColor GetBackColor() const = 0;
   virtual bool GetBeforeAutoSpacing() const = 0;
   virtual bool GetContextualSpacing() const = 0;
@@ -73,6 +78,8 @@ public:
   virtual const TdxBorderInfo& GetBottomBorder() const = 0;
   virtual void SetAfterAutoSpacing(bool AValue) = 0;
   virtual void SetAlignment(TzaDiveDizuParagraphAlignment AValue) = 0;
+  virtual void SetAutoSpaceAsianDigits(bool AValue) = 0;
+  virtual void SetAutoSpaceAsianLatin(bool AValue) = 0;
   virtual void SetBackColor(TdxAlphaColor AValue) = 0;
   virtual void SetBeforeAutoSpacing(bool AValue) = 0;
   virtual void SetContextualSpacing(bool AValue) = 0;
@@ -153,6 +160,10 @@ struct TdxParagraphPropertyTable {
                                                   U::UseKeepLinesTogether, C::KeepLinesTogether>;
   using WidowOrphanControl = TdxFormattingProperty<&I::GetWidowOrphanControl, &I::SetWidowOrphanControl,
                                                    U::UseWidowOrphanControl, C::WidowOrphanControl>;
+  using AutoSpaceAsianLatin = TdxFormattingProperty<&I::GetAutoSpaceAsianLatin, &I::SetAutoSpaceAsianLatin,
+                                                    U::UseAutoSpaceAsianLatin, C::AutoSpaceAsianLatin>;
+  using AutoSpaceAsianDigits = TdxFormattingProperty<&I::GetAutoSpaceAsianDigits, &I::SetAutoSpaceAsianDigits,
+                                                     U::UseAutoSpaceAsianDigits, C::AutoSpaceAsianDigits>;
   using OutlineLevel =
       TdxFormattingProperty<&I::GetOutlineLevel, &I::SetOutlineLevel, U::UseOutlineLevel, C::OutlineLevel>;
   using BackColor = TdxFormattingProperty<&I::GetBackColor, &I::SetBackColor, U::UseBackColor, C::BackColor>;
@@ -170,14 +181,14 @@ struct TdxParagraphPropertyTable {
                       RightIndent, SpacingAfter, SpacingBefore, SuppressHyphenation, SuppressLineNumbers,
                       ContextualSpacing, PageBreakBefore, BeforeAutoSpacing, AfterAutoSpacing, KeepWithNext,
                       KeepLinesTogether, WidowOrphanControl, OutlineLevel, BackColor, TopBorder, BottomBorder,
-                      LeftBorder, RightBorder>;
+                      LeftBorder, RightBorder, AutoSpaceAsianLatin, AutoSpaceAsianDigits>;
   // What a style copy takes over where the effective values differ. Auto spacing,
   // keep flags, widow/orphan control and borders are not compared.
   using DiffOrder =
       TdxPropertyList<Alignment, TdxDependentPropertyPair<FirstLineIndentType, FirstLineIndent>, LeftIndent,
                       TdxDependentPropertyPair<LineSpacingType, LineSpacing>, RightIndent, SpacingAfter, SpacingBefore,
                       SuppressHyphenation, SuppressLineNumbers, ContextualSpacing, PageBreakBefore, OutlineLevel,
-                      BackColor>;
+                      BackColor, AutoSpaceAsianLatin, AutoSpaceAsianDigits>;
 };
 
 // The paragraph properties answered from another object's values and written by
@@ -187,6 +198,8 @@ class TdxParagraphPropertiesForwarder : public TdxForwardedProperties<TDerived, 
 public:
   bool GetAfterAutoSpacing() const override { return this->Values().GetAfterAutoSpacing(); }
   TzaDiveDizuParagraphAlignment GetAlignment() const override { return this->Values().GetAlignment(); }
+  bool GetAutoSpaceAsianDigits() const override { return this->Values().GetAutoSpaceAsianDigits(); }
+  bool GetAutoSpaceAsianLatin() const override { return this->Values().GetAutoSpaceAsianLatin(); }
   TdxAlphaColor GetBackColor() const override { return this->Values().GetBackColor(); }
   bool GetBeforeAutoSpacing() const override { return this->Values().GetBeforeAutoSpacing(); }
   bool GetContextualSpacing() const override { return this->Values().GetContextualSpacing(); }
@@ -214,6 +227,8 @@ public:
 
   void SetAfterAutoSpacing(bool AValue) override { this->template Write<P::AfterAutoSpacing>(AValue); }
   void SetAlignment(TzaDiveDizuParagraphAlignment AValue) override { this->template Write<P::Alignment>(AValue); }
+  void SetAutoSpaceAsianDigits(bool AValue) override { this->template Write<P::AutoSpaceAsianDigits>(AValue); }
+  void SetAutoSpaceAsianLatin(bool AValue) override { this->template Write<P::AutoSpaceAsianLatin>(AValue); }
   void SetBackColor(TdxAlphaColor AValue) override { this->template Write<P::BackColor>(AValue); }
   void SetBeforeAutoSpacing(bool AValue) override { this->template Write<P::BeforeAutoSpacing>(AValue); }
   void SetContextualSpacing(bool AValue) override { this->template Write<P::ContextualSpacing>(AValue); }
@@ -269,6 +284,8 @@ public:
   static constexpr uint32_t KeepWithNextBit = 0x20000;
   static constexpr uint32_t KeepLinesTogetherBit = 0x40000;
   static constexpr uint32_t WidowOrphanControlBit = 0x80000;
+  static constexpr uint32_t AutoSpaceAsianLatinBit = 0x100000;
+  static constexpr uint32_t AutoSpaceAsianDigitsBit = 0x200000;
 
   // Everything 0, false, Left, Single or None; borders as a new border info.
   TdxParagraphFormattingInfo() = default;
@@ -283,6 +300,8 @@ public:
   TzaDiveDizuParagraphAlignment GetAlignment() const override {
     return FPackedValues.GetEnum<TzaDiveDizuParagraphAlignment>(AlignmentField);
   }
+  bool GetAutoSpaceAsianDigits() const override { return FPackedValues.GetBoolean(AutoSpaceAsianDigitsBit); }
+  bool GetAutoSpaceAsianLatin() const override { return FPackedValues.GetBoolean(AutoSpaceAsianLatinBit); }
   TdxAlphaColor GetBackColor() const override { return FBackColor; }
   bool GetBeforeAutoSpacing() const override { return FPackedValues.GetBoolean(BeforeAutoSpacingBit); }
   bool GetContextualSpacing() const override { return FPackedValues.GetBoolean(ContextualSpacingBit); }
@@ -312,6 +331,8 @@ public:
 
   void SetAfterAutoSpacing(bool AValue) override { FPackedValues.SetBoolean(AfterAutoSpacingBit, AValue); }
   void SetAlignment(TzaDiveDizuParagraphAlignment AValue) override { FPackedValues.SetEnum(AlignmentField, AValue); }
+  void SetAutoSpaceAsianDigits(bool AValue) override { FPackedValues.SetBoolean(AutoSpaceAsianDigitsBit, AValue); }
+  void SetAutoSpaceAsianLatin(bool AValue) override { FPackedValues.SetBoolean(AutoSpaceAsianLatinBit, AValue); }
   void SetBackColor(TdxAlphaColor AValue) override { FBackColor = AValue; }
   void SetBeforeAutoSpacing(bool AValue) override { FPackedValues.SetBoolean(BeforeAutoSpacingBit, AValue); }
   void SetContextualSpacing(bool AValue) override { FPackedValues.SetBoolean(ContextualSpacingBit, AValue); }
@@ -363,7 +384,7 @@ public:
   using TdxUseOptions::TdxUseOptions;
 
   static TdxUsedParagraphFormattingOptions EmptyParagraphFormattingOption() { return Empty(); }
-  // All twenty-two bits.
+  // All twenty-four bits.
   static TdxUsedParagraphFormattingOptions RootParagraphFormattingOption() { return Root(); }
 };
 
@@ -433,10 +454,11 @@ class TdxParagraphFormattingInfoCache : public TdxUniqueItemsCache<TdxParagraphF
 public:
   using TdxUniqueItemsCache<TdxParagraphFormattingInfo>::TdxUniqueItemsCache;
 
-  // Spacing after 10 points, Multiple 1.15, widow/orphan control on.
+  // Spacing after 10 points, Multiple 1.15, widow/orphan control and both auto-space
+  // flags on.
   static std::unique_ptr<TdxParagraphFormattingInfo> CreateDefaultItemMSO2007(
       const IdxDocumentModelUnitConverter& AUnitConverter);
-  // Widow/orphan control on, everything else 0: the default of the simple editing
+  // Widow/orphan control and auto space on, everything else 0: the default of the simple editing
   // control of dialogs.
   static std::unique_ptr<TdxParagraphFormattingInfo> CreateDefaultItemMSO2003();
 
@@ -448,7 +470,7 @@ protected:
 };
 
 // The cache behind every paragraph properties object. Item 0 is the default info with
-// no use bit set, item 1 the same info with all twenty-two: two distinct items over
+// no use bit set, item 1 the same info with all twenty-four: two distinct items over
 // one shared info, the default item of the document's paragraph formatting info cache.
 class TdxParagraphFormattingCache
     : public TdxEmptyAndRootFormattingCache<TdxParagraphFormattingBase, TdxDefaultParagraphFormattingBase> {

@@ -48,6 +48,8 @@ constexpr std::array<uint32_t, TdxParagraphFormattingChangeTypeCount> ParagraphF
     R,          // RightBorder
     R,          // TopBorder
     R,          // BottomBorder
+    R,          // AutoSpaceAsianLatin
+    R,          // AutoSpaceAsianDigits
 };
 
 }  // namespace

@@ -78,6 +78,8 @@ public:
   bool GetUseRightBorder() const { return UseVal(U::UseRightBorder); }
   bool GetUseTopBorder() const { return UseVal(U::UseTopBorder); }
   bool GetUseBottomBorder() const { return UseVal(U::UseBottomBorder); }
+  bool GetUseAutoSpaceAsianLatin() const { return UseVal(U::UseAutoSpaceAsianLatin); }
+  bool GetUseAutoSpaceAsianDigits() const { return UseVal(U::UseAutoSpaceAsianDigits); }
 
   // The level keeps every value it sets and takes the others from AProperties: one
   // history item at most.

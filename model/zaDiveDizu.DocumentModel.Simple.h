@@ -474,6 +474,8 @@ public:
   // Effective values read through the merged info; writers change the own properties.
   bool GetAfterAutoSpacing() const { return GetMergedParagraphFormatting().GetAfterAutoSpacing(); }
   TzaDiveDizuParagraphAlignment GetAlignment() const { return GetMergedParagraphFormatting().GetAlignment(); }
+  bool GetAutoSpaceAsianDigits() const { return GetMergedParagraphFormatting().GetAutoSpaceAsianDigits(); }
+  bool GetAutoSpaceAsianLatin() const { return GetMergedParagraphFormatting().GetAutoSpaceAsianLatin(); }
   TdxAlphaColor GetBackColor() const { return GetMergedParagraphFormatting().GetBackColor(); }
   bool GetBeforeAutoSpacing() const { return GetMergedParagraphFormatting().GetBeforeAutoSpacing(); }
   bool GetContextualSpacing() const { return GetMergedParagraphFormatting().GetContextualSpacing(); }
@@ -498,6 +500,8 @@ public:
   const TdxBorderInfo& GetRightBorder() const { return GetMergedParagraphFormatting().GetRightBorder(); }
   void SetAfterAutoSpacing(bool AValue) { GetParagraphProperties()->SetAfterAutoSpacing(AValue); }
   void SetAlignment(TzaDiveDizuParagraphAlignment AValue) { GetParagraphProperties()->SetAlignment(AValue); }
+  void SetAutoSpaceAsianDigits(bool AValue) { GetParagraphProperties()->SetAutoSpaceAsianDigits(AValue); }
+  void SetAutoSpaceAsianLatin(bool AValue) { GetParagraphProperties()->SetAutoSpaceAsianLatin(AValue); }
   void SetBackColor(TdxAlphaColor AValue) { GetParagraphProperties()->SetBackColor(AValue); }
   void SetBeforeAutoSpacing(bool AValue) { GetParagraphProperties()->SetBeforeAutoSpacing(AValue); }
   void SetContextualSpacing(bool AValue) { GetParagraphProperties()->SetContextualSpacing(AValue); }

@@ -33,6 +33,8 @@ constexpr TParagraphFlag ParagraphFlags[] = {
     {O::UseKeepWithNext, &I::GetKeepWithNext, &WriteBoolValue<TdxDocCommandKeepWithNext>},
     {O::UseKeepLinesTogether, &I::GetKeepLinesTogether, &WriteBoolValue<TdxDocCommandKeepLinesTogether>},
     {O::UseWidowOrphanControl, &I::GetWidowOrphanControl, &WriteBoolValue<TdxDocCommandWidowOrphanControl>},
+    {O::UseAutoSpaceAsianLatin, &I::GetAutoSpaceAsianLatin, &WriteBoolValue<TdxDocCommandAutoSpaceAsianLatin>},
+    {O::UseAutoSpaceAsianDigits, &I::GetAutoSpaceAsianDigits, &WriteBoolValue<TdxDocCommandAutoSpaceAsianDigits>},
 };
 
 template <class TCommand>

@@ -361,6 +361,7 @@ constexpr auto ParagraphCommands = DocCommandRegistrations<
     TdxDocCommandSuppressHyphenation, TdxDocCommandSuppressLineNumbers, TdxDocCommandContextualSpacing,
     TdxDocCommandPageBreakBefore, TdxDocCommandBeforeAutoSpacing, TdxDocCommandAfterAutoSpacing,
     TdxDocCommandKeepWithNext, TdxDocCommandKeepLinesTogether, TdxDocCommandWidowOrphanControl,
+    TdxDocCommandAutoSpaceAsianLatin, TdxDocCommandAutoSpaceAsianDigits,
     TdxDocCommandOutlineLevel, TdxDocCommandParagraphShading, TdxDocCommandParagraphShading2,
     TdxDocCommandParagraphTopBorder, TdxDocCommandParagraphLeftBorder, TdxDocCommandParagraphBottomBorder,
     TdxDocCommandParagraphRightBorder, TdxDocCommandParagraphTopBorderNew, TdxDocCommandParagraphLeftBorderNew,

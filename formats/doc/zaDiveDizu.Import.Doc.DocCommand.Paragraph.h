@@ -74,6 +74,8 @@ using TdxDocCommandAfterAutoSpacing = TdxDocParagraphBoolCommand<0x245C, &TdxPar
 using TdxDocCommandKeepWithNext = TdxDocParagraphBoolCommand<0x2406, &TdxParagraphFormattingInfo::SetKeepWithNext, TdxParagraphOption::UseKeepWithNext>;
 using TdxDocCommandKeepLinesTogether = TdxDocParagraphBoolCommand<0x2405, &TdxParagraphFormattingInfo::SetKeepLinesTogether, TdxParagraphOption::UseKeepLinesTogether>;
 using TdxDocCommandWidowOrphanControl = TdxDocParagraphBoolCommand<0x2431, &TdxParagraphFormattingInfo::SetWidowOrphanControl, TdxParagraphOption::UseWidowOrphanControl>;
+using TdxDocCommandAutoSpaceAsianLatin = TdxDocParagraphBoolCommand<0x2437, &TdxParagraphFormattingInfo::SetAutoSpaceAsianLatin, TdxParagraphOption::UseAutoSpaceAsianLatin>;
+using TdxDocCommandAutoSpaceAsianDigits = TdxDocParagraphBoolCommand<0x2438, &TdxParagraphFormattingInfo::SetAutoSpaceAsianDigits, TdxParagraphOption::UseAutoSpaceAsianDigits>;
 
 // The file's levels 0-8 are the model's 1-9; above 8 is body text (0). FValue holds
 // the model level.

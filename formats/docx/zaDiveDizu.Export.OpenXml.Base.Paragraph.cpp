@@ -97,6 +97,8 @@ void TdxWordProcessingMLBaseExporter::ExportParagraphPropertiesCore(const TdxPar
   if (AParts.Tabs) ExportTabProperties(*AParts.Tabs);
   if (AProperties.GetUseSuppressHyphenation())
     WriteWpBoolValue("suppressAutoHyphens", AProperties.GetSuppressHyphenation());
+  if (AProperties.GetUseAutoSpaceAsianLatin()) WriteWpBoolValue("autoSpaceDE", AProperties.GetAutoSpaceAsianLatin());
+  if (AProperties.GetUseAutoSpaceAsianDigits()) WriteWpBoolValue("autoSpaceDN", AProperties.GetAutoSpaceAsianDigits());
   if (AProperties.GetUseSpacingBefore() || AProperties.GetUseSpacingAfter() || AProperties.GetUseLineSpacing() ||
       AProperties.GetUseBeforeAutoSpacing() || AProperties.GetUseAfterAutoSpacing())
     ExportParagraphSpacing(AProperties, AParts.AutoSpacingOff);

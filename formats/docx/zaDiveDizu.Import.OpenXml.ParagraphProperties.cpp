@@ -20,6 +20,9 @@ using TdxPageBreakBeforeDestination = TdxOnOffParagraphDestination<&IdxParagraph
 using TdxKeepWithNextDestination = TdxOnOffParagraphDestination<&IdxParagraphProperties::SetKeepWithNext>;
 using TdxKeepLinesTogetherDestination = TdxOnOffParagraphDestination<&IdxParagraphProperties::SetKeepLinesTogether>;
 using TdxWidowOrphanControlDestination = TdxOnOffParagraphDestination<&IdxParagraphProperties::SetWidowOrphanControl>;
+using TdxAutoSpaceAsianLatinDestination = TdxOnOffParagraphDestination<&IdxParagraphProperties::SetAutoSpaceAsianLatin>;
+using TdxAutoSpaceAsianDigitsDestination =
+    TdxOnOffParagraphDestination<&IdxParagraphProperties::SetAutoSpaceAsianDigits>;
 
 constexpr int32_t NoValue = TdxDestinationAndXmlBasedImporter::NoValue;
 
@@ -75,6 +78,8 @@ TdxElementHandlerTable TdxParagraphPropertiesBaseDestination::CreateElementHandl
           {"keepNext", Property<TdxKeepWithNextDestination>},
           {"keepLines", Property<TdxKeepLinesTogetherDestination>},
           {"widowControl", Property<TdxWidowOrphanControlDestination>},
+          {"autoSpaceDE", Property<TdxAutoSpaceAsianLatinDestination>},
+          {"autoSpaceDN", Property<TdxAutoSpaceAsianDigitsDestination>},
           {"jc", Property<TdxParagraphAlignmentDestination>},
           {"tabs", OnTabs},
           {"outlineLvl", Property<TdxOutlineLevelDestination>},

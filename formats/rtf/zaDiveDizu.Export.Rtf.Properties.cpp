@@ -294,6 +294,9 @@ void TdxRtfParagraphPropertiesExporter::WriteParagraphFlagsAndSpacing(const TdxP
   for (const auto& [keyword, on] : flags)
     if (on) FRtfBuilder.WriteCommand(keyword, 1);
   if (!AInfo.GetWidowOrphanControl()) FRtfBuilder.WriteCommand(u"\\nowidctlpar");
+  // A reader takes a paragraph without them as having no auto space.
+  if (AInfo.GetAutoSpaceAsianLatin()) FRtfBuilder.WriteCommand(u"\\aspalpha");
+  if (AInfo.GetAutoSpaceAsianDigits()) FRtfBuilder.WriteCommand(u"\\aspnum");
   if (AInfo.GetOutlineLevel() >= 1 && AInfo.GetOutlineLevel() <= 9)
     FRtfBuilder.WriteCommand(u"\\outlinelevel", AInfo.GetOutlineLevel() - 1);
   if (!TdxAlphaColors::IsTransparentOrEmpty(AInfo.GetBackColor()))

@@ -105,6 +105,8 @@ using TParagraphDifferences = TDifferences<
     TProperty<&PI::GetKeepWithNext, &PP::SetKeepWithNext>{},
     TProperty<&PI::GetKeepLinesTogether, &PP::SetKeepLinesTogether>{},
     TProperty<&PI::GetWidowOrphanControl, &PP::SetWidowOrphanControl>{},
+    TProperty<&PI::GetAutoSpaceAsianLatin, &PP::SetAutoSpaceAsianLatin>{},
+    TProperty<&PI::GetAutoSpaceAsianDigits, &PP::SetAutoSpaceAsianDigits>{},
     TProperty<&PI::GetOutlineLevel, &PP::SetOutlineLevel>{}, TProperty<&PI::GetBackColor, &PP::SetBackColor>{},
     TProperty<&PI::GetSpacingBefore, &PP::SetSpacingBefore>{}, TProperty<&PI::GetSpacingAfter, &PP::SetSpacingAfter>{},
     TLineSpacingProperty{}, TProperty<&PI::GetLeftBorder, &PP::SetLeftBorder>{},

@@ -263,6 +263,8 @@ constexpr TEntry ParagraphPropertiesKeywords[] = {
     {"keep", &Gated<&Toggle<&TP::SetKeepLinesTogether>>},
     {"widctlpar", &Gated<&Flag<&TP::SetWidowOrphanControl, true>>},
     {"nowidctlpar", &Gated<&Flag<&TP::SetWidowOrphanControl, false>>},
+    {"aspalpha", &Gated<&Flag<&TP::SetAutoSpaceAsianLatin, true>>},
+    {"aspnum", &Gated<&Flag<&TP::SetAutoSpaceAsianDigits, true>>},
     {"outlinelevel", &Gated<&OutlineLevel>},
     {"cbpat", &Gated<&ParagraphBackground>},
     {"brdrt", &ParagraphBorder<TBorder::Top>},

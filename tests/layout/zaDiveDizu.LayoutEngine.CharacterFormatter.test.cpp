@@ -104,6 +104,35 @@ TEST_F(TParagraphFormattingTest, ARunBoundaryEndsABox) {
   EXPECT_EQ(boxes.GetItem(1)->GetStartPos().RunIndex(), 1);
 }
 
+// A box ends wherever an auto-space gap may go, also where no line may break ("b" before
+// the iteration mark) and beside a character beyond the Basic Multilingual Plane, so
+// that the gap the measurer adds falls at a box's end.
+TEST_F(TParagraphFormattingTest, ABoxEndsWhereAnAutoSpaceGapMayGo) {
+  const struct {
+    std::u16string Text;
+    std::vector<int32_t> Lengths;
+  } cases[] = {
+      {u"ab\u3005", {2, 1, 1}},
+      {u"\U00020000ab", {2, 2, 1}},
+      {u"ab\U00020000", {2, 2, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    TdxDocumentModel model;
+    TdxGdiBoxMeasurer measurer(&model, Graphics);
+    measurer.SetPieceTable(model.GetPieceTable());
+    TdxPieceTable& story = *model.GetPieceTable();
+    InModelUpdate(model, [&] { story.InsertText(0, c.Text); });
+    TdxSimpleParagraph& paragraph = *story.GetParagraphs()->First();
+    TdxParagraphCharacterFormatter(story, measurer)
+        .Format(std::make_unique<TdxParagraphCharacterIterator>(paragraph, story, *story.VisibleTextFilter()));
+    const TdxParagraphBoxCollection& boxes = TdxParagraphBoxCollection::Of(paragraph);
+    std::vector<int32_t> lengths;
+    for (int32_t i = 0; i < boxes.GetCount(); ++i) lengths.push_back(Length(*boxes.GetItem(i)));
+    EXPECT_EQ(lengths, c.Lengths);
+  }
+}
+
 TEST_F(TParagraphFormattingTest, PageAndColumnBreaksInATableCellAreSpaces) {
   InModelUpdate(Model, [&] {
     Story().InsertParagraph(0);

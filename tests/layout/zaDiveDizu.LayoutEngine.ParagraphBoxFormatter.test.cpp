@@ -351,3 +351,55 @@ TEST_F(ParagraphBoxFormatterTest, AClosingFullStopTakesTheIdeographBeforeItToThe
   FormatFirstParagraph();
   EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{u"\u4E2D\u6587\u5B57", u"\u4E2D\u3002\u6587\u5B57"}));
 }
+
+// A fifth of the font size goes between East Asian characters and Latin letters or
+// digits beside them, after the character before the boundary, unless the paragraph's
+// switch for letters or for digits is off; not across a space, not beside punctuation.
+// The box before the boundary is as much wider than its text, and the next box starts
+// at its end.
+TEST_F(ParagraphBoxFormatterTest, AutoSpaceSetsLatinLettersAndDigitsOffEastAsianText) {
+  const struct {
+    const char* Name;
+    std::u16string Text;
+    std::u16string Before;  // the box before the boundary
+    bool Latin;
+    bool Digits;
+    int32_t Gap;
+  } cases[] = {
+      // 12 pt: a fifth is 2.4 pt, 10 layout units.
+      {"letters after ideographs", u"\u4E2D\u6587ab", u"\u6587", true, true, 10},
+      {"the letters' switch off", u"\u4E2D\u6587ab", u"\u6587", false, true, 0},
+      {"the digits' switch leaves letters", u"\u4E2D\u6587ab", u"\u6587", true, false, 10},
+      {"ideographs after letters", u"ab\u4E2D", u"ab", true, true, 10},
+      {"kana after digits", u"2007\u304B", u"2007", true, true, 10},
+      {"the digits' switch off", u"2007\u304B", u"2007", true, false, 0},
+      {"a space between", u"\u4E2D\u6587 ab", u"\u6587", true, true, 0},
+      {"punctuation between", u"\u4E2D\u3001ab", u"\u4E2D\u3001", true, true, 0},
+  };
+  // One paragraph a case, each of one row.
+  std::vector<std::u16string> texts;
+  for (const auto& c : cases) texts.push_back(c.Text);
+  SetParagraphs(texts);
+  Update([&] {
+    for (int32_t i = 0; i < Story().GetRuns()->GetCount(); ++i)
+      Story().GetRuns()->GetItem(i)->GetCharacterProperties()->SetDoubleFontSize(24);
+    for (int32_t i = 0; i < ParagraphCount(); ++i) {
+      Paragraph(i).SetAutoSpaceAsianLatin(cases[i].Latin);
+      Paragraph(i).SetAutoSpaceAsianDigits(cases[i].Digits);
+    }
+  });
+  FormatAll();
+  const std::vector<TdxRow*> rows = Rows();
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const auto& c = cases[r];
+    SCOPED_TRACE(c.Name);
+    const TdxBoxCollection& boxes = rows[r]->Boxes();
+    int32_t index = 0;
+    while (index + 1 < boxes.GetCount() && boxes.GetItem(index)->GetText(Story()) != c.Before) ++index;
+    ASSERT_LT(index + 1, boxes.GetCount());
+    const TdxRect& before = boxes.GetItem(index)->Bounds();
+    EXPECT_EQ(before.Width(), TextWidth(c.Before, Paragraph(int32_t(r)).GetFirstRunIndex()) + c.Gap);
+    EXPECT_EQ(boxes.GetItem(index + 1)->Bounds().Left, before.Right);
+  }
+}

@@ -30,10 +30,10 @@ TEST(ParagraphFormatting, TheDocumentDefaultSpacesTenPointsAfterAtMultiple115) {
   EXPECT_EQ(info.GetFirstLineIndentType(), TzaDiveDizuParagraphFirstLineIndent::None);
   EXPECT_EQ(info.GetBackColor(), 0u);
   EXPECT_TRUE(info.GetTopBorder().Equals(TdxBorderInfo()));
-  EXPECT_EQ(info.PackedValues(), 0x80003u);  // Multiple and widow/orphan control only
+  EXPECT_EQ(info.PackedValues(), 0x380003u);  // Multiple, widow/orphan control and auto space only
   EXPECT_EQ(model.DocumentCache().MergedParagraphFormattingInfoCache().GetCount(), 1);
   const auto older = TdxParagraphFormattingInfoCache::CreateDefaultItemMSO2003();
-  EXPECT_EQ(older->PackedValues(), 0x80000u);
+  EXPECT_EQ(older->PackedValues(), 0x380000u);
   EXPECT_EQ(older->GetSpacingAfter(), 0);
   EXPECT_EQ(older->GetLineSpacing(), 0.0f);
 }
@@ -44,7 +44,7 @@ TEST(ParagraphFormatting, TheFirstTwoFormattingItemsShareTheDefaultInfoWithEmpty
   const TdxParagraphFormattingInfo& info = model.DocumentCache().ParagraphFormattingInfoCache().GetDefaultItem();
   ASSERT_EQ(cache.GetCount(), 2);
   EXPECT_EQ(cache.GetItem(0).Options().Value().ToBits(), 0u);
-  EXPECT_EQ(cache.GetItem(1).Options().Value().ToBits(), 0x3FFFFFu);
+  EXPECT_EQ(cache.GetItem(1).Options().Value().ToBits(), 0xFFFFFFu);
   for (int32_t i = 0; i < 2; ++i) {
     EXPECT_EQ(&cache.GetItem(i).Info(), &info);
     EXPECT_EQ(cache.GetItem(i).PieceTable(), model.GetMainPart());
@@ -77,6 +77,8 @@ TEST(ParagraphFormatting, ThePackedFieldsKeepToTheirBits) {
       {"KeepWithNext", [](auto& I) { I.SetKeepWithNext(true); }, 0x20000},
       {"KeepLinesTogether", [](auto& I) { I.SetKeepLinesTogether(true); }, 0x40000},
       {"WidowOrphanControl", [](auto& I) { I.SetWidowOrphanControl(true); }, 0x80000},
+      {"AutoSpaceAsianLatin", [](auto& I) { I.SetAutoSpaceAsianLatin(true); }, 0x100000},
+      {"AutoSpaceAsianDigits", [](auto& I) { I.SetAutoSpaceAsianDigits(true); }, 0x200000},
   };
   for (const auto& c : cases) {
     TdxParagraphFormattingInfo info;

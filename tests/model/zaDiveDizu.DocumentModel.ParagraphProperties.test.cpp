@@ -56,6 +56,8 @@ TEST(ParagraphFormattingChangeActions, EachChangeTypeHasItsActions) {
       {CT::RightBorder, A},
       {CT::TopBorder, A},
       {CT::BottomBorder, A},
+      {CT::AutoSpaceAsianLatin, A},
+      {CT::AutoSpaceAsianDigits, A},
   };
   static_assert(std::size(table) == TdxParagraphFormattingChangeTypeCount);
   for (const auto& row : table)
@@ -127,6 +129,10 @@ const struct TSetterCase {
      U::UseTopBorder, A},
     {"BottomBorder", [](auto& X) { X.SetBottomBorder(Border(10)); },
      [](auto& X) { return X.GetBottomBorder() == Border(10); }, U::UseBottomBorder, A},
+    {"AutoSpaceAsianLatin", [](auto& X) { X.SetAutoSpaceAsianLatin(false); },
+     [](auto& X) { return !X.GetAutoSpaceAsianLatin(); }, U::UseAutoSpaceAsianLatin, A},
+    {"AutoSpaceAsianDigits", [](auto& X) { X.SetAutoSpaceAsianDigits(false); },
+     [](auto& X) { return !X.GetAutoSpaceAsianDigits(); }, U::UseAutoSpaceAsianDigits, A},
 };
 
 // A document whose main story has two paragraphs of runs 0-1 and 2-4.
@@ -299,10 +305,13 @@ TEST(MergedParagraphProperties, NothingToMergeChangesNothingAndTheDefaultsFillEv
   EXPECT_EQ(merged.Options().Value().ToBits(), 1u << 2);
   const TdxParagraphFormattingBase& defaults = model.DocumentCache().ParagraphFormattingCache().GetItem(1);
   merged.Merge(TdxMergedParagraphProperties(defaults.Info(), defaults.Options()));
-  EXPECT_EQ(merged.Options().Value().ToBits(), 0x3FFFFFu);
+  EXPECT_EQ(merged.Options().Value().ToBits(), 0xFFFFFFu);
   EXPECT_EQ(merged.Info().GetRightIndent(), 5);
   EXPECT_EQ(merged.Info().GetSpacingAfter(), 200);
   EXPECT_TRUE(merged.Info().GetWidowOrphanControl());
+  // A new document spaces East Asian text from Latin letters and digits.
+  EXPECT_TRUE(merged.Info().GetAutoSpaceAsianLatin());
+  EXPECT_TRUE(merged.Info().GetAutoSpaceAsianDigits());
 }
 
 TEST_F(ParagraphProperties, MergingALevelKeepsItsOwnValuesAndTakesTheRest) {
@@ -365,6 +374,8 @@ TEST_F(ParagraphProperties, ADifferenceCopyTakesWholePairs) {
        [](auto&) {}, [](const auto& X) { return X.GetFirstLineIndentType() == FLI::Indented; }, 1},
       {"values outside the comparison stay", [](auto& I) { I.SetKeepWithNext(true); }, [](auto&) {},
        [](const auto& X) { return !X.GetKeepWithNext(); }, 0},
+      {"an auto-space switch is taken", [](auto& I) { I.SetAutoSpaceAsianDigits(true); }, [](auto&) {},
+       [](const auto& X) { return X.GetAutoSpaceAsianDigits() && X.GetUseAutoSpaceAsianDigits(); }, 1},
   };
   for (const auto& c : cases) {
     TTestDocumentModel model;

@@ -263,11 +263,15 @@ TEST_F(DocFormattingModifiers, ParagraphModifiersReadBack) {
   info.SetSuppressHyphenation(true);
   info.SetPageBreakBefore(true);
   info.SetWidowOrphanControl(true);
+  // Written off; the digits' switch, not written, keeps the reader's default (on).
+  info.SetAutoSpaceAsianLatin(false);
+  info.SetAutoSpaceAsianDigits(true);
   info.SetOutlineLevel(3);
   info.SetBackColor(0xFF00FFFF);
   for (P option : {P::UseAlignment, P::UseFirstLineIndent, P::UseLeftIndent, P::UseRightIndent, P::UseLineSpacing,
                    P::UseSpacingBefore, P::UseSpacingAfter, P::UseSuppressHyphenation, P::UseSuppressLineNumbers,
-                   P::UsePageBreakBefore, P::UseWidowOrphanControl, P::UseOutlineLevel, P::UseBackColor})
+                   P::UsePageBreakBefore, P::UseWidowOrphanControl, P::UseOutlineLevel, P::UseBackColor,
+                   P::UseAutoSpaceAsianLatin})
     options.SetValue(option, true);
   FTabs.Add(TdxTabInfo(1440, TzaDiveDizuTabAlignmentType::Center, TzaDiveDizuTabLeaderType::Dots));
 

@@ -130,6 +130,7 @@ TEST(OpenXmlParagraphProperties, Flags) {
       {"supressLineNumbers", &P::GetSuppressLineNumbers},  {"contextualSpacing", &P::GetContextualSpacing},
       {"pageBreakBefore", &P::GetPageBreakBefore},         {"keepNext", &P::GetKeepWithNext},
       {"keepLines", &P::GetKeepLinesTogether},             {"widowControl", &P::GetWidowOrphanControl},
+      {"autoSpaceDE", &P::GetAutoSpaceAsianLatin},         {"autoSpaceDN", &P::GetAutoSpaceAsianDigits},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Element);

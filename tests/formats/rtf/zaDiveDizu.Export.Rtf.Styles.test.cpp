@@ -68,8 +68,8 @@ TEST_F(RtfStyleWriter, ParentsComeFirstAndTheFirstStyleHasNoNumber) {
   child->SetParent(parent);
   child->CharacterProperties().SetFontItalic(true);
   const std::string rtf = Rtf();
-  EXPECT_TRUE(Has(rtf, "{\\stylesheet {\\sl276")) << rtf;
-  const size_t parentAt = rtf.find("{\\s1\\sl276");
+  EXPECT_TRUE(Has(rtf, "{\\stylesheet {\\aspalpha\\aspnum\\sl276")) << rtf;
+  const size_t parentAt = rtf.find("{\\s1\\aspalpha\\aspnum\\sl276");
   const size_t childAt = rtf.find("{\\s2\\sbasedon1");
   ASSERT_NE(parentAt, std::string::npos) << rtf;
   ASSERT_NE(childAt, std::string::npos) << rtf;

@@ -259,6 +259,27 @@ TEST_F(PrintedPdfTest, LettersTheFontLacksArePrintedFromAFaceThatHasThem) {
     EXPECT_EQ(std::count(names.begin(), names.end(), face), 1) << face << "\n" << fonts;
 }
 
+// Auto space: East Asian text stands a fifth of the size of the character before the
+// boundary off Latin letters and digits, printed where the layout put it; a paragraph
+// that switches it off for letters or digits reads as one word.
+TEST_F(PrintedPdfTest, EastAsianTextStandsAFifthOfItsSizeOffLatinLettersAndDigits) {
+  if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  TdxMemoryStream file(ReadFileContents(DataPath() / "docx" / "autospace.docx"));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model(), file, nullptr);
+  Print();
+  // In points, from the first word's right to the second's left.
+  const auto gap = [&](const std::string& ABefore, const std::string& AAfter) {
+    const std::vector<double> before = WordBox(ABefore), after = WordBox(AAfter);
+    return before.size() == 4 && after.size() == 4 ? (after[0] - before[2]) * 72 / 96 : -1.0;
+  };
+  // 20 pt text; the last paragraph's ideographs are 24 pt.
+  EXPECT_NEAR(gap("中文", "ab"), 4.0, 0.15);
+  EXPECT_NEAR(gap("日本", "12"), 4.0, 0.15);
+  EXPECT_NEAR(gap("東京", "gh"), 4.8, 0.15);
+  EXPECT_FALSE(WordBox("中文cd").empty());
+  EXPECT_FALSE(WordBox("日本34").empty());
+}
+
 // No symbol font is installed: a w:sym, runs in Symbol and Wingdings and the bullets
 // of a list in them print as the characters their codes stand for, in the text too.
 TEST_F(PrintedPdfTest, SymbolFontCodesPrintAsTheCharactersTheyStandFor) {
