@@ -167,8 +167,8 @@ int32_t TdxListLevel::GetFontCacheIndex() const {
   TFontStyles style;
   if (info.GetFontBold()) style.Include(TFontStyle::fsBold);
   if (info.GetFontItalic()) style.Include(TFontStyle::fsItalic);
-  FFontCacheIndex =
-      FDocumentModel->GetFontCache()->CalcFontIndex(info.GetFontName(), info.GetDoubleFontSize(), style, info.GetScript());
+  FFontCacheIndex = FDocumentModel->GetFontCache()->CalcFontIndex(info.GetFontName(), info.GetDoubleFontSize(), style,
+                                                                   info.GetScript(), info.GetSpacing());
   return FFontCacheIndex;
 }
 

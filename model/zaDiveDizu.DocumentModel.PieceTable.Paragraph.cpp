@@ -146,7 +146,8 @@ int32_t TdxParagraph::GetNumerationFontCacheIndex() const {
   TFontStyles style;
   if (info.GetFontBold()) style.Include(TFontStyle::fsBold);
   if (info.GetFontItalic()) style.Include(TFontStyle::fsItalic);
-  return Model().GetFontCache()->CalcFontIndex(info.GetFontName(), info.GetDoubleFontSize(), style, info.GetScript());
+  return Model().GetFontCache()->CalcFontIndex(info.GetFontName(), info.GetDoubleFontSize(), style, info.GetScript(),
+                                               info.GetSpacing());
 }
 
 TdxFontInfo* TdxParagraph::GetNumerationFontInfo() const {
