@@ -7,27 +7,10 @@ namespace {
 constexpr int32_t InitialCaretPosCount = 64;
 const TdxCharacterPlacementOptions ShapingOptions{TdxCharacterPlacementOption::UseKerning,
                                                   TdxCharacterPlacementOption::Ligate};
-// Spaced-out letters are not joined into ligatures.
-const TdxCharacterPlacementOptions SpacedShapingOptions{TdxCharacterPlacementOption::UseKerning};
-
-// Shapes AText with AFontInfo's letter spacing in the advances of APlacement (its
-// Dx, glyphs and caret positions, those it asks for) and in its width.
+// Shapes AText with AFontInfo's letter spacing in the advances of APlacement.
 void PlaceSpacedCharacters(const IdxPlatformFont& AFont, std::u16string_view AText, const TdxFontInfo& AFontInfo,
                            TdxCharacterPlacement& APlacement) {
-  const int32_t letterSpacing = AFontInfo.LetterSpacing();
-  if (letterSpacing == 0) return AFont.GetCharacterPlacement(AText, ShapingOptions, 0, APlacement);
-  TdxCharacterPlacement placement = APlacement;
-  std::vector<int32_t> dx(placement.Dx.empty() ? AText.size() : 0);
-  if (placement.Dx.empty()) placement.Dx = dx;
-  TdxPlacedGlyphs glyphs;
-  if (!placement.Glyphs) placement.Glyphs = &glyphs;
-  AFont.GetCharacterPlacement(AText, SpacedShapingOptions, 0, placement);
-  const TdxLetterSpacing spacing(AText, placement.Dx, placement.Glyphs->Clusters, letterSpacing);
-  spacing.Apply(placement.Dx, *placement.Glyphs, placement.Width);
-  spacing.ShiftCaretPositions(placement.CaretPos);
-  placement.Dx = APlacement.Dx;
-  placement.Glyphs = APlacement.Glyphs;
-  APlacement = placement;
+  TdxLetterSpacing::PlaceCharacters(AFont, AText, ShapingOptions, AFontInfo.LetterSpacing(), APlacement);
 }
 
 int32_t FindLengthToFitCore(const IdxPlatformFont& AFont, std::u16string_view AText, int32_t AMaxWidth) {

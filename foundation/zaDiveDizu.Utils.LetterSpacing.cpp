@@ -49,6 +49,24 @@ void TdxLetterSpacing::Apply(std::span<int32_t> ADx, TdxPlacedGlyphs& AGlyphs, i
   }
 }
 
+void TdxLetterSpacing::PlaceCharacters(const IdxPlatformFont& AFont, std::u16string_view AText,
+                                       TdxCharacterPlacementOptions AOptions, int32_t ASpacing,
+                                       TdxCharacterPlacement& APlacement) {
+  if (ASpacing == 0) return AFont.GetCharacterPlacement(AText, AOptions, 0, APlacement);
+  TdxCharacterPlacement placement = APlacement;
+  std::vector<int32_t> dx(placement.Dx.empty() ? AText.size() : 0);
+  if (placement.Dx.empty()) placement.Dx = dx;
+  TdxPlacedGlyphs glyphs;
+  if (!placement.Glyphs) placement.Glyphs = &glyphs;
+  AFont.GetCharacterPlacement(AText, AOptions.Exclude(TdxCharacterPlacementOption::Ligate), 0, placement);
+  const TdxLetterSpacing spacing(AText, placement.Dx, placement.Glyphs->Clusters, ASpacing);
+  spacing.Apply(placement.Dx, *placement.Glyphs, placement.Width);
+  spacing.ShiftCaretPositions(placement.CaretPos);
+  placement.Dx = APlacement.Dx;
+  placement.Glyphs = APlacement.Glyphs;
+  APlacement = placement;
+}
+
 void TdxLetterSpacing::ShiftCaretPositions(std::span<int32_t> ACaretPos) const {
   int32_t shift = 0;
   const size_t count = std::min(ACaretPos.size(), FExtras.size());

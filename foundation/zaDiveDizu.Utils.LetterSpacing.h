@@ -25,6 +25,13 @@ public:
   // Moves each caret position by the room of the clusters before it.
   void ShiftCaretPositions(std::span<int32_t> ACaretPos) const;
 
+  // Shapes AText into APlacement (the advances, glyphs and caret positions it asks
+  // for, and its width) with ASpacing after each character; spaced-out letters are
+  // not joined into ligatures.
+  static void PlaceCharacters(const IdxPlatformFont& AFont, std::u16string_view AText,
+                              TdxCharacterPlacementOptions AOptions, int32_t ASpacing,
+                              TdxCharacterPlacement& APlacement);
+
 private:
   std::vector<int32_t> FExtras;       // by code unit, on the last unit of a cluster
   std::vector<int32_t> FClusterEnds;  // by code unit, at a cluster's first: its last unit
