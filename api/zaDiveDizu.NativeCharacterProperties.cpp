@@ -16,7 +16,7 @@ using P = TdxCharacterPropertyTable;
 using TdxApiFontMergeOrder =
     TdxCharacterPropertyList<P::AllCaps, P::BackColor, P::FontBold, P::FontItalic, P::FontName, P::DoubleFontSize,
                              P::FontStrikeoutType, P::FontUnderlineType, P::ForeColor, P::Script, P::StrikeoutColor,
-                             P::StrikeoutWordsOnly, P::UnderlineColor, P::UnderlineWordsOnly, P::Hidden>;
+                             P::StrikeoutWordsOnly, P::UnderlineColor, P::UnderlineWordsOnly, P::Hidden, P::Spacing>;
 // Written after the font dialog's properties, which leave these two out.
 using TdxApiFontColorOrder = TdxCharacterPropertyList<P::BackColor, P::StrikeoutColor>;
 

@@ -193,58 +193,70 @@ TdxFontCache::TdxFontCache(TdxDocumentLayoutUnit AUnit, bool AUseOfficeFonts, fl
 TdxFontCache::~TdxFontCache() = default;
 
 int32_t TdxFontCache::CalcFontIndex(const TdxString& AFontName, int32_t ADoubleFontSize, TFontStyles AFontStyle,
-                                    TdxCharacterFormattingScript AScript) {
+                                    TdxCharacterFormattingScript AScript, int32_t ALetterSpacing) {
   // Exact: a font made at a rounded size measures the text wider or narrower than it is.
   const float size = FUnitConverter->PointsToFontUnitsF(static_cast<float>(ADoubleFontSize));
+  const int32_t spacing = FUnitConverter->TwipsToLayoutUnits(ALetterSpacing);
   switch (AScript) {
-    case TdxCharacterFormattingScript::Subscript: return CalcSubscriptFontIndex(AFontName, size, AFontStyle);
-    case TdxCharacterFormattingScript::Superscript: return CalcSuperscriptFontIndex(AFontName, size, AFontStyle);
-    default: return CalcNormalFontIndex(AFontName, size, AFontStyle);
+    case TdxCharacterFormattingScript::Subscript: return CalcSubscriptFontIndex(AFontName, size, AFontStyle, spacing);
+    case TdxCharacterFormattingScript::Superscript:
+      return CalcSuperscriptFontIndex(AFontName, size, AFontStyle, spacing);
+    default: return CalcNormalFontIndex(AFontName, size, AFontStyle, spacing);
   }
 }
 
-int32_t TdxFontCache::CalcNormalFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle) {
-  return CalcFontIndexCore(AFontName, ASize, AFontStyle, TdxCharacterFormattingScript::Normal, -1);
+int32_t TdxFontCache::CalcNormalFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
+                                          int32_t ALetterSpacing) {
+  return CalcFontIndexCore(AFontName, ASize, AFontStyle, TdxCharacterFormattingScript::Normal, -1, ALetterSpacing);
 }
 
-int32_t TdxFontCache::CalcSubscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle) {
-  return CalcScriptFontIndex(AFontName, ASize, AFontStyle, TdxCharacterFormattingScript::Subscript);
+int32_t TdxFontCache::CalcSubscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
+                                             int32_t ALetterSpacing) {
+  return CalcScriptFontIndex(AFontName, ASize, AFontStyle, TdxCharacterFormattingScript::Subscript, ALetterSpacing);
 }
 
-int32_t TdxFontCache::CalcSuperscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle) {
-  return CalcScriptFontIndex(AFontName, ASize, AFontStyle, TdxCharacterFormattingScript::Superscript);
+int32_t TdxFontCache::CalcSuperscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
+                                               int32_t ALetterSpacing) {
+  return CalcScriptFontIndex(AFontName, ASize, AFontStyle, TdxCharacterFormattingScript::Superscript, ALetterSpacing);
 }
 
 // The script font is made at the base font's sub- or superscript height in
 // whole font units, passed as a double size.
 int32_t TdxFontCache::CalcScriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
-                                          TdxCharacterFormattingScript AScript) {
+                                          TdxCharacterFormattingScript AScript, int32_t ALetterSpacing) {
   const int32_t baseIndex = CalcNormalFontIndex(AFontName, ASize, AFontStyle);
   const TdxFontInfo& base = *GetItem(baseIndex);
   const TdxSize scriptSize =
       AScript == TdxCharacterFormattingScript::Subscript ? base.SubscriptSize() : base.SuperscriptSize();
   const int32_t size = TdxRounding::Round(TdxExtended(FUnitConverter->GetFontSizeScale()) * scriptSize.cy);
-  return CalcFontIndexCore(AFontName, 2.0f * size, AFontStyle, AScript, baseIndex);
+  return CalcFontIndexCore(AFontName, 2.0f * size, AFontStyle, AScript, baseIndex, ALetterSpacing);
 }
 
 int32_t TdxFontCache::CalcFontIndexCore(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
-                                        TdxCharacterFormattingScript AScript, int32_t ABaseFontIndex) {
-  const uint64_t key = CalcHash(AFontName, TdxRounding::Round(ASize), AFontStyle, AScript);
-  if (const int32_t index = FindFontIndex(key, AFontName, ABaseFontIndex); index >= 0) return index;
+                                        TdxCharacterFormattingScript AScript, int32_t ABaseFontIndex,
+                                        int32_t ALetterSpacing) {
+  // The spacing goes into the name's half of the key, which a match checks anyway.
+  const uint64_t key = CalcHash(AFontName, TdxRounding::Round(ASize), AFontStyle, AScript) ^
+                       uint64_t(static_cast<uint32_t>(ALetterSpacing) * 0x9E3779B1u) << 32;
+  if (const int32_t index = FindFontIndex(key, AFontName, ABaseFontIndex, ALetterSpacing); index >= 0) return index;
   std::lock_guard lock(FLock);
-  if (const int32_t index = FindFontIndex(key, AFontName, ABaseFontIndex); index >= 0) return index;
+  if (const int32_t index = FindFontIndex(key, AFontName, ABaseFontIndex, ALetterSpacing); index >= 0) return index;
   auto fontInfo = std::make_unique<TdxFontInfo>(*FMeasurer, AFontName, ASize, AFontStyle, true, FUseOfficeFonts);
+  fontInfo->FLetterSpacing = ALetterSpacing;
   if (ABaseFontIndex >= 0) AttachToBase(*fontInfo, AScript, ABaseFontIndex);
   return AddFontInfo(key, std::move(fontInfo));
 }
 
 // A key match is not enough: the name hash has 28 bits, and a script font
 // belongs to the one base font its offsets were computed against.
-int32_t TdxFontCache::FindFontIndex(uint64_t AKey, std::u16string_view AFontName, int32_t ABaseFontIndex) const {
+int32_t TdxFontCache::FindFontIndex(uint64_t AKey, std::u16string_view AFontName, int32_t ABaseFontIndex,
+                                    int32_t ALetterSpacing) const {
   std::shared_lock lock(FItemsLock);
   for (auto [item, last] = FIndexHash.equal_range(AKey); item != last; ++item) {
     const TdxFontInfo& fontInfo = *FItems[size_t(item->second)];
-    if (fontInfo.FBaseFontIndex == ABaseFontIndex && InvariantSameText(fontInfo.FName, AFontName)) return item->second;
+    if (fontInfo.FBaseFontIndex == ABaseFontIndex && fontInfo.FLetterSpacing == ALetterSpacing &&
+        InvariantSameText(fontInfo.FName, AFontName))
+      return item->second;
   }
   return -1;
 }

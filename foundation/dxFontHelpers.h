@@ -244,6 +244,8 @@ public:
   const TdxPlatformFontHandle& GdiFontHandle() const { return FGdiFontHandle; }
   int32_t GdiOffset() const { return FGdiOffset; }
   bool IsCJKFont() const { return FIsCJKFont; }
+  // The room added after each character, in layout units (negative condenses).
+  int32_t LetterSpacing() const { return FLetterSpacing; }
   int32_t LineSpacing() const { return FLineSpacing; }
   float MaxDigitWidth() const { return FMaxDigitWidth; }
   int32_t MiddleDotWidth() const { return FMiddleDotWidth; }
@@ -299,6 +301,7 @@ protected:
   TdxPlatformFontHandle FGdiFontHandle;
   int32_t FGdiOffset = 0;
   bool FIsCJKFont = false;
+  int32_t FLetterSpacing = 0;
   int32_t FLineSpacing = 0;
   float FMaxDigitWidth = 0;
   int32_t FMiddleDotWidth = 0;
@@ -344,9 +347,11 @@ public:
   // the scan runs while the main window is made. Caches wait for its end.
   static void InitializeClass();
 
-  // A double font size (half points) in; the index of the font info out.
+  // A double font size (half points) and a letter spacing in twips in; the index of
+  // the font info out. Fonts that differ only in their spacing are distinct infos, so
+  // every measurement keyed by a font info keeps its spacing.
   virtual int32_t CalcFontIndex(const TdxString& AFontName, int32_t ADoubleFontSize, TFontStyles AFontStyle,
-                                TdxCharacterFormattingScript AScript);
+                                TdxCharacterFormattingScript AScript, int32_t ALetterSpacing = 0);
   TdxFontInfo* GetItem(int32_t AIndex) const;
   int32_t Count() const;
   int32_t GetCharsetByFontName(const TdxString& AFontName);
@@ -377,14 +382,18 @@ public:
   bool UseOfficeFonts() const { return FUseOfficeFonts; }
 
 protected:
-  virtual int32_t CalcNormalFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle);
-  int32_t CalcSubscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle);
-  int32_t CalcSuperscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle);
+  // The letter spacing of these is in layout units; the base of a script font has none.
+  virtual int32_t CalcNormalFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
+                                      int32_t ALetterSpacing = 0);
+  int32_t CalcSubscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
+                                 int32_t ALetterSpacing);
+  int32_t CalcSuperscriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
+                                   int32_t ALetterSpacing);
   int32_t CalcScriptFontIndex(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
-                              TdxCharacterFormattingScript AScript);
+                              TdxCharacterFormattingScript AScript, int32_t ALetterSpacing);
   // Finds or makes the font info; a sub- or superscript font belongs to ABaseFontIndex.
   int32_t CalcFontIndexCore(const TdxString& AFontName, float ASize, TFontStyles AFontStyle,
-                            TdxCharacterFormattingScript AScript, int32_t ABaseFontIndex);
+                            TdxCharacterFormattingScript AScript, int32_t ABaseFontIndex, int32_t ALetterSpacing);
 
 private:
   class TTrueTypeFontLoader;
@@ -396,7 +405,8 @@ private:
   // Waits for the installed-font scan, starting it first when it never ran.
   static void CheckInitialize();
 
-  int32_t FindFontIndex(uint64_t AKey, std::u16string_view AFontName, int32_t ABaseFontIndex) const;
+  int32_t FindFontIndex(uint64_t AKey, std::u16string_view AFontName, int32_t ABaseFontIndex,
+                        int32_t ALetterSpacing) const;
   int32_t AddFontInfo(uint64_t AKey, std::unique_ptr<TdxFontInfo> AFontInfo);
   void AttachToBase(TdxFontInfo& AScriptFont, TdxCharacterFormattingScript AScript, int32_t ABaseFontIndex) const;
   std::unique_ptr<TdxFontCharacterSet> CreateFontCharacterSet(const TdxString& AFontName) const;

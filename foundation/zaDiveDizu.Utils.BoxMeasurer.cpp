@@ -1,10 +1,36 @@
 #include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
 
+#include "foundation/zaDiveDizu.Utils.LetterSpacing.h"
+
 namespace {
 
 constexpr int32_t InitialCaretPosCount = 64;
 const TdxCharacterPlacementOptions ShapingOptions{TdxCharacterPlacementOption::UseKerning,
                                                   TdxCharacterPlacementOption::Ligate};
+// Shapes AText with AFontInfo's letter spacing in the advances of APlacement.
+void PlaceSpacedCharacters(const IdxPlatformFont& AFont, std::u16string_view AText, const TdxFontInfo& AFontInfo,
+                           TdxCharacterPlacement& APlacement) {
+  TdxLetterSpacing::PlaceCharacters(AFont, AText, ShapingOptions, AFontInfo.LetterSpacing(), APlacement);
+}
+
+int32_t FindLengthToFitCore(const IdxPlatformFont& AFont, std::u16string_view AText, int32_t AMaxWidth) {
+  TdxCharacterPlacement placement;
+  TdxCharacterPlacementOptions options = ShapingOptions;
+  AFont.GetCharacterPlacement(AText, options.Include(TdxCharacterPlacementOption::MaxExtent), AMaxWidth, placement);
+  return placement.MaxFit;
+}
+
+// The leading code units whose spaced advances stay within AMaxWidth.
+int32_t FindSpacedLengthToFit(const IdxPlatformFont& AFont, std::u16string_view AText, const TdxFontInfo& AFontInfo,
+                              int32_t AMaxWidth) {
+  std::vector<int32_t> widths(AText.size());
+  TdxCharacterPlacement placement;
+  placement.Dx = widths;
+  PlaceSpacedCharacters(AFont, AText, AFontInfo, placement);
+  size_t fit = 0;
+  for (int32_t extent = 0; fit < widths.size() && extent + widths[fit] <= AMaxWidth; ++fit) extent += widths[fit];
+  return static_cast<int32_t>(fit);
+}
 
 }  // namespace
 
@@ -91,7 +117,7 @@ std::unique_ptr<TdxTextViewInfo> TdxCustomBoxMeasurer::CreateTextViewInfoCore(Td
   TdxCharacterPlacement placement;
   placement.Dx = widths;
   placement.Glyphs = &glyphs;
-  font.GetCharacterPlacement(AText, ShapingOptions, 0, placement);
+  PlaceSpacedCharacters(font, AText, AFontInfo, placement);
   if (AFontInfo.UseGetGlyphIndices()) NominalGlyphs(font, AText, widths, glyphs);
   return std::make_unique<TdxTextViewInfo>(TdxSize{placement.Width, placement.Height}, std::move(widths),
                                            std::move(glyphs));
@@ -113,7 +139,7 @@ std::vector<TdxRect> TdxCustomBoxMeasurer::MeasureCharactersBounds(TdxFontDC& AD
   const TdxFontSelection selection(ADC, AFontInfo.GdiFontHandle());
   TdxCharacterPlacement placement;
   placement.CaretPos = GetCaretPosBuffer(static_cast<int32_t>(AText.size())).first(AText.size());
-  ADC.Font()->GetCharacterPlacement(AText, ShapingOptions, 0, placement);
+  PlaceSpacedCharacters(*ADC.Font(), AText, AFontInfo, placement);
   std::vector<TdxRect> bounds = CalculateCharactersBounds(placement.CaretPos, ABounds);
   EstimateCaretPositionsForLigatures(bounds);
   return bounds;
@@ -122,12 +148,10 @@ std::vector<TdxRect> TdxCustomBoxMeasurer::MeasureCharactersBounds(TdxFontDC& AD
 int32_t TdxCustomBoxMeasurer::FindLengthToFit(TdxFontDC& ADC, std::u16string_view AText, const TdxFontInfo& AFontInfo,
                                               int32_t AMaxWidth, bool ARestoreFont) {
   TdxPlatformFontHandle previous = ADC.SelectFont(AFontInfo.GdiFontHandle());
-  TdxCharacterPlacement placement;
-  TdxCharacterPlacementOptions options = ShapingOptions;
-  ADC.Font()->GetCharacterPlacement(AText, options.Include(TdxCharacterPlacementOption::MaxExtent), AMaxWidth,
-                                    placement);
+  const int32_t fit = AFontInfo.LetterSpacing() == 0 ? FindLengthToFitCore(*ADC.Font(), AText, AMaxWidth)
+                                                      : FindSpacedLengthToFit(*ADC.Font(), AText, AFontInfo, AMaxWidth);
   if (ARestoreFont) ADC.SelectFont(std::move(previous));
-  return placement.MaxFit;
+  return fit;
 }
 
 std::span<int32_t> TdxCustomBoxMeasurer::GetCaretPosBuffer(int32_t AItemsCount) {

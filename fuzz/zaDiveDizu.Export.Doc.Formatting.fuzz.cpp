@@ -37,7 +37,7 @@ private:
 // Options the character writer carries back; the font travels as an index.
 constexpr C CharacterOptions[] = {C::UseDoubleFontSize, C::UseFontBold, C::UseFontItalic, C::UseFontStrikeoutType,
                                   C::UseFontUnderlineType, C::UseAllCaps, C::UseForeColor, C::UseBackColor,
-                                  C::UseUnderlineColor, C::UseScript, C::UseHidden};
+                                  C::UseUnderlineColor, C::UseScript, C::UseHidden, C::UseSpacing};
 
 void CheckCharacter(TInput& AInput, TdxDocCommandFactory& AFactory) {
   TdxCharacterFormattingInfo info;
@@ -57,6 +57,8 @@ void CheckCharacter(TInput& AInput, TdxDocCommandFactory& AFactory) {
   info.SetForeColor(AInput.Color());
   info.SetUnderlineColor(AInput.Color());
   info.SetBackColor(AInput.Color());
+  constexpr int32_t MaxSpacing = TdxCharacterFormattingInfo::MaxSpacing;
+  info.SetSpacing(AInput.Below(2 * MaxSpacing + 1) - MaxSpacing);
 
   TdxDocBinaryWriter writer;
   TdxDocCharacterPropertiesActions(writer, 0, info, options, FuzzModel()).CreateCharacterPropertiesModifiers(10, 1, false);
@@ -80,6 +82,7 @@ void CheckCharacter(TInput& AInput, TdxDocCommandFactory& AFactory) {
   Require(same(C::UseFontStrikeoutType, &I::GetFontStrikeoutType), "strikeout");
   Require(same(C::UseFontUnderlineType, &I::GetFontUnderlineType), "underline");
   Require(same(C::UseScript, &I::GetScript), "script");
+  Require(same(C::UseSpacing, &I::GetSpacing), "letter spacing");
   Require(same(C::UseForeColor, &I::GetForeColor) && same(C::UseUnderlineColor, &I::GetUnderlineColor) &&
               same(C::UseBackColor, &I::GetBackColor),
           "colours");

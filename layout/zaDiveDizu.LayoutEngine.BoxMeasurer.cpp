@@ -63,7 +63,9 @@ bool TdxBoxMeasurer::TryAdjustEndPositionToFit(TdxBoxInfo& ABoxInfo, int32_t AMa
 
 void TdxBoxMeasurer::MeasureSpaces(TdxBoxInfo& ABoxInfo) {
   const int32_t count = ABoxInfo.EndPos().Offset() - ABoxInfo.StartPos().Offset() + 1;
-  MeasureMark(ABoxInfo, count * ABoxInfo.GetFontInfo(*FPieceTable).SpaceWidth());
+  const TdxFontInfo& font = ABoxInfo.GetFontInfo(*FPieceTable);
+  // A space takes the letter spacing as every character does.
+  MeasureMark(ABoxInfo, count * std::max(0, font.SpaceWidth() + font.LetterSpacing()));
 }
 
 TdxSize TdxBoxMeasurer::MeasureHyphen(const TdxFormatterPosition& APrevCharacterPos, const TdxBoxInfo&) {

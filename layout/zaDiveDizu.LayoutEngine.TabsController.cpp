@@ -105,7 +105,8 @@ char16_t TdxTabsController::GetTabLeaderCharacter(TzaDiveDizuTabLeaderType ALead
 
 int32_t TdxTabsController::GetTabLeaderCharacterWidth(TzaDiveDizuTabLeaderType ALeaderType,
                                                       const TdxFontInfo& AFontInfo) {
-  return (AFontInfo.*FindLeaderCharacter(ALeaderType).Width)();
+  // The leader is drawn in the tab's font, letter spacing and all.
+  return (AFontInfo.*FindLeaderCharacter(ALeaderType).Width)() + AFontInfo.LetterSpacing();
 }
 
 int32_t TdxTabsController::CalculateLeaderCount(TzaDiveDizuTabLeaderType ALeaderType, int32_t AWidth,

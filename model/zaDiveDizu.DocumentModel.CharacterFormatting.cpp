@@ -32,12 +32,14 @@ bool TdxCharacterFormattingInfo::Equals(const TdxCharacterFormattingInfo& AOther
   // The integers first: the string comparison runs only when they all match.
   return FPackedValues == AOther.FPackedValues && FForeColor == AOther.FForeColor &&
          FBackColor == AOther.FBackColor && FUnderlineColor == AOther.FUnderlineColor &&
-         FStrikeoutColor == AOther.FStrikeoutColor && InvariantSameText(FFontName, AOther.FFontName);
+         FStrikeoutColor == AOther.FStrikeoutColor && FSpacing == AOther.FSpacing &&
+         InvariantSameText(FFontName, AOther.FFontName);
 }
 
 uint32_t TdxCharacterFormattingInfo::GetHashCode() const {
   // Upper-cased, so infos that are equal hash equally.
-  return ElfHash(UpperCaseFontName(FFontName)) ^ (FForeColor << 8) ^ FPackedValues.Value() ^ (FBackColor << 8);
+  return ElfHash(UpperCaseFontName(FFontName)) ^ (FForeColor << 8) ^ FPackedValues.Value() ^ (FBackColor << 8) ^
+         (static_cast<uint32_t>(FSpacing) << 4);
 }
 
 // TdxCharacterFormattingBase

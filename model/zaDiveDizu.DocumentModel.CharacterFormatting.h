@@ -1,6 +1,6 @@
 #pragma once
 
-// Character formatting values: the sixteen character properties in one record, the
+// Character formatting values: the seventeen character properties in one record, the
 // use mask that says which of them a record sets, the cached formatting object (both
 // together) and the document's two caches of them.
 
@@ -25,9 +25,9 @@ enum class TzaDiveDizuUsedCharacterFormattingOption : uint8_t {
   UseFontName = 0, UseDoubleFontSize = 1, UseFontBold = 2, UseFontItalic = 3, UseFontStrikeoutType = 4,
   UseFontUnderlineType = 5, UseAllCaps = 6, UseForeColor = 7, UseBackColor = 8, UseUnderlineColor = 9,
   UseStrikeoutColor = 10, UseUnderlineWordsOnly = 11, UseStrikeoutWordsOnly = 12, UseScript = 13, UseHidden = 14,
-  UseNoProof = 15
+  UseNoProof = 15, UseSpacing = 16
 };
-constexpr size_t TzaDiveDizuUsedCharacterFormattingOptionCount = 16;
+constexpr size_t TzaDiveDizuUsedCharacterFormattingOptionCount = 17;
 using TdxUsedCharacterFormattingOptions =
     TdxEnumSet<TzaDiveDizuUsedCharacterFormattingOption, TzaDiveDizuUsedCharacterFormattingOptionCount>;
 
@@ -36,12 +36,15 @@ using TdxUsedCharacterFormattingOptions =
 enum class TdxCharacterFormattingChangeType : uint8_t {
   None = 0, FontName = 1, FontSize = 2, FontBold = 3, FontItalic = 4, FontUnderlineType = 5, FontStrikeoutType = 6,
   AllCaps = 7, ForeColor = 8, BackColor = 9, UnderlineColor = 10, StrikeoutColor = 11, UnderlineWordsOnly = 12,
-  StrikeoutWordsOnly = 13, Script = 14, CharacterStyle = 15, Hidden = 16, NoProof = 17, BatchUpdate = 18
+  StrikeoutWordsOnly = 13, Script = 14, CharacterStyle = 15, Hidden = 16, NoProof = 17, BatchUpdate = 18,
+  Spacing = 19
 };
-constexpr size_t TdxCharacterFormattingChangeTypeCount = 19;
+constexpr size_t TdxCharacterFormattingChangeTypeCount = 20;
 
-// The sixteen character properties, as the info record, the formatting object and
-// the undoable properties each answer them. A double font size is in half points.
+// The seventeen character properties, as the info record, the formatting object and
+// the undoable properties each answer them. A double font size is in half points;
+// the spacing is the room added after each character, in model units (negative
+// condenses the text).
 class IdxCharacterProperties {
 public:
   virtual bool GetAllCaps() const = 0;
@@ -56,6 +59,7 @@ public:
   virtual bool GetHidden() const = 0;
   virtual bool GetNoProof() const = 0;
   virtual TdxCharacterFormattingScript GetScript() const = 0;
+  virtual int32_t GetSpacing() const = 0;
   virtual TdxAlphaColor GetStrikeoutColor() const = 0;
   virtual bool GetStrikeoutWordsOnly() const = 0;
   virtual TdxAlphaColor GetUnderlineColor() const = 0;
@@ -72,6 +76,7 @@ public:
   virtual void SetHidden(bool AValue) = 0;
   virtual void SetNoProof(bool AValue) = 0;
   virtual void SetScript(TdxCharacterFormattingScript AValue) = 0;
+  virtual void SetSpacing(int32_t AValue) = 0;
   virtual void SetStrikeoutColor(TdxAlphaColor AValue) = 0;
   virtual void SetStrikeoutWordsOnly(bool AValue) = 0;
   virtual void SetUnderlineColor(TdxAlphaColor AValue) = 0;
@@ -89,7 +94,7 @@ using TdxCharacterProperty = TdxFormattingProperty<AGetter, ASetter, AUse, AChan
 template <class... TProperties>
 using TdxCharacterPropertyList = TdxPropertyList<TProperties...>;
 
-// The property table: every generic operation on all sixteen properties walks it.
+// The property table: every generic operation on all seventeen properties walks it.
 struct TdxCharacterPropertyTable {
   using I = IdxCharacterProperties;
   using U = TzaDiveDizuUsedCharacterFormattingOption;
@@ -117,19 +122,21 @@ struct TdxCharacterPropertyTable {
   using Script = TdxCharacterProperty<&I::GetScript, &I::SetScript, U::UseScript, C::Script>;
   using Hidden = TdxCharacterProperty<&I::GetHidden, &I::SetHidden, U::UseHidden, C::Hidden>;
   using NoProof = TdxCharacterProperty<&I::GetNoProof, &I::SetNoProof, U::UseNoProof, C::NoProof>;
+  using Spacing = TdxCharacterProperty<&I::GetSpacing, &I::SetSpacing, U::UseSpacing, C::Spacing>;
 
   // The order merging fills unset values in.
   using MergeOrder = TdxCharacterPropertyList<AllCaps, BackColor, FontBold, FontItalic, FontName, DoubleFontSize,
                                               FontStrikeoutType, FontUnderlineType, ForeColor, Script, StrikeoutColor,
-                                              StrikeoutWordsOnly, UnderlineColor, UnderlineWordsOnly, Hidden, NoProof>;
+                                              StrikeoutWordsOnly, UnderlineColor, UnderlineWordsOnly, Hidden, NoProof,
+                                              Spacing>;
   // The order differences between two values are applied in, one undoable change each.
   using DiffOrder = TdxCharacterPropertyList<AllCaps, BackColor, FontBold, FontItalic, FontName, DoubleFontSize,
                                              FontStrikeoutType, FontUnderlineType, ForeColor, Hidden, Script,
                                              StrikeoutColor, StrikeoutWordsOnly, UnderlineColor, UnderlineWordsOnly,
-                                             NoProof>;
+                                             NoProof, Spacing>;
 };
 
-// The sixteen properties answered from another object's values and written by table
+// The seventeen properties answered from another object's values and written by table
 // entry (see TdxForwardedProperties).
 template <class TDerived>
 class TdxCharacterPropertiesForwarder : public TdxForwardedProperties<TDerived, IdxCharacterProperties> {
@@ -146,6 +153,7 @@ public:
   bool GetHidden() const override { return this->Values().GetHidden(); }
   bool GetNoProof() const override { return this->Values().GetNoProof(); }
   TdxCharacterFormattingScript GetScript() const override { return this->Values().GetScript(); }
+  int32_t GetSpacing() const override { return this->Values().GetSpacing(); }
   TdxAlphaColor GetStrikeoutColor() const override { return this->Values().GetStrikeoutColor(); }
   bool GetStrikeoutWordsOnly() const override { return this->Values().GetStrikeoutWordsOnly(); }
   TdxAlphaColor GetUnderlineColor() const override { return this->Values().GetUnderlineColor(); }
@@ -167,6 +175,7 @@ public:
   void SetHidden(bool AValue) override { this->template Write<P::Hidden>(AValue); }
   void SetNoProof(bool AValue) override { this->template Write<P::NoProof>(AValue); }
   void SetScript(TdxCharacterFormattingScript AValue) override { this->template Write<P::Script>(AValue); }
+  void SetSpacing(int32_t AValue) override { this->template Write<P::Spacing>(AValue); }
   void SetStrikeoutColor(TdxAlphaColor AValue) override { this->template Write<P::StrikeoutColor>(AValue); }
   void SetStrikeoutWordsOnly(bool AValue) override { this->template Write<P::StrikeoutWordsOnly>(AValue); }
   void SetUnderlineColor(TdxAlphaColor AValue) override { this->template Write<P::UnderlineColor>(AValue); }
@@ -179,9 +188,9 @@ private:
   using P = TdxCharacterPropertyTable;
 };
 
-// The sixteen values. The flags, enumerations and the double font size share one
+// The seventeen values. The flags, enumerations and the double font size share one
 // 32-bit word; setters keep only the bits of their field, so out-of-range values
-// are cut, not rejected.
+// are cut, not rejected. The spacing is a field of its own.
 class TdxCharacterFormattingInfo final : public TdxCloneable<TdxCharacterFormattingInfo>,
                                          public IdxCharacterProperties {
 public:
@@ -197,6 +206,11 @@ public:
   static constexpr uint32_t NoProofBit = 0x8000;
   static constexpr TdxPackedField DoubleFontSizeField{0xFFFF0000, 16};
   static constexpr TdxAlphaColor TransparentColor = 0x00FFFFFF;
+  // The widest spacing either way in twips (1584 points); readers clamp what files give to it.
+  static constexpr int32_t MaxSpacing = 31680;
+  static int32_t ClampSpacing(int64_t AValue) {
+    return static_cast<int32_t>(AValue < -MaxSpacing ? -MaxSpacing : AValue > MaxSpacing ? MaxSpacing : AValue);
+  }
 
   // Empty name, size 0, no flags, automatic colours, transparent background.
   TdxCharacterFormattingInfo() = default;
@@ -227,6 +241,7 @@ public:
   TdxCharacterFormattingScript GetScript() const override {
     return static_cast<TdxCharacterFormattingScript>(FPackedValues.Get(ScriptField));
   }
+  int32_t GetSpacing() const override { return FSpacing; }
   TdxAlphaColor GetStrikeoutColor() const override { return FStrikeoutColor; }
   bool GetStrikeoutWordsOnly() const override { return FPackedValues.GetBoolean(StrikeoutWordsOnlyBit); }
   TdxAlphaColor GetUnderlineColor() const override { return FUnderlineColor; }
@@ -253,6 +268,7 @@ public:
   void SetScript(TdxCharacterFormattingScript AValue) override {
     FPackedValues.Set(ScriptField, static_cast<uint32_t>(AValue));
   }
+  void SetSpacing(int32_t AValue) override { FSpacing = AValue; }
   void SetStrikeoutColor(TdxAlphaColor AValue) override { FStrikeoutColor = AValue; }
   void SetStrikeoutWordsOnly(bool AValue) override { FPackedValues.SetBoolean(StrikeoutWordsOnlyBit, AValue); }
   void SetUnderlineColor(TdxAlphaColor AValue) override { FUnderlineColor = AValue; }
@@ -264,6 +280,7 @@ private:
   TdxAlphaColor FForeColor = 0;
   TdxAlphaColor FStrikeoutColor = 0;
   TdxAlphaColor FUnderlineColor = 0;
+  int32_t FSpacing = 0;
   TdxString FFontName;
 };
 
@@ -274,7 +291,7 @@ public:
   using TdxUseOptions::TdxUseOptions;
 
   static TdxUsedCharacterFormattingOptions GetEmptyCharacterFormattingOption() { return Empty(); }
-  // All sixteen bits.
+  // All seventeen bits.
   static TdxUsedCharacterFormattingOptions GetRootCharacterFormattingOption() { return Root(); }
 };
 
@@ -343,7 +360,7 @@ protected:
 };
 
 // The cache behind every character properties object. Item 0 is the default info with
-// no use bit set, item 1 the same info with all sixteen: two distinct items over one
+// no use bit set, item 1 the same info with all seventeen: two distinct items over one
 // shared info, the default item of the document's character formatting info cache.
 class TdxCharacterFormattingCache
     : public TdxEmptyAndRootFormattingCache<TdxCharacterFormattingBase, TdxDefaultCharacterFormattingBase> {

@@ -40,6 +40,7 @@ constexpr std::array<uint32_t, TdxCharacterFormattingChangeTypeCount> CharacterF
     L | Bits({A::ValidateSelectionInterval}),                          // Hidden
     L | Bits({A::ResetUncheckedIntervals, A::ValidateSelectionInterval}),  // NoProof
     L | Bits({A::ValidateSelectionInterval}),                          // BatchUpdate
+    L,                                                                 // Spacing
 };
 
 }  // namespace

@@ -80,6 +80,7 @@ public:
   bool GetUseScript() const { return UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseScript); }
   bool GetUseHidden() const { return UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseHidden); }
   bool GetUseNoProof() const { return UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseNoProof); }
+  bool GetUseSpacing() const { return UseVal(TzaDiveDizuUsedCharacterFormattingOption::UseSpacing); }
 
   // Fills every property whose use bit is clear from AProperties: one history item at most.
   void Merge(const TdxCharacterProperties& AProperties);

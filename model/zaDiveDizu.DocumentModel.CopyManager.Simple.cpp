@@ -10,7 +10,8 @@ using TKeptCharacterProperties =
                     TCharacterTable::FontItalic, TCharacterTable::FontStrikeoutType, TCharacterTable::FontUnderlineType,
                     TCharacterTable::AllCaps, TCharacterTable::UnderlineWordsOnly, TCharacterTable::StrikeoutWordsOnly,
                     TCharacterTable::ForeColor, TCharacterTable::BackColor, TCharacterTable::UnderlineColor,
-                    TCharacterTable::StrikeoutColor, TCharacterTable::Script, TCharacterTable::Hidden>;
+                    TCharacterTable::StrikeoutColor, TCharacterTable::Script, TCharacterTable::Hidden,
+                    TCharacterTable::Spacing>;
 
 using TParagraphTable = TdxParagraphPropertyTable;
 using TKeptParagraphProperties =

@@ -129,5 +129,5 @@ int32_t CalcDocumentFontIndex(TdxCustomDocumentModel& AModel, const TdxCharacter
   if (AInfo.GetFontItalic()) style.Include(TFontStyle::fsItalic);
   const TdxDocumentFontTable* fonts = FindDocumentFontTable(AModel);
   return AModel.GetFontCache()->CalcFontIndex(fonts ? fonts->LayoutFontName(AInfo.GetFontName()) : AInfo.GetFontName(),
-                                              AInfo.GetDoubleFontSize(), style, AInfo.GetScript());
+                                              AInfo.GetDoubleFontSize(), style, AInfo.GetScript(), AInfo.GetSpacing());
 }

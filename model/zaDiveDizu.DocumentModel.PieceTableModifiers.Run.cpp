@@ -16,7 +16,7 @@ using TdxFontDialogApplyOrder =
 using TdxFontDialogMergeOrder =
     TdxCharacterPropertyList<P::AllCaps, P::BackColor, P::FontBold, P::FontItalic, P::FontName, P::DoubleFontSize,
                              P::FontStrikeoutType, P::FontUnderlineType, P::ForeColor, P::Script, P::StrikeoutColor,
-                             P::StrikeoutWordsOnly, P::UnderlineColor, P::UnderlineWordsOnly, P::Hidden>;
+                             P::StrikeoutWordsOnly, P::UnderlineColor, P::UnderlineWordsOnly, P::Hidden, P::Spacing>;
 
 TdxSharedMergedCharacterProperties AllPropertiesOf(const TdxCharacterFormattingInfo& AInfo) {
   return std::make_shared<TdxMergedCharacterProperties>(

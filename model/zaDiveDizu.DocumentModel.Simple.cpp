@@ -241,7 +241,7 @@ using P = TdxCharacterPropertyTable;
 using TMatchOrder = TdxCharacterPropertyList<P::DoubleFontSize, P::FontBold, P::FontItalic, P::FontStrikeoutType,
                                              P::FontUnderlineType, P::AllCaps, P::Hidden, P::StrikeoutWordsOnly,
                                              P::UnderlineWordsOnly, P::ForeColor, P::BackColor, P::UnderlineColor,
-                                             P::StrikeoutColor, P::Script, P::NoProof, P::FontName>;
+                                             P::StrikeoutColor, P::Script, P::NoProof, P::Spacing, P::FontName>;
 
 }  // namespace
 
@@ -491,11 +491,11 @@ namespace {
 using TUse = TzaDiveDizuUsedCharacterFormattingOption;
 
 // The run settings a paragraph style takes over; no-proof is not among them.
-constexpr std::array<TUse, 15> RunSettingsResetByParagraphStyle{
+constexpr std::array<TUse, 16> RunSettingsResetByParagraphStyle{
     TUse::UseAllCaps,         TUse::UseHidden,          TUse::UseFontBold,           TUse::UseFontItalic,
     TUse::UseFontName,        TUse::UseDoubleFontSize,  TUse::UseFontUnderlineType,  TUse::UseForeColor,
     TUse::UseBackColor,       TUse::UseScript,          TUse::UseStrikeoutColor,     TUse::UseFontStrikeoutType,
-    TUse::UseStrikeoutWordsOnly, TUse::UseUnderlineColor, TUse::UseUnderlineWordsOnly};
+    TUse::UseStrikeoutWordsOnly, TUse::UseUnderlineColor, TUse::UseUnderlineWordsOnly, TUse::UseSpacing};
 
 }  // namespace
 

@@ -149,6 +149,7 @@ public:
   bool GetHidden() const { return GetMergedCharacterFormatting().GetHidden(); }
   bool GetNoProof() const { return GetMergedCharacterFormatting().GetNoProof(); }
   TdxCharacterFormattingScript GetScript() const { return GetMergedCharacterFormatting().GetScript(); }
+  int32_t GetSpacing() const { return GetMergedCharacterFormatting().GetSpacing(); }
   bool GetStrikeoutWordsOnly() const { return GetMergedCharacterFormatting().GetStrikeoutWordsOnly(); }
   TdxAlphaColor GetUnderlineColor() const { return GetMergedCharacterFormatting().GetUnderlineColor(); }
   bool GetUnderlineWordsOnly() const { return GetMergedCharacterFormatting().GetUnderlineWordsOnly(); }

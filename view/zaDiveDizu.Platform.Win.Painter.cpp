@@ -3,6 +3,7 @@
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "foundation/zaDiveDizu.Utils.LetterSpacing.h"
 #include "platform/Platform.Fonts.h"
 #include "view/zaDiveDizu.View.DrawnPicture.h"
 
@@ -375,8 +376,10 @@ void TdxGdiPainter::DrawNonCachedString(const TdxFontInfo& AFontInfo, const TdxS
   TdxCharacterPlacement placement;
   placement.Glyphs = &glyphs;
   ++FShapedRunCount;
-  font.GetCharacterPlacement(AText, {TdxCharacterPlacementOption::Ligate, TdxCharacterPlacementOption::UseKerning}, 0,
-                             placement);
+  // Spaced as the measurer spaces what the layout measured.
+  TdxLetterSpacing::PlaceCharacters(font, AText,
+                                    {TdxCharacterPlacementOption::Ligate, TdxCharacterPlacementOption::UseKerning},
+                                    AFontInfo.LetterSpacing(), placement);
   DrawGlyphs(font, {static_cast<float>(ABounds.Left), static_cast<float>(ABounds.Top + AFontInfo.AscentAndFree())},
              glyphs, AText);
 }

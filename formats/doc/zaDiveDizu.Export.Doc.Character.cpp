@@ -121,6 +121,10 @@ void TdxDocCharacterPropertiesActions::WriteFormatting() {
   }
   if (underline && Uses(O::UseUnderlineWordsOnly) && info.GetFontUnderlineType() == TzaDiveDizuUnderlineType::Single)
     WriteUnderline(FWriter, info);
+  if (Uses(O::UseSpacing)) {
+    const int32_t twips = FDocumentModel->UnitConverter().ModelUnitsToTwips(info.GetSpacing());
+    WriteDocModifier<TdxDocCommandSpacing>(FWriter, TdxCharacterFormattingInfo::ClampSpacing(twips));
+  }
 }
 
 void TdxDocCharacterPropertiesActions::WriteFontSize() {

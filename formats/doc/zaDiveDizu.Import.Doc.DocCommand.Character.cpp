@@ -77,6 +77,13 @@ void TdxDocCommandScript::SetScript(TdxCharacterFormattingScript AValue) {
   FValue = AValue == S::Superscript ? 1 : AValue == S::Subscript ? 2 : 0;
 }
 
+void TdxDocCommandSpacing::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
+  auto& info = AContainer.CharacterInfo();
+  const int32_t twips = TdxCharacterFormattingInfo::ClampSpacing(FValue);
+  info.FFormattingInfo.FSpacing = AContainer.UnitConverter().TwipsToModelUnits(twips);
+  info.FFormattingOptions.SetValue(TdxCharacterOption::UseSpacing, true);
+}
+
 void TdxDocCommandChangeCharacterStyle::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
   AContainer.CharacterInfo().FFormattingInfo.FStyleIndex = FValue;
 }
@@ -141,7 +148,8 @@ constexpr auto CharacterCommands = DocCommandRegistrations<
     TdxDocCommandComplexScriptItalic, TdxDocCommandComplexScriptFontName, TdxDocCommandComplexScriptFontSize,
     TdxDocCommandUnderline, TdxDocCommandForeColor,
     TdxDocCommandForeColorIco, TdxDocCommandUnderlineColor, TdxDocCommandBackColor, TdxDocCommandBackColorIco,
-    TdxDocCommandScript, TdxDocCommandChangeCharacterStyle, TdxDocCommandDeleted, TdxDocCommandSpecial,
+    TdxDocCommandScript, TdxDocCommandSpacing, TdxDocCommandChangeCharacterStyle, TdxDocCommandDeleted,
+    TdxDocCommandSpecial,
     TdxDocCommandEmbeddedObject, TdxDocCommandBinaryData, TdxDocCommandOle2Object, TdxDocCommandPictureOffset,
     TdxDocCommandSymbol, TdxDocCommandPictureBulletCharacterPosition, TdxDocCommandPictureBulletProperties,
     TdxDocCommandCharacterFormattingRsid, TdxDocCommandInsertTextRsid>();

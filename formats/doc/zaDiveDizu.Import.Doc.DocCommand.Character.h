@@ -118,6 +118,13 @@ public:
   void SetScript(TdxCharacterFormattingScript AValue);
 };
 
+// Letter spacing in twips (sprmCDxaSpace), clamped to the model's range.
+class TdxDocCommandSpacing final
+    : public TdxDocCommandLeaf<TdxDocCommandShortPropertyValueBase, 0x8840, TdxChangeActionType::Character> {
+public:
+  void Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) override;
+};
+
 class TdxDocCommandChangeCharacterStyle final
     : public TdxDocCommandLeaf<TdxDocCommandShortPropertyValueBase, 0x4A30, TdxChangeActionType::Character> {
 public:

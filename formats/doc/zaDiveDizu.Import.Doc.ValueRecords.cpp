@@ -266,7 +266,7 @@ bool TdxDocCharacterFormattingInfo::Equals(const TdxDocCharacterFormattingInfo& 
   const auto values = [](const TdxDocCharacterFormattingInfo& A) {
     return std::tie(A.FDoubleFontSize, A.FFontBold, A.FFontItalic, A.FStrike, A.FDoubleStrike, A.FFontUnderlineType,
                     A.FAllCaps, A.FUnderlineWordsOnly, A.FStrikeoutWordsOnly, A.FScript, A.FForeColor, A.FBackColor,
-                    A.FUnderlineColor, A.FStrikeoutColor, A.FHidden, A.FStyleIndex);
+                    A.FUnderlineColor, A.FStrikeoutColor, A.FHidden, A.FSpacing, A.FStyleIndex);
   };
   return values(*this) == values(AOther) && InvariantSameText(FFontName, AOther.FFontName);
 }
@@ -315,5 +315,6 @@ TdxCharacterFormattingInfo TdxDocCharacterFormattingHelper::GetMergedCharacterFo
   result.SetScript(ADocInfo.FScript);
   result.SetStrikeoutWordsOnly(ADocInfo.FStrikeoutWordsOnly);
   result.SetUnderlineWordsOnly(ADocInfo.FUnderlineWordsOnly);
+  result.SetSpacing(ADocInfo.FSpacing);
   return result;
 }

@@ -221,6 +221,7 @@ public:
   TdxAlphaColor FUnderlineColor = TdxDocConstants::EmptyColor;
   TdxAlphaColor FStrikeoutColor = TdxDocConstants::EmptyColor;
   uint8_t FHidden = 0;
+  int32_t FSpacing = 0;
   int32_t FStyleIndex = 10;
 
 private:

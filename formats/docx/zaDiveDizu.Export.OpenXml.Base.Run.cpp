@@ -93,7 +93,8 @@ bool TdxWordProcessingMLBaseExporter::ShouldExportRunProperties(TdxTextRunBase& 
          (properties.GetUseUnderlineColor() && IsColorSet(properties.GetUnderlineColor())) ||
          properties.GetUseUnderlineWordsOnly() || properties.GetUseFontStrikeoutType() || properties.GetUseAllCaps() ||
          properties.GetUseForeColor() || properties.GetUseScript() || properties.GetUseBackColor() ||
-         properties.GetUseHidden() || properties.GetUseNoProof() || ARun.CharacterStyleIndex() > 0;
+         properties.GetUseHidden() || properties.GetUseNoProof() || properties.GetUseSpacing() ||
+         ARun.CharacterStyleIndex() > 0;
 }
 
 void TdxWordProcessingMLBaseExporter::ExportRunProperties(TdxTextRunBase& ARun) {
@@ -115,6 +116,7 @@ void TdxWordProcessingMLBaseExporter::ExportRunPropertiesCore(const TdxCharacter
   if (AProperties.GetUseNoProof()) ExportRunNoProof(AProperties.GetNoProof());
   if (AProperties.GetUseHidden()) WriteWpBoolValue("vanish", AProperties.GetHidden());
   if (AProperties.GetUseForeColor()) WriteWpStringValue("color", ConvertColorToString(AProperties.GetForeColor()));
+  if (AProperties.GetUseSpacing()) WriteWpIntValue("spacing", AProperties.GetSpacing());
   if (AProperties.GetUseDoubleFontSize()) {
     WriteWpIntValue("sz", AProperties.GetDoubleFontSize());
     WriteWpIntValue("szCs", AProperties.GetDoubleFontSize());

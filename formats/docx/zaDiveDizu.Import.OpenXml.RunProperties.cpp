@@ -44,6 +44,7 @@ TdxElementHandlerTable TdxRunPropertiesBaseDestination::CreateElementHandlerTabl
           {"dstrike", Property<TdxDoubleStrikeThroughDestination>},
           {"u", Property<TdxUnderlineDestination>},
           {"sz", Property<TdxFontSizeDestination>},
+          {"spacing", Property<TdxCharacterSpacingDestination>},
           {"vertAlign", Property<TdxFontScriptDestination>},
           {"rFonts", Property<TdxFontNameDestination>},
           {"noProof", Property<TdxNoProofDestination>}};
@@ -142,6 +143,11 @@ void TdxShadingDestination::ProcessElementOpen(TdxXmlReader& AReader) {
 void TdxFontSizeDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   const int32_t halfPoints = GetImporter().GetWpSTIntegerValue(AReader, "val", -1);
   if (halfPoints >= 1) CharacterProperties().SetDoubleFontSize(halfPoints);
+}
+
+void TdxCharacterSpacingDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  const int32_t twips = TdxCharacterFormattingInfo::ClampSpacing(GetImporter().GetWpSTIntegerValue(AReader, "val", 0));
+  CharacterProperties().SetSpacing(GetUnitConverter().TwipsToModelUnits(twips));
 }
 
 void TdxFontScriptDestination::ProcessElementOpen(TdxXmlReader& AReader) {

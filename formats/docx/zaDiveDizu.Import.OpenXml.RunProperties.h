@@ -100,6 +100,13 @@ public:
   void ProcessElementOpen(TdxXmlReader& AReader) override;
 };
 
+// w:spacing: the letter spacing in twips, clamped to the model's range.
+class TdxCharacterSpacingDestination : public TdxCharacterFormattingLeafElementDestination {
+public:
+  using TdxCharacterFormattingLeafElementDestination::TdxCharacterFormattingLeafElementDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
 class TdxFontScriptDestination : public TdxCharacterFormattingLeafElementDestination {
 public:
   using TdxCharacterFormattingLeafElementDestination::TdxCharacterFormattingLeafElementDestination;

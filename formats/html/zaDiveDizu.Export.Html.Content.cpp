@@ -86,7 +86,8 @@ constexpr TListFormatType ListFormatTypes[] = {
 bool TdxHtmlExporterTextProperties::Equals(const TdxHtmlExporterTextProperties& AOther) const {
   return FFontName == AOther.FFontName && FBold == AOther.FBold && FItalic == AOther.FItalic &&
          FForeColor == AOther.FForeColor && FBackColor == AOther.FBackColor && FUnderline == AOther.FUnderline &&
-         FStrikeout == AOther.FStrikeout && FAllCaps == AOther.FAllCaps && FDoubleFontSize == AOther.FDoubleFontSize;
+         FStrikeout == AOther.FStrikeout && FAllCaps == AOther.FAllCaps && FDoubleFontSize == AOther.FDoubleFontSize &&
+         FSpacing == AOther.FSpacing;
 }
 
 std::u16string TdxHtmlStyleHelper::PreprocessHtmlContentText(std::u16string_view AText, std::u16string_view ATabMarker) {
@@ -251,6 +252,8 @@ void TdxHtmlExportHelper::SetTextProperties(TdxHtmlControl& AControl, const TdxH
   FillCharacterStyle(AProperties, true, style);
   if (!FOptions.DefaultCharacterPropertiesExportToCss() && !AForce) RemoveDefaultProperties(AProperties, style);
   if (AProperties.FAllCaps) style.Add(u"text-transform", u"uppercase");
+  if (AProperties.FSpacing != 0)
+    style.Add(u"letter-spacing", TdxHtmlStyleHelper::GetHtmlSizeInPoints(ToPoints(AProperties.FSpacing)));
   if (anchor && !AProperties.FUnderline && !AProperties.FStrikeout) style.Add(u"text-decoration", u"none");
   ApplyDeclarations(AControl, style);
 }
@@ -559,6 +562,7 @@ TdxHtmlExporterTextProperties TdxHtmlContentExporter::CreateHtmlExporterTextProp
   result.FAllCaps = info.GetAllCaps();
   result.FScript = info.GetScript();
   result.FDoubleFontSize = info.GetDoubleFontSize();
+  result.FSpacing = info.GetSpacing();
   return result;
 }
 

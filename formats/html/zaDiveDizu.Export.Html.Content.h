@@ -45,6 +45,7 @@ struct TdxHtmlExporterTextProperties {
   bool FAllCaps = false;
   TdxCharacterFormattingScript FScript = TdxCharacterFormattingScript::Normal;
   int32_t FDoubleFontSize = 24;
+  int32_t FSpacing = 0;  // letter spacing, model units
 
   // Empty colours become opaque black and transparent white.
   static TdxAlphaColor ActualForeColor(TdxAlphaColor AColor) { return AColor == 0 ? 0xFF000000 : AColor; }

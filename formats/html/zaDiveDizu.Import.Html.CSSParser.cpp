@@ -112,6 +112,16 @@ void CssLineHeightKeyword(TdxCssProperties& AProperties, TValues AValues) {
   }
 }
 
+// "normal" or an absolute length; lengths relative to the font are not followed.
+void CssLetterSpacingKeyword(TdxCssProperties& AProperties, TValues AValues) {
+  if (SameText(AValues[0], u"normal")) return Characters(AProperties).SetSpacing(0);
+  const TdxLengthValueParser parser = ParseLength(AProperties, AValues[0]);
+  if (!IsValidNumber(parser) || !parser.RelativeUnit().empty()) return;
+  constexpr double Max = TdxCharacterFormattingInfo::MaxSpacing;
+  const double spacing = std::clamp<double>(ToModelUnitsF(AProperties, parser.PointsValue()), -Max, Max);
+  Characters(AProperties).SetSpacing(RoundToInt(spacing));
+}
+
 void CssFontKeyword(TdxCssProperties& AProperties, TValues AValues) {
   const std::u16string_view text = AValues[0];
   size_t position = 0;
@@ -544,7 +554,7 @@ constexpr TdxCssKeywordRow KeywordTable[] = {
     {u"height", &CssHeightKeyword},
     {u"hover", Ignored},
     {u"left", &CssOffsetKeyword<&TdxHtmlImageProperties::SetLeft>},
-    {u"letter-spacing", Ignored},
+    {u"letter-spacing", &CssLetterSpacingKeyword},
     {u"line-height", &CssLineHeightKeyword},
     {u"link", Ignored},
     {u"list-style", Ignored},

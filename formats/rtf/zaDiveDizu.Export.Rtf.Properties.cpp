@@ -145,6 +145,7 @@ void TdxRtfCharacterPropertiesExporter::ExportCharacterPropertiesCore(const TdxM
   else if (info.GetScript() != TdxCharacterFormattingScript::Normal)
     FRtfBuilder.WriteCommand(u"\\super");
   WriteFontUnderline(info);
+  WriteSpacing(info.GetSpacing());
   if (!AFontNameOnlyWhenSet || AProperties.Options().GetValue(CO::UseFontName)) WriteFontName(info);
   if ((!AFontSizeOnlyWhenSet || AProperties.Options().GetValue(CO::UseDoubleFontSize)) &&
       info.GetDoubleFontSize() != 24)
@@ -160,6 +161,14 @@ void TdxRtfCharacterPropertiesExporter::WriteFontUnderline(const TdxCharacterFor
   FRtfBuilder.WriteCommand(index < UnderlineKeywords.size() && !UnderlineKeywords[index].empty()
                                ? UnderlineKeywords[index]
                                : u"\\ul");
+}
+
+// Quarter points too, for readers that know only those.
+void TdxRtfCharacterPropertiesExporter::WriteSpacing(int32_t ASpacing) {
+  if (ASpacing == 0) return;
+  const int32_t twips = ToTwips(ASpacing);
+  FRtfBuilder.WriteCommand(u"\\expnd", twips / 5);
+  FRtfBuilder.WriteCommand(u"\\expndtw", twips);
 }
 
 void TdxRtfCharacterPropertiesExporter::WriteFontName(const TdxCharacterFormattingInfo& AInfo) {

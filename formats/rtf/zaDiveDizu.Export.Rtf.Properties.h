@@ -61,6 +61,7 @@ private:
   void WriteFontName(const TdxCharacterFormattingInfo& AInfo);
   void RegisterFontCharset(const TdxCharacterFormattingInfo& AInfo, int32_t AFontNumber);
   void WriteFontUnderline(const TdxCharacterFormattingInfo& AInfo);
+  void WriteSpacing(int32_t ASpacing);
   void WriteForegroundColor(TdxAlphaColor AColor, bool ACheckDefaultColor);
   void WriteBackgroundColor(TdxAlphaColor AColor);
 

@@ -90,7 +90,8 @@ using TCharacterDifferences = TDifferences<
     TProperty<&CI::GetFontStrikeoutType, &CP::SetFontStrikeoutType>{},
     TProperty<&CI::GetStrikeoutWordsOnly, &CP::SetStrikeoutWordsOnly>{},
     TProperty<&CI::GetUnderlineColor, &CP::SetUnderlineColor>{},
-    TProperty<&CI::GetUnderlineWordsOnly, &CP::SetUnderlineWordsOnly>{}, TProperty<&CI::GetNoProof, &CP::SetNoProof>{}>;
+    TProperty<&CI::GetUnderlineWordsOnly, &CP::SetUnderlineWordsOnly>{}, TProperty<&CI::GetNoProof, &CP::SetNoProof>{},
+    TProperty<&CI::GetSpacing, &CP::SetSpacing>{}>;
 
 using TParagraphDifferences = TDifferences<
     TProperty<&PI::GetAlignment, &PP::SetAlignment>{}, TProperty<&PI::GetRightIndent, &PP::SetRightIndent>{},

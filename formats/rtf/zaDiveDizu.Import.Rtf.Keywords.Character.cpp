@@ -57,6 +57,13 @@ void FontSize(TdxRtfImporter& AImporter, int32_t AValue, bool) {
   Chars(AImporter).SetDoubleFontSize(AValue > 0 ? AValue : DefaultDoubleFontSize);
 }
 
+// Letter spacing, \expndtw in twips and \expnd in quarter points.
+template <int32_t ATwipsPerUnit>
+void Spacing(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  const int32_t twips = TdxCharacterFormattingInfo::ClampSpacing(static_cast<int64_t>(AValue) * ATwipsPerUnit);
+  Chars(AImporter).SetSpacing(AImporter.GetUnitConverter().TwipsToModelUnits(twips));
+}
+
 void FontName(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
   TdxRtfDocumentProperties& properties = AImporter.DocumentProperties();
   AImporter.SetFont(properties.Fonts().GetRtfFontInfoById(AHasParameter ? AValue : properties.DefaultFontNumber()));
@@ -103,6 +110,7 @@ void Plain(TdxRtfImporter& AImporter, int32_t, bool) {
   chars.SetStrikeoutColor(defaults.GetStrikeoutColor());
   chars.SetUnderlineColor(defaults.GetUnderlineColor());
   chars.SetScript(defaults.GetScript());
+  chars.SetSpacing(defaults.GetSpacing());
   AImporter.SetCodePage(properties.DefaultCodePage());
 }
 
@@ -145,6 +153,8 @@ constexpr TEntry CharacterPropertiesKeywords[] = {
     {"highlight", &ColorNumber<&C::SetBackColor>},
     {"chcbpat", &ColorNumber<&C::SetBackColor>},
     {"fs", &FontSize},
+    {"expnd", &Spacing<5>},
+    {"expndtw", &Spacing<1>},
     {"f", &FontName},
     {"af", &AssociatedFontName},
     {"dbch", &FontType<TdxRtfFontType::DoubleByteCharactersFont>},

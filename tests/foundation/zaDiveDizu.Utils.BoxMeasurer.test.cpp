@@ -35,6 +35,11 @@ const TdxFontInfo& Font(const TdxString& AName, TdxFontCache& ACache = Cache()) 
   return *ACache.GetItem(ACache.CalcFontIndex(AName, 24, {}, TdxCharacterFormattingScript::Normal));
 }
 
+// 12 points with a letter spacing in twips.
+const TdxFontInfo& SpacedFont(const TdxString& AName, int32_t ATwips) {
+  return *Cache().GetItem(Cache().CalcFontIndex(AName, 24, {}, TdxCharacterFormattingScript::Normal, ATwips));
+}
+
 TEST(TextViewInfoCache, MurmurHash2OfTheCodeUnits) {
   const std::pair<std::u16string_view, uint32_t> cases[] = {
       {u"", 0x00000000},     {u"a", 0x92685F5E},    {u"ab", 0x48568827},
@@ -166,6 +171,44 @@ TEST(BoxMeasurer, FindLengthToFitCountsTheCharactersThatFit) {
   EXPECT_FALSE(dc.Font());
   EXPECT_EQ(measurer.FindLengthToFit(dc, u"", arial, 100, false), 0);
   EXPECT_EQ(dc.Font(), arial.GdiFontHandle());
+}
+
+// 48 twips of letter spacing are 10 document units after each character: the width,
+// the character advances, the glyph advances, the caret stops and the fitting agree.
+TEST(BoxMeasurer, LetterSpacingFollowsEveryCharacter) {
+  TTestBoxMeasurer measurer;
+  TdxFontDC dc;
+  const TdxFontInfo& spaced = SpacedFont(u"Arial", 48);
+  ASSERT_NE(&spaced, &Font(u"Arial"));
+  EXPECT_EQ(spaced.LetterSpacing(), 10);
+  // Arial "AV" kerned: 30 and 33.
+  EXPECT_EQ(measurer.MeasureText(u"AV", spaced).cx, 83);
+  const TdxTextViewInfo* info = measurer.TextViewInfoCache().TryGetTextViewInfo(u"AV", &spaced);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->CharacterWidths(), (std::vector<int32_t>{40, 43}));
+  EXPECT_EQ(info->Glyphs().Advances, (std::vector<int32_t>{40, 43}));
+  const std::vector<TdxRect> bounds =
+      measurer.MeasureCharactersBounds(dc, u"AV", spaced, TdxRect::CreateSize(0, 0, 83, 56));
+  ASSERT_EQ(bounds.size(), 2u);
+  EXPECT_EQ(bounds[0], TdxRect::CreateSize(0, 0, 40, 56));
+  EXPECT_EQ(bounds[1], TdxRect::CreateSize(40, 0, 43, 56));
+  const std::pair<int32_t, int32_t> fits[] = {{39, 0}, {40, 1}, {82, 1}, {83, 2}};
+  for (const auto& [width, length] : fits) EXPECT_EQ(measurer.FindLengthToFit(dc, u"AV", spaced, width, true), length);
+  // Spaced letters are not joined: Calibri's "fi" is two glyphs.
+  const TdxFontInfo& calibri = SpacedFont(u"Calibri", 48);
+  measurer.MeasureText(u"fi", calibri);
+  EXPECT_EQ(measurer.TextViewInfoCache().TryGetTextViewInfo(u"fi", &calibri)->GlyphCount(), 2);
+}
+
+// Condensing takes room away after each character, but never more than the character has.
+TEST(BoxMeasurer, NegativeLetterSpacingCondensesDownToNothing) {
+  const std::pair<int32_t, std::vector<int32_t>> cases[] = {{-48, {20, 23}}, {-240, {0, 0}}};
+  TTestBoxMeasurer measurer;
+  for (const auto& [twips, widths] : cases) {
+    const TdxFontInfo& font = SpacedFont(u"Arial", twips);
+    EXPECT_EQ(measurer.MeasureText(u"AV", font).cx, widths[0] + widths[1]) << twips;
+    EXPECT_EQ(measurer.TextViewInfoCache().TryGetTextViewInfo(u"AV", &font)->CharacterWidths(), widths) << twips;
+  }
 }
 
 TEST(BoxMeasurer, AVeryLongTextReportsItsFullWidth) {

@@ -86,6 +86,31 @@ TEST_F(BoxMeasurerTest, ShorteningABoxToAWidth) {
   EXPECT_EQ(some.EndPos(), TdxFormatterPosition(0, 2, 0));
 }
 
+// A run's letter spacing widens its word by the spacing once per character, its spaces
+// likewise, and the shortened box gives up the spacing of the characters it drops.
+TEST_F(BoxMeasurerTest, LetterSpacingWidensARunByItsSpacingPerCharacter) {
+  TdxBoxInfo word = Info(0, 3);
+  Measurer.MeasureText(word);
+  TdxBoxInfo spaces = Info(4, 6);
+  Measurer.MeasureSpaces(spaces);
+  Model.BeginUpdate();
+  Story.GetRuns()->GetItem(0)->GetCharacterProperties()->SetSpacing(96);
+  Model.EndUpdate();
+  const int32_t spacing = Model.LayoutUnitConverter().TwipsToLayoutUnits(96);
+  ASSERT_GT(spacing, 0);
+  EXPECT_EQ(Measurer.GetFontInfo({0, 0, 0}).LetterSpacing(), spacing);
+  TdxBoxInfo spacedWord = Info(0, 3);
+  Measurer.MeasureText(spacedWord);
+  EXPECT_EQ(spacedWord.Size().cx, word.Size().cx + 4 * spacing);
+  EXPECT_EQ(spacedWord.Size().cy, word.Size().cy);
+  TdxBoxInfo spacedSpaces = Info(4, 6);
+  Measurer.MeasureSpaces(spacedSpaces);
+  EXPECT_EQ(spacedSpaces.Size().cx, spaces.Size().cx + 3 * spacing);
+  TdxBoxInfo three = Info(0, 3);
+  EXPECT_TRUE(Measurer.TryAdjustEndPositionToFit(three, spacedWord.Size().cx - 1));
+  EXPECT_EQ(three.EndPos(), TdxFormatterPosition(0, 2, 0));
+}
+
 TEST_F(BoxMeasurerTest, TheLockingVariantKeepsItsContextUntilDestroyed) {
   TdxMeasureGraphics hdcGraphics;
   auto measurer = std::make_unique<TdxGdiBoxMeasurerLockHdc>(&Model, hdcGraphics, Graphics);

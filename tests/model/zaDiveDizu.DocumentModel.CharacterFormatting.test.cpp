@@ -33,7 +33,7 @@ TEST(CharacterFormatting, TheFirstTwoFormattingItemsShareTheDefaultInfoWithEmpty
   const TdxCharacterFormattingInfo& info = model.DocumentCache().CharacterFormattingInfoCache().GetDefaultItem();
   ASSERT_EQ(cache.GetCount(), 2);
   EXPECT_EQ(cache.GetItem(0).Options().Value().ToBits(), 0u);
-  EXPECT_EQ(cache.GetItem(1).Options().Value().ToBits(), 0xFFFFu);
+  EXPECT_EQ(cache.GetItem(1).Options().Value().ToBits(), 0x1FFFFu);
   for (int32_t i = 0; i < 2; ++i) {
     EXPECT_EQ(&cache.GetItem(i).Info(), &info);
     EXPECT_EQ(cache.GetItem(i).PieceTable(), model.GetMainPart());
@@ -110,6 +110,10 @@ TEST(CharacterFormatting, InfosCompareFontNamesWithoutLetterCase) {
   b.SetForeColor(1);
   EXPECT_FALSE(a.Equals(b));
   EXPECT_NE(a.GetHashCode(), b.GetHashCode());
+  b.CopyFrom(a);
+  b.SetSpacing(20);
+  EXPECT_FALSE(a.Equals(b));
+  EXPECT_NE(a.GetHashCode(), b.GetHashCode());
 }
 
 TEST(CharacterFormatting, ALookupFindsAnInfoThatDiffersOnlyInCase) {
@@ -122,14 +126,15 @@ TEST(CharacterFormatting, ALookupFindsAnInfoThatDiffersOnlyInCase) {
   EXPECT_EQ(infos.GetCount(), 1);
 }
 
-TEST(CharacterFormatting, OptionsBeyondTheSixteenAreNeitherReadNorStored) {
+TEST(CharacterFormatting, OptionsBeyondTheSeventeenAreNeitherReadNorStored) {
   TdxCharacterFormattingOptions options(TdxCharacterFormattingOptions::GetRootCharacterFormattingOption());
   EXPECT_TRUE(options.GetValue(U::UseNoProof));
-  EXPECT_FALSE(options.GetValue(U(16)));
-  options.SetValue(U(16), true);
+  EXPECT_TRUE(options.GetValue(U::UseSpacing));
+  EXPECT_FALSE(options.GetValue(U(17)));
+  options.SetValue(U(17), true);
   options.ResetUse({U::UseFontBold, U::UseNoProof});
-  EXPECT_EQ(options.Value().ToBits(), 0x7FFBu);
-  EXPECT_EQ(options.GetHashCode(), 0x7FFBu);
+  EXPECT_EQ(options.Value().ToBits(), 0x17FFBu);
+  EXPECT_EQ(options.GetHashCode(), 0x17FFBu);
 }
 
 // A formatting object of the document's main story with the default info.

@@ -35,7 +35,7 @@ TEST(CharacterFormattingChangeActions, EachChangeTypeHasItsActions) {
       {CT::BackColor, 0x29},     {CT::UnderlineColor, 0x21},      {CT::StrikeoutColor, 0x21},
       {CT::UnderlineWordsOnly, 0x29}, {CT::StrikeoutWordsOnly, 0x29}, {CT::Script, 0x3B},
       {CT::CharacterStyle, 0x2003B}, {CT::Hidden, 0x803B},        {CT::NoProof, 0x903B},
-      {CT::BatchUpdate, 0x803B},
+      {CT::BatchUpdate, 0x803B}, {CT::Spacing, 0x3B},
   };
   static_assert(std::size(table) == TdxCharacterFormattingChangeTypeCount);
   for (const auto& row : table)
@@ -92,6 +92,7 @@ const struct TSetterCase {
      [](auto& P) { return P.GetUnderlineColor() == 0xFF00FFFF; }, U::UseUnderlineColor, 0x21},
     {"UnderlineWordsOnly", [](auto& P) { P.SetUnderlineWordsOnly(true); },
      [](auto& P) { return P.GetUnderlineWordsOnly(); }, U::UseUnderlineWordsOnly, 0x29},
+    {"Spacing", [](auto& P) { P.SetSpacing(-30); }, [](auto& P) { return P.GetSpacing() == -30; }, U::UseSpacing, 0x3B},
 };
 
 TEST_F(CharacterProperties, EachSetterIsOneUndoableChangeReportingItsActionsForTheRun) {

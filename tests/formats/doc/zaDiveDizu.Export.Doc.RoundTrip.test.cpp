@@ -63,7 +63,8 @@ void SummarizeStory(TdxPieceTable& AStory, std::string& AResult) {
       const std::u16string runText = run->GetPlainText(AStory.TextBuffer());
       if (runText.empty()) continue;
       const std::string runFormat = std::string(run->GetFontBold() ? " b" : "") + (run->GetFontItalic() ? " i" : "") +
-                                    " " + std::to_string(run->GetDoubleFontSize());
+                                    " " + std::to_string(run->GetDoubleFontSize()) +
+                                    (run->GetSpacing() ? " sp" + std::to_string(run->GetSpacing()) : "");
       if (runFormat != format) flush();
       format = runFormat;
       text += Narrow(runText);
@@ -131,6 +132,8 @@ void PrintTo(const TRoundTripCase& ACase, std::ostream* AStream) { *AStream << A
 const TRoundTripCase RoundTripCases[] = {
     {"text", R"(\pard\plain Plain text\par\pard\plain Second\par)", "[Plain text 24]"},
     {"formatting", R"(\pard\plain\qc {\b bold} {\i italic} {\fs32 big}\par\pard\plain\qr right\par)", "[bold b 24]"},
+    {"letter spacing", R"(\pard\plain {\expndtw40 wide} {\expnd-2 narrow}\par)",
+     "[wide 24 sp40] [  24] [narrow 24 sp-10]"},
     {"styles", R"(\pard\plain\s1\b\fs32 Title\par\pard\plain Body\par)", "p Heading 1"},
     {"lists", R"(\pard\plain\ls1\ilvl0\fi-360\li720 Item one\par\pard\plain\ls1\ilvl0\fi-360\li720 Item two\par)", "list"},
     {"table", R"(\trowd\cellx2000\cellx4000\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", "table | 1 1"},

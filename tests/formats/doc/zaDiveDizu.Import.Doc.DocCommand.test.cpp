@@ -120,6 +120,18 @@ TEST_F(DocCommandFramework, TogglesKeepInvertOrIgnore) {
   EXPECT_TRUE(ignored->CharacterInfo().FFormattingOptions.GetValue(O::UseFontBold));
 }
 
+// sprmCDxaSpace: signed twips, cut to 1584 points either way.
+TEST_F(DocCommandFramework, LetterSpacingInTwips) {
+  const std::pair<int16_t, int32_t> cases[] = {{40, 40}, {-20, -20}, {32000, 31680}, {-32000, -31680}};
+  for (const auto& [operand, twips] : cases) {
+    const auto value = static_cast<uint16_t>(operand);
+    const auto container = Traverse({0x40, 0x88, static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)});
+    EXPECT_EQ(container->CharacterInfo().FFormattingInfo.FSpacing, twips) << operand;
+    const TdxCharacterFormattingOptions& options = container->CharacterInfo().FFormattingOptions;
+    EXPECT_TRUE(options.GetValue(TzaDiveDizuUsedCharacterFormattingOption::UseSpacing)) << operand;
+  }
+}
+
 TEST_F(DocCommandFramework, TraverseIntoAContainerKeepsItsRecords) {
   auto container = Traverse({0x35, 0x08, 0x01});
   TdxDocCommandHelper::Traverse(TBytes{0x36, 0x08, 0x01}, *container, nullptr);
@@ -195,7 +207,7 @@ TEST_F(DocCommandFramework, RegistryWalk) {
   }
   // Opcode 0 and the character, paragraph and table families; the section family
   // joins them with the section table.
-  EXPECT_EQ(registrations.size(), 1u + 34u + 54u + 48u + 42u);
+  EXPECT_EQ(registrations.size(), 1u + 35u + 54u + 48u + 42u);
   EXPECT_FALSE(TdxDocCommandFactory::IsRegistered(0xC699));
 }
 

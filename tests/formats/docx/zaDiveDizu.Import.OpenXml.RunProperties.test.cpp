@@ -105,6 +105,18 @@ TEST(OpenXmlRunProperties, SizesScriptsAndStrikeouts) {
   EXPECT_TRUE(Uses(ignored, U::UseFontStrikeoutType));
 }
 
+// w:spacing in twips, a measure with its unit too; beyond 1584 points it is cut to that.
+TEST(OpenXmlRunProperties, LetterSpacing) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"40", 40}, {"-20", -20}, {"0", 0}, {"2pt", 40}, {"99999", 31680}, {"-99999", -31680}};
+  for (const auto& [value, twips] : cases) {
+    TRunReader reader;
+    const auto& formatting = reader.Read(std::string("<w:spacing w:val=\"") + value + "\"/>");
+    EXPECT_TRUE(Uses(formatting, U::UseSpacing)) << value;
+    EXPECT_EQ(formatting.GetSpacing(), twips) << value;
+  }
+}
+
 TEST(OpenXmlRunProperties, ColoursHighlightAndShading) {
   TRunReader reader;
   const auto& formatting = reader.Read("<w:color w:val=\"00FF00\"/><w:highlight w:val=\"yellow\"/><w:shd w:val=\"clear\" w:fill=\"0000FF\"/>");

@@ -269,6 +269,10 @@ const TRoundTripCase RoundTripCases[] = {
                 P.SetForeColor(0xFF0000FF);
                 P.SetBackColor(0xFFC0C0C0);
               }})}},
+    {"letter spacing",
+     {RunsOf({[](IdxCharacterProperties& P) { P.SetSpacing(40); },
+              [](IdxCharacterProperties& P) { P.SetSpacing(-15); },
+              [](IdxCharacterProperties& P) { P.SetSpacing(0); }})}},
     {"scripts",
      {RunsOf({[](IdxCharacterProperties& P) { P.SetScript(TScript::Superscript); },
               [](IdxCharacterProperties& P) { P.SetScript(TScript::Subscript); },

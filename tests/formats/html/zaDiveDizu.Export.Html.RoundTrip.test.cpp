@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -176,4 +177,28 @@ TEST(HtmlLinkRoundTrip, HyperlinksKeepTheirAddress) {
   UnregisterHtmlFormats();
   EXPECT_NE(html.find("href=\"http://example.test/page\""), std::string::npos) << html;
   EXPECT_NE(html.find("href=\"#top\""), std::string::npos) << html;
+}
+
+// Letter spacing is written as CSS in points and read back in twips, both ways.
+TEST(HtmlLetterSpacingRoundTrip, SpacedAndCondensedRunsKeepTheirSpacing) {
+  RegisterHtmlFormats();
+  TdxDocumentModel model;
+  model.SwitchToEmptyHistory(true);
+  ReadText(model, AsBytes("<p><span style='letter-spacing:2pt'>wide</span> "
+                          "<span style='letter-spacing:-0.5pt'>tight</span></p>"));
+  const std::vector<uint8_t> bytes = Written(model);
+  TdxDocumentModel again;
+  again.SwitchToEmptyHistory(true);
+  EXPECT_EQ(ReadText(again, bytes), u"wide tight");
+  UnregisterHtmlFormats();
+  const std::string html(bytes.begin(), bytes.end());
+  EXPECT_NE(html.find("letter-spacing"), std::string::npos) << html;
+  TdxPieceTable& story = *again.GetPieceTable();
+  std::map<std::u16string, int32_t> spacings;
+  for (int32_t i = 0; i < story.GetRuns()->GetCount(); ++i) {
+    auto& run = static_cast<TdxTextRunBase&>(*story.GetRuns()->GetItem(i));
+    spacings[run.GetPlainText(story.TextBuffer())] = run.GetSpacing();
+  }
+  EXPECT_EQ(spacings[u"wide"], 40) << html;
+  EXPECT_EQ(spacings[u"tight"], -10) << html;
 }

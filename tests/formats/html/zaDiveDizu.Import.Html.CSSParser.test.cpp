@@ -122,6 +122,21 @@ TEST_F(CssTranslatorTest, LineHeights) {
   EXPECT_EQ(Translate(u"line-height: normal"), nullptr);
 }
 
+// Absolute lengths in twips, cut to 1584 points; "normal" is none.
+TEST_F(CssTranslatorTest, LetterSpacing) {
+  const std::pair<std::u16string_view, int32_t> cases[] = {{u"letter-spacing: 2pt", 40},
+                                                           {u"letter-spacing: -0.5pt", -10},
+                                                           {u"letter-spacing: 4px", 60},
+                                                           {u"letter-spacing: normal", 0},
+                                                           {u"letter-spacing: 5000pt", 31680},
+                                                           {u"letter-spacing: -1e39pt", -31680}};
+  for (const auto& [text, twips] : cases) {
+    const TdxCharacterFormattingBase& characters = MustTranslate(text).CharacterProperties();
+    EXPECT_TRUE(characters.Options().GetValue(TzaDiveDizuUsedCharacterFormattingOption::UseSpacing)) << Narrow(text);
+    EXPECT_EQ(characters.GetSpacing(), twips) << Narrow(text);
+  }
+}
+
 TEST_F(CssTranslatorTest, Borders) {
   const TdxHtmlBordersProperties& borders = MustTranslate(u"border: 1px solid rgb(255, 0, 0)").BordersProperties();
   for (const TdxHtmlBorderProperty* side :

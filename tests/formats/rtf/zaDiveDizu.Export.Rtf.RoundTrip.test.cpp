@@ -58,6 +58,16 @@ TEST(RtfRoundTrip, DocumentsComeBackEqual) {
          EXPECT_EQ(run.GetFontName(), u"Arial");
          EXPECT_EQ(run.GetForeColor(), 0xFFFF0000u);
        }},
+      {"letter spacing", u"spaced",
+       [](TdxDocumentModel& AModel) {
+         AModel.GetPieceTable()->GetRuns()->GetItem(0)->GetCharacterProperties()->SetSpacing(43);
+       },
+       [](TdxDocumentModel& AModel) { EXPECT_EQ(FirstRun(AModel).GetSpacing(), 43); }},
+      {"condensed letters", u"condensed",
+       [](TdxDocumentModel& AModel) {
+         AModel.GetPieceTable()->GetRuns()->GetItem(0)->GetCharacterProperties()->SetSpacing(-10);
+       },
+       [](TdxDocumentModel& AModel) { EXPECT_EQ(FirstRun(AModel).GetSpacing(), -10); }},
       {"all caps keeps the typed letters", u"Mixed case",
        [](TdxDocumentModel& AModel) {
          AModel.GetPieceTable()->GetRuns()->GetItem(0)->GetCharacterProperties()->SetAllCaps(true);

@@ -69,6 +69,7 @@ TEST_F(RtfKeywordsTest, CharacterKeywords) {
   const auto strike = [](const TCharInfo& A) { return int32_t(A.GetFontStrikeoutType()); };
   const auto script = [](const TCharInfo& A) { return int32_t(A.GetScript()); };
   const auto italic = [](const TCharInfo& A) { return int32_t(A.GetFontItalic()); };
+  const auto spacing = [](const TCharInfo& A) { return A.GetSpacing(); };
   const TCase cases[] = {
       {"\\b", bold, 1},
       {"\\b\\b0", bold, 0},
@@ -97,6 +98,13 @@ TEST_F(RtfKeywordsTest, CharacterKeywords) {
       {"{\\b}", bold, 0},
       {"\\noproof\\plain", [](const TCharInfo& A) { return int32_t(A.GetNoProof()); }, 1},
       {"\\noproof\\lang1029", [](const TCharInfo& A) { return int32_t(A.GetNoProof()); }, 0},
+      // Letter spacing: \expndtw in twips, \expnd in quarter points, cut to 1584 points.
+      {"\\expndtw40", spacing, 40},
+      {"\\expnd-3", spacing, -15},
+      {"\\expnd4\\expndtw21", spacing, 21},
+      {"\\expndtw99999", spacing, 31680},
+      {"\\expnd-99999", spacing, -31680},
+      {"\\expndtw40\\plain", spacing, 0},
   };
   for (const TCase& c : cases) {
     Load(std::string("{\\rtf1") + c.Keywords + " x}");

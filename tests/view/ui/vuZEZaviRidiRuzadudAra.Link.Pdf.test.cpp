@@ -292,6 +292,24 @@ TEST_F(PrintedPdfTest, SymbolFontCodesPrintAsTheCharactersTheyStandFor) {
             "Signs: α β ● ✔ ▪ First item • Second item");
 }
 
+// Letter spacing follows every character of its run: "XX" spaced out by 10 pt puts the
+// unspaced "YY" after it 20 pt further on, "ZZZZ" condensed by 2 pt brings "WW" 8 pt nearer.
+TEST_F(PrintedPdfTest, LetterSpacingMovesWhatFollowsASpacedRun) {
+  if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  TdxMemoryStream file(ReadFileContents(DataPath() / "docx" / "letter-spacing.docx"));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model(), file, nullptr);
+  Print();
+  // Liberation Mono at 12 pt: 7.2 pt a character; the text starts an inch in. The
+  // spacing is whole layout units (0.24 pt), hence the tolerance.
+  const std::vector<double> after = WordBox("YY");
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_NEAR(after[0] * 72 / 96, 72 + 2 * (7.2 + 10), 0.6);
+  const std::vector<double> condensed = WordBox("ZZZZWW");
+  ASSERT_EQ(condensed.size(), 4u);
+  EXPECT_NEAR(condensed[0] * 72 / 96, 72, 0.6);
+  EXPECT_NEAR((condensed[2] - condensed[0]) * 72 / 96, 6 * 7.2 - 4 * 2, 0.6);
+}
+
 // A 10.5 pt run prints at 10.5 pt, not rounded to whole points: beside runs of 10 and
 // 11 pt of the same face, its word's box in the PDF's text layer is as much higher.
 TEST_F(PrintedPdfTest, ARunPrintsAtItsSizeInHalfPoints) {
