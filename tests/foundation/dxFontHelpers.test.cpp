@@ -244,8 +244,8 @@ TEST(FontInfo, TextIsMeasuredAtTheDocumentsExactSize) {
     SCOPED_TRACE(test.DoubleSize);
     const TdxFontInfo& arial = FontInfo(DocumentCache(), u"Arial", test.DoubleSize);
     EXPECT_FLOAT_EQ(arial.SizeInPoints(), test.Em);
-    // The advance of "A" is 1366 of the em's 2048.
-    EXPECT_NEAR(measurer.MeasureCharacterWidthF(u'A', arial), 1366 * test.Em / 2048, 1.0 / 64);
+    // The advance of "A" is 1366 of the em's 2048; twenty of them end where their exact sum rounds to.
+    EXPECT_NEAR(measurer.MeasureString(std::u16string(20, u'A'), arial).cx, 20 * 1366 * test.Em / 2048, 1);
   }
 }
 

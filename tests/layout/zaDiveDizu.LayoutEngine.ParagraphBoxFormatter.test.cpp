@@ -347,7 +347,8 @@ TEST_F(ParagraphBoxFormatterTest, EastAsianTextBreaksBetweenItsCharacters) {
 
 TEST_F(ParagraphBoxFormatterTest, AClosingFullStopTakesTheIdeographBeforeItToTheNextRow) {
   SetParagraphs({u"\u4E2D\u6587\u5B57\u4E2D\u3002\u6587\u5B57"});
-  SetColumnWidth(std::max(TextWidth(u"\u4E2D\u6587\u5B57\u4E2D"), TextWidth(u"\u4E2D\u3002\u6587\u5B57")));
+  // Room for four characters, each in a box of its own rounded width, not for five.
+  SetColumnWidth(std::max(TextWidth(u"\u4E2D\u6587\u5B57\u4E2D"), TextWidth(u"\u4E2D\u3002\u6587\u5B57")) + 4);
   FormatFirstParagraph();
   EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{u"\u4E2D\u6587\u5B57", u"\u4E2D\u3002\u6587\u5B57"}));
 }
