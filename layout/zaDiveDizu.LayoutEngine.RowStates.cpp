@@ -166,9 +166,19 @@ TdxAddBoxResult TdxBoxFormatterStateBase::CanAddBoxCore(TdxBoxInfo& ABoxInfo) {
 }
 
 TdxAddBoxResult TdxBoxFormatterStateBase::CanAddBoxWithHyphenCore(TdxBoxInfo& ABoxInfo) {
+  return CanAddBoxWidenedBy(ABoxInfo, Measurer().MeasureHyphen(ABoxInfo.EndPos(), ABoxInfo).cx);
+}
+
+// The letter spacing after a word's last character may reach past the row's end, where
+// no character follows to need it.
+TdxAddBoxResult TdxBoxFormatterStateBase::CanAddWordBoxCore(TdxBoxInfo& ABoxInfo) {
+  return CanAddBoxWidenedBy(ABoxInfo, -ABoxInfo.GetFontInfo(FFormatter.PieceTable()).LetterSpacing());
+}
+
+TdxAddBoxResult TdxBoxFormatterStateBase::CanAddBoxWidenedBy(TdxBoxInfo& ABoxInfo, int32_t ADelta) {
+  if (ADelta == 0) return CanAddBoxCore(ABoxInfo);
   const TdxSize size = ABoxInfo.Size();
-  const TdxSize hyphen = Measurer().MeasureHyphen(ABoxInfo.EndPos(), ABoxInfo);
-  ABoxInfo.SetSize({size.cx + hyphen.cx, size.cy});
+  ABoxInfo.SetSize({std::max(0, size.cx + ADelta), size.cy});
   const TdxAddBoxResult result = CanAddBoxCore(ABoxInfo);
   ABoxInfo.SetSize(size);
   return result;
@@ -724,7 +734,7 @@ public:
 
 protected:
   virtual TState GetDashAfterTextState() const { return TState::RowWithDashAfterTextOnly; }
-  TdxAddBoxResult CanAddBox(TdxBoxInfo& ABoxInfo) override { return CanAddBoxCore(ABoxInfo); }
+  TdxAddBoxResult CanAddBox(TdxBoxInfo& ABoxInfo) override { return CanAddWordBoxCore(ABoxInfo); }
   void AddSuccess(TdxBoxInfo& ABoxInfo) override {
     FFormatter.ApproveFloatingObjects();
     AddTextBox(ABoxInfo);
@@ -1005,7 +1015,7 @@ public:
 protected:
   bool CanUseBox() const override { return false; }
   TdxAddBoxResult CanAddBox(TdxBoxInfo& ABoxInfo) override { return CanAddBoxWithHyphenCore(ABoxInfo); }
-  TdxAddBoxResult CanAddBoxWithoutHyphen(TdxBoxInfo& ABoxInfo) override { return CanAddBoxCore(ABoxInfo); }
+  TdxAddBoxResult CanAddBoxWithoutHyphen(TdxBoxInfo& ABoxInfo) override { return CanAddWordBoxCore(ABoxInfo); }
   void ChangeStateManuallyIfNeeded(TdxParagraphIteratorResult) override {}
   TState CalcNextState(char16_t) const override { return GetType(); }
   void AddSuccess(TdxBoxInfo& ABoxInfo) override {

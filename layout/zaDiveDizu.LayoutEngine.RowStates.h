@@ -123,6 +123,8 @@ protected:
   TdxStateContinueFormatResult AfterAppend(TdxStateContinueFormatResult AResult);
   TdxAddBoxResult CanAddBoxCore(TdxBoxInfo& ABoxInfo);
   TdxAddBoxResult CanAddBoxWithHyphenCore(TdxBoxInfo& ABoxInfo);
+  TdxAddBoxResult CanAddWordBoxCore(TdxBoxInfo& ABoxInfo);
+  TdxAddBoxResult CanAddBoxWidenedBy(TdxBoxInfo& ABoxInfo, int32_t ADelta);
   TdxAddBoxResult GetAddBoxResultColumnOverfull(TdxCanFitCurrentRowToColumnResult ACanFit) const;
   TdxStateContinueFormatResult DispatchAddBoxResult(TdxBoxInfo& ABoxInfo, TdxAddBoxResult AResult);
   void MeasureBoxContentCore(TdxBoxInfo& ABoxInfo);

@@ -307,6 +307,24 @@ TEST_P(WidowOrphanControlTest, TakesALoneFirstLineToTheNextPage) {
 
 INSTANTIATE_TEST_SUITE_P(OnAndOff, WidowOrphanControlTest, testing::Bool());
 
+// Letter spacing follows every character, but nothing follows a row's last one: that
+// spacing may reach past the column, and no more than that.
+class RowEndLetterSpacingTest : public ParagraphBoxFormatterTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RowEndLetterSpacingTest, MayReachPastTheColumn) {
+  SetParagraphs({u"word word"});
+  Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetSpacing(60); });
+  const int32_t spacing = Measurer.GetFontInfo({0, 0, 0}).LetterSpacing();
+  ASSERT_GE(spacing, 10);
+  const bool fits = GetParam();
+  // A row adds up its words and spaces, each measured on its own.
+  SetColumnWidth(2 * TextWidth(u"word") + TextWidth(u" ") - spacing - (fits ? 0 : 3));
+  FormatFirstParagraph();
+  EXPECT_EQ(RowTexts().size(), fits ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FitsOrNot, RowEndLetterSpacingTest, testing::Bool());
+
 TEST_F(ParagraphBoxFormatterTest, CreatingItWithoutARowsControllerNamesTheArgument) {
   try {
     TdxParagraphBoxFormatter(Story(), nullptr, Measurer);
