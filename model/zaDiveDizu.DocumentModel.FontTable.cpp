@@ -27,10 +27,11 @@ constexpr int32_t EastAsianCharsets[] = {128, 129, 130, 134, 136};
 
 // What the entry tells of its face; none when it tells nothing. East Asian fonts are
 // marked modern and fixed for their full-width characters, which says nothing of their
-// Latin letters.
+// Latin letters: those are drawn in the configuration's sans serif, the face the system
+// gives any name it does not know.
 std::optional<TdxGenericFontFamily> GenericFamilyOf(const TdxDocumentFont& AFont) {
   if (std::find(std::begin(EastAsianCharsets), std::end(EastAsianCharsets), AFont.Charset) != std::end(EastAsianCharsets))
-    return std::nullopt;
+    return TdxGenericFontFamily::SansSerif;
   if (AFont.Pitch == TdxFontPitchKind::Fixed) return TdxGenericFontFamily::Monospace;
   switch (AFont.Family) {
     case TdxFontFamilyKind::Roman: return TdxGenericFontFamily::Serif;

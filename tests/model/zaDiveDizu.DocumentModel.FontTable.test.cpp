@@ -50,8 +50,10 @@ TEST(DocumentFontTable, AMissingFontIsDrawnByItsAlternativeNameOrInAFaceOfItsKin
       {Font(u"Old Symbols", TFamily::Decorative), u"Old Symbols"},
       {Font(u"Pi Font", TFamily::Swiss, TPitch::Variable, {}, {}, TdxFontCharsets::Symbol), u"Pi Font"},
       {Font(u"Wingdings", TFamily::Swiss), u"Wingdings"},
-      // East Asian fonts are marked modern and fixed for their full-width characters.
-      {Font(u"SimHei", TFamily::Modern, TPitch::Fixed, {}, {}, 134), u"SimHei"},
+      // East Asian fonts are marked modern and fixed for their full-width characters; their
+      // Latin letters are drawn in the sans serif, whatever the entry says.
+      {Font(u"SimHei", TFamily::Modern, TPitch::Fixed, {}, {}, 134), u"Liberation Sans"},
+      {Font(u"MS Mincho", TFamily::Roman, TPitch::Variable, {}, SerifPanose, 128), u"Liberation Sans"},
   };
   for (const auto& test : cases) {
     TdxDocumentFontTable table;
