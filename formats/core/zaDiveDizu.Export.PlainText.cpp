@@ -4,6 +4,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Format.h"
 
 namespace {
@@ -12,6 +13,21 @@ constexpr char16_t LineBreak = u'\x000B';
 
 std::shared_ptr<TdxPlainTextDocumentExporterOptions> DefaultOptions() {
   return TzaDiveDizuNotificationOptions::Create<TdxPlainTextDocumentExporterOptions>();
+}
+
+// A hidden mark joins its paragraph to the next, but not across the edge of a cell or table.
+bool EndsLineDespiteHiddenMark(const TdxPieceTable& APieceTable, const TdxParagraph& AParagraph) {
+  const auto* mark = dynamic_cast<const TdxTextRunBase*>(APieceTable.GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
+  if (!mark || !mark->GetHidden()) return false;
+  const int32_t next = AParagraph.GetIndex() + 1;
+  return next < APieceTable.GetParagraphCount() &&
+         static_cast<const TdxParagraph*>(APieceTable.GetParagraphs()->GetItem(next))->GetCell() != AParagraph.GetCell();
+}
+
+// A cell the one above covers shows nothing of its own: an empty paragraph in it is no line.
+bool IsEmptyInCoveredCell(const TdxParagraph& AParagraph) {
+  const TdxTableCell* cell = AParagraph.GetCell();
+  return cell && cell->IsContinueVerticalMerging() && AParagraph.GetFirstRunIndex() == AParagraph.GetLastRunIndex();
 }
 
 // A final CR LF or LF CR goes as a pair, otherwise a single final CR or LF.
@@ -49,9 +65,13 @@ void TdxPlainTextExporter::ExportNotes(const TdxFootNoteExportInfoList& AInfos, 
 }
 
 int32_t TdxPlainTextExporter::ExportParagraph(TdxParagraph& AParagraph) {
+  // A table hands its cells' paragraphs over unfiltered: a wholly hidden one shows not even its number.
+  if (!ShouldExportParagraph(AParagraph) || IsEmptyInCoveredCell(AParagraph)) return AParagraph.GetIndex();
   if (FOptions->ExportBulletsAndNumbering() && AParagraph.IsInList() && AParagraph.ShouldExportNumbering())
     FSb += GetNumberingListText(AParagraph);
-  return TdxDocumentModelExporter::ExportParagraph(AParagraph);
+  const int32_t result = TdxDocumentModelExporter::ExportParagraph(AParagraph);
+  if (!ShouldExportHiddenText() && EndsLineDespiteHiddenMark(*PieceTable(), AParagraph)) FSb += u"\r\n";
+  return result;
 }
 
 void TdxPlainTextExporter::ExportTextRun(TdxTextRun& ARun) {

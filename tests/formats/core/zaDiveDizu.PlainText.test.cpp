@@ -3,6 +3,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "model/TestFullDocumentModel.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,15 @@ protected:
   TdxPieceTable& Story() { return *Model.GetPieceTable(); }
   std::u16string Text() { return TdxPlainTextExporter(&Model, Options).ExportSaveMemory()->ToString(); }
   static TdxPieceTable& StoryOf(TdxFootNoteBase& ANote) { return *static_cast<TdxPieceTable*>(ANote.PieceTable()); }
+  // List 0: "1.", "2.", ...
+  void AddDecimalList() {
+    Model.AddAbstractNumberingListUsingHistory(std::make_unique<TdxAbstractNumberingList>(&Model));
+    auto& level = static_cast<TdxListLevel&>(Model.GetAbstractNumberingLists().GetItem(0)->GetLevels().GetItem(0));
+    level.GetListLevelProperties().SetDisplayFormatString(u"%0:s.");
+    level.GetListLevelProperties().SetFormat(TzaDiveDizuNumberingFormat::Decimal);
+    level.GetListLevelProperties().SetStart(1);
+    Model.AddNumberingListUsingHistory(std::make_unique<TdxNumberingList>(&Model, 0));
+  }
 
   TdxDocumentModel Model;
   std::shared_ptr<TdxPlainTextDocumentExporterOptions> Options =
@@ -40,12 +50,7 @@ TEST_F(PlainTextTest, CapitalsAndLineBreaksInRuns) {
 }
 
 TEST_F(PlainTextTest, NumberedParagraphsStartWithTheirNumbersUnlessSwitchedOff) {
-  Model.AddAbstractNumberingListUsingHistory(std::make_unique<TdxAbstractNumberingList>(&Model));
-  auto& level = static_cast<TdxListLevel&>(Model.GetAbstractNumberingLists().GetItem(0)->GetLevels().GetItem(0));
-  level.GetListLevelProperties().SetDisplayFormatString(u"%0:s.");
-  level.GetListLevelProperties().SetFormat(TzaDiveDizuNumberingFormat::Decimal);
-  level.GetListLevelProperties().SetStart(1);
-  Model.AddNumberingListUsingHistory(std::make_unique<TdxNumberingList>(&Model, 0));
+  AddDecimalList();
   Story().InsertPlainText(0, u"a\rb");
   for (int32_t i = 0; i < 2; ++i)
     Story().AddNumberingListToParagraph(*Story().GetParagraphs()->GetItem(i), 0, 0);
@@ -53,6 +58,38 @@ TEST_F(PlainTextTest, NumberedParagraphsStartWithTheirNumbersUnlessSwitchedOff) 
   EXPECT_EQ(Text(), u"1.a\r\n2.b");
   Options->SetExportBulletsAndNumbering(false);
   EXPECT_EQ(Text(), u"a\r\nb");
+}
+
+TEST_F(PlainTextTest, AWhollyHiddenNumberedParagraphInACellShowsNoNumber) {
+  AddDecimalList();
+  Story().InsertTable(0, 1, 1);
+  Story().InsertPlainText(0, u"e\rf");
+  Story().AddNumberingListToParagraph(*Story().GetParagraphs()->GetItem(0), 0, 0);
+  // The numbered paragraph's text and mark are hidden.
+  Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetHidden(true);
+  Story().GetRuns()->GetItem(1)->GetCharacterProperties()->SetHidden(true);
+  ASSERT_TRUE(Story().GetParagraphs()->GetItem(0)->IsHidden());
+  EXPECT_EQ(Text(), u"f\r\n");
+}
+
+TEST_F(PlainTextTest, AHiddenMarkJoinsNoParagraphAcrossATablesEdge) {
+  Story().InsertText(0, u"a");
+  Story().InsertParagraph(1);
+  Story().InsertTable(2, 1, 1);
+  Story().InsertText(2, u"b");
+  ASSERT_NE(static_cast<TdxParagraph*>(Story().GetParagraphs()->GetItem(1))->GetCell(), nullptr);
+  Story().GetRuns()->GetItem(1)->GetCharacterProperties()->SetHidden(true);
+  EXPECT_EQ(Text(), u"a\r\nb\r\n");
+}
+
+TEST_F(PlainTextTest, ACellTheOneAboveCoversWritesNoEmptyLine) {
+  Story().InsertTable(0, 2, 1);
+  Story().InsertText(0, u"a");
+  EXPECT_EQ(Text(), u"a\r\n\r\n");
+  TdxTableCell* below = static_cast<TdxParagraph*>(Story().GetParagraphs()->GetItem(1))->GetCell();
+  ASSERT_NE(below, nullptr);
+  InModelUpdate(Model, [&] { below->SetVerticalMerging(TdxMergingState::Continue); });
+  EXPECT_EQ(Text(), u"a\r\n");
 }
 
 TEST_F(PlainTextTest, HiddenTextAndFieldCodesOnlyOnRequestWithTheMarkers) {

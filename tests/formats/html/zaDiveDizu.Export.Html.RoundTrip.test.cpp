@@ -9,6 +9,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Stream.h"
 #include "platform/Platform.Unicode.h"
 
@@ -87,6 +88,8 @@ struct TReloadCase {
   std::u16string Read;
 };
 
+constexpr char RowSpanUnderACaption[] = "<table><caption>k</caption><tr><td rowspan=7>a<td>b<tr><td>c</table>";
+
 const TReloadCase ReloadCases[] = {
     // The earlier bookmark at 3 would fall between the halves of the emoji.
     {"BookmarkOfTheEarlierDocument", "<p>abc<a name=m>d</a></p>", "<p>ab&#x1F600;</p>", u"ab\U0001F600"},
@@ -126,10 +129,8 @@ const TReloadCase ReloadCases[] = {
     // A cell's last shown paragraph keeps its mark shown: the cell's end ends the line.
     {"HiddenMarkAtACellEnd", "", "<table><tr><td><p>a<span style='display:none'><div></div></span></p><td>b</table>",
      u"a\r\nb\r\n"},
-    // Under a caption the reader took the cell beside a row span for a covered one, a
-    // merge that starts nowhere; the writer left it out and the row came back a cell short.
-    {"RowSpanUnderACaption", "", "<table><caption>k</caption><tr><td rowspan=7>a<td>b<tr><td>c</table>",
-     u"k\r\na\r\nb\r\n\r\nc\r\n"},
+    // The cell a row span covers shows no line of its own.
+    {"RowSpanUnderACaption", "", RowSpanUnderACaption, u"k\r\na\r\nb\r\nc\r\n"},
     // A shown paragraph of hidden text only was written as an empty element, which reads as none.
     {"ShownParagraphOfHiddenTextOnly", "",
      std::string("/W3C/<div clas\" style=\"display: none;\" ipt>/b\n\n\n</center>oip/di</div>\n\n    \0>", 77),
@@ -164,6 +165,24 @@ TEST_P(HtmlReloadRoundTrip, ReadsWhatItWrote) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, HtmlReloadRoundTrip, ::testing::ValuesIn(ReloadCases),
                          [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
+// Under a caption the reader took the cell beside a row span for a covered one, a merge
+// that starts nowhere; the writer left it out and the row came back a cell short.
+TEST(HtmlRowSpanRoundTrip, TheCellBesideARowSpanUnderACaptionComesBack) {
+  RegisterHtmlFormats();
+  TdxDocumentModel model;
+  model.SwitchToEmptyHistory(true);
+  ReadText(model, AsBytes(RowSpanUnderACaption));
+  TdxDocumentModel again;
+  again.SwitchToEmptyHistory(true);
+  ReadText(again, Written(model));
+  UnregisterHtmlFormats();
+  const auto lastRowCells = [](TdxDocumentModel& AModel) {
+    return AModel.GetPieceTable()->GetTables().GetTable(0)->Rows().Last()->Cells().Count();
+  };
+  EXPECT_EQ(lastRowCells(model), 2);
+  EXPECT_EQ(lastRowCells(again), 2);
+}
 
 // A hyperlink read from HTML keeps its address and its anchor: written again, it is
 // the same link.
