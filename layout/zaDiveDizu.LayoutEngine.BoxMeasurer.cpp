@@ -6,8 +6,11 @@
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
+#include "platform/Platform.EastAsianWidth.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -23,6 +26,22 @@ private:
 
 std::u16string BoxText(const TdxCustomPieceTable& APieceTable, const TdxBoxInfo& ABoxInfo) {
   return static_cast<const TdxSimplePieceTable&>(APieceTable).GetTextFromSingleRun(ABoxInfo.StartPos(), ABoxInfo.EndPos());
+}
+
+// East Asian text is a box per character, each as wide as the character's advance rounded
+// to whole layout units: 10.5-point ideographs, 43.75 units, would be 44 each and a row of
+// forty a character too wide. A full-width character alone in its box takes instead the
+// share of the rounded pen positions it stands between, counted from its run's start as if
+// the run held only such characters, so that a row of them adds up to their exact width.
+int32_t FullWidthRoundingCarry(TdxBoxMeasurer& AMeasurer, std::u16string_view AText, int32_t AOffset,
+                               const TdxFontInfo& AFont, int32_t AWidth) {
+  if (AText.size() != 1 || AFont.LetterSpacing() != 0 || !IsFullWidthCharacter(AText[0])) return 0;
+  // Sixteen in a row measure the advance to a thirty-second of a unit.
+  constexpr int32_t Probe = 16;
+  const double advance = AMeasurer.MeasureText(std::u16string(Probe, AText[0]), AFont).cx / double(Probe);
+  const int64_t start = std::llround(AOffset * advance);
+  const int64_t end = std::llround((AOffset + 1) * advance);
+  return static_cast<int32_t>(end - start) - AWidth;
 }
 
 }  // namespace
@@ -43,9 +62,10 @@ void TdxBoxMeasurer::MeasureText(TdxBoxInfo& ABoxInfo) {
   const std::u16string text = BoxText(*FPieceTable, ABoxInfo);
   const TdxFontInfo& font = ABoxInfo.GetFontInfo(*FPieceTable);
   MeasureText(ABoxInfo, text, font);
+  const int32_t carry = FullWidthRoundingCarry(*this, text, ABoxInfo.StartPos().Offset(), font, ABoxInfo.Size().cx);
   const int32_t gap =
       TdxAutoSpace::AfterBox(static_cast<const TdxSimplePieceTable&>(*FPieceTable), ABoxInfo, text, font);
-  if (gap > 0) ABoxInfo.SetSize({ABoxInfo.Size().cx + gap, ABoxInfo.Size().cy});
+  if (carry != 0 || gap > 0) ABoxInfo.SetSize({ABoxInfo.Size().cx + carry + gap, ABoxInfo.Size().cy});
 }
 
 TdxSize TdxBoxMeasurer::MeasureRectangularObject(const IdxRectangularObject& AObject) {

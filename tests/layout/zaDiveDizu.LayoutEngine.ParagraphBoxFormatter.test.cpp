@@ -371,6 +371,18 @@ TEST_F(ParagraphBoxFormatterTest, AClosingFullStopTakesTheIdeographBeforeItToThe
   EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{u"\u4E2D\u6587\u5B57", u"\u4E2D\u3002\u6587\u5B57"}));
 }
 
+// At 10.5 pt an ideograph advances 43.75 layout units: each in a box of its own, a row of
+// forty still takes their exact 1750 units, not 44 units each.
+TEST_F(ParagraphBoxFormatterTest, ARowOfIdeographsTakesTheirExactWidth) {
+  const std::u16string text(40, u'\u4E2D');
+  SetParagraphs({text + u"\u4E2D"});
+  Update([&] { Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetDoubleFontSize(21); });
+  ASSERT_EQ(TextWidth(text), 1750);
+  SetColumnWidth(1750);
+  FormatFirstParagraph();
+  EXPECT_EQ(RowTexts(), (std::vector<std::u16string>{text, u"\u4E2D"}));
+}
+
 // A fifth of the font size goes between East Asian characters and Latin letters or
 // digits beside them, after the character before the boundary, unless the paragraph's
 // switch for letters or for digits is off; not across a space, not beside punctuation.

@@ -272,10 +272,11 @@ TEST_F(PrintedPdfTest, EastAsianTextStandsAFifthOfItsSizeOffLatinLettersAndDigit
     const std::vector<double> before = WordBox(ABefore), after = WordBox(AAfter);
     return before.size() == 4 && after.size() == 4 ? (after[0] - before[2]) * 72 / 96 : -1.0;
   };
-  // 20 pt text; the last paragraph's ideographs are 24 pt.
-  EXPECT_NEAR(gap("中文", "ab"), 4.0, 0.15);
-  EXPECT_NEAR(gap("日本", "12"), 4.0, 0.15);
-  EXPECT_NEAR(gap("東京", "gh"), 4.8, 0.15);
+  // 20 pt text; the last paragraph's ideographs are 24 pt. An ideograph's box is its
+  // share of whole layout units (0.24 pt), so its glyph may end up to a unit short of it.
+  EXPECT_NEAR(gap("中文", "ab"), 4.0, 0.25);
+  EXPECT_NEAR(gap("日本", "12"), 4.0, 0.25);
+  EXPECT_NEAR(gap("東京", "gh"), 4.8, 0.25);
   EXPECT_FALSE(WordBox("中文cd").empty());
   EXPECT_FALSE(WordBox("日本34").empty());
 }
