@@ -70,10 +70,12 @@ bool TdxVisibleTextFilterBase::HasVisibleRunInParagraph(int32_t ALastParagraphRu
 TdxRunVisibility TdxVisibleTextFilterBase::IsRunVisibleCore(int32_t ARunIndex) const {
   const TdxTextRunBase* run = FPieceTable->GetRuns()->GetItem(ARunIndex);
   if (IsHiddenSeparatorOrResultEnd(run) || !GetRunVisibilityInField(ARunIndex)) return TdxRunVisibility::Hidden;
-  if (IsPlainText(run) || !dynamic_cast<const TdxParagraphRun*>(run)) return TdxRunVisibility::Visible;
   const int32_t paragraphIndex = run->Paragraph()->GetIndex();
   const TdxCustomTableCell* cell = ParagraphCell(paragraphIndex);
+  // A cell the one above covers shows nothing of its own: text left in it, its mark
+  // hidden, would join the next cell's paragraph.
   if (cell && cell->IsContinueVerticalMerging()) return TdxRunVisibility::Hidden;
+  if (IsPlainText(run) || !dynamic_cast<const TdxParagraphRun*>(run)) return TdxRunVisibility::Visible;
   if (cell && cell->GetEndParagraphIndexCore() == paragraphIndex) return TdxRunVisibility::ForceVisible;
   if (paragraphIndex + 1 < FPieceTable->GetParagraphCount()) {
     const TdxCustomTableCell* next = ParagraphCell(paragraphIndex + 1);

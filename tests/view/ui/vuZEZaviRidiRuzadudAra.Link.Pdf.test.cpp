@@ -281,6 +281,18 @@ TEST_F(PrintedPdfTest, EastAsianTextStandsAFifthOfItsSizeOffLatinLettersAndDigit
   EXPECT_FALSE(WordBox("日本34").empty());
 }
 
+// The second row's first cell continues the merge above and still holds text: that text
+// is not shown, and the row's other cell prints as the rows around it do.
+TEST_F(PrintedPdfTest, TextLeftInACoveredCellHidesNothingOfItsRow) {
+  if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  TdxMemoryStream file(ReadFileContents(DataPath() / "docx" / "covered-cell-text.docx"));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model(), file, nullptr);
+  Print();
+  for (const char* word : {"TOPCELL", "RIGHTONE", "RIGHTTWO", "LEFTTHREE", "RIGHTTHREE", "AFTER"})
+    EXPECT_FALSE(WordBox(word).empty()) << word;
+  EXPECT_TRUE(WordBox("COVEREDTEXT").empty());
+}
+
 // No symbol font is installed: a w:sym, runs in Symbol and Wingdings and the bullets
 // of a list in them print as the characters their codes stand for, in the text too.
 TEST_F(PrintedPdfTest, SymbolFontCodesPrintAsTheCharactersTheyStandFor) {
