@@ -24,10 +24,10 @@ bool EndsLineDespiteHiddenMark(const TdxPieceTable& APieceTable, const TdxParagr
          static_cast<const TdxParagraph*>(APieceTable.GetParagraphs()->GetItem(next))->GetCell() != AParagraph.GetCell();
 }
 
-// A cell the one above covers shows nothing of its own: an empty paragraph in it is no line.
-bool IsEmptyInCoveredCell(const TdxParagraph& AParagraph) {
+// A cell the one above covers shows nothing of its own on the page.
+bool IsInCoveredCell(const TdxParagraph& AParagraph) {
   const TdxTableCell* cell = AParagraph.GetCell();
-  return cell && cell->IsContinueVerticalMerging() && AParagraph.GetFirstRunIndex() == AParagraph.GetLastRunIndex();
+  return cell && cell->IsContinueVerticalMerging();
 }
 
 // A final CR LF or LF CR goes as a pair, otherwise a single final CR or LF.
@@ -66,7 +66,7 @@ void TdxPlainTextExporter::ExportNotes(const TdxFootNoteExportInfoList& AInfos, 
 
 int32_t TdxPlainTextExporter::ExportParagraph(TdxParagraph& AParagraph) {
   // A table hands its cells' paragraphs over unfiltered: a wholly hidden one shows not even its number.
-  if (!ShouldExportParagraph(AParagraph) || IsEmptyInCoveredCell(AParagraph)) return AParagraph.GetIndex();
+  if (!ShouldExportParagraph(AParagraph) || IsInCoveredCell(AParagraph)) return AParagraph.GetIndex();
   if (FOptions->ExportBulletsAndNumbering() && AParagraph.IsInList() && AParagraph.ShouldExportNumbering())
     FSb += GetNumberingListText(AParagraph);
   const int32_t result = TdxDocumentModelExporter::ExportParagraph(AParagraph);
