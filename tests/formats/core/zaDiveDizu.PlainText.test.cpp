@@ -82,10 +82,11 @@ TEST_F(PlainTextTest, AHiddenMarkJoinsNoParagraphAcrossATablesEdge) {
   EXPECT_EQ(Text(), u"a\r\nb\r\n");
 }
 
-TEST_F(PlainTextTest, ACellTheOneAboveCoversWritesNoEmptyLine) {
+TEST_F(PlainTextTest, ACellTheOneAboveCoversWritesNothing) {
   Story().InsertTable(0, 2, 1);
   Story().InsertText(0, u"a");
-  EXPECT_EQ(Text(), u"a\r\n\r\n");
+  Story().InsertText(2, u"x");
+  EXPECT_EQ(Text(), u"a\r\nx\r\n");
   TdxTableCell* below = static_cast<TdxParagraph*>(Story().GetParagraphs()->GetItem(1))->GetCell();
   ASSERT_NE(below, nullptr);
   InModelUpdate(Model, [&] { below->SetVerticalMerging(TdxMergingState::Continue); });
