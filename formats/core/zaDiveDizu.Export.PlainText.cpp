@@ -65,7 +65,8 @@ void TdxPlainTextExporter::ExportNotes(const TdxFootNoteExportInfoList& AInfos, 
 }
 
 int32_t TdxPlainTextExporter::ExportParagraph(TdxParagraph& AParagraph) {
-  // A table hands its cells' paragraphs over unfiltered: a wholly hidden one shows not even its number.
+  // A table hands its cells' paragraphs over unfiltered: a wholly hidden one, or one of a
+  // covered cell, writes nothing, not even its number.
   if (!ShouldExportParagraph(AParagraph) || IsInCoveredCell(AParagraph)) return AParagraph.GetIndex();
   if (FOptions->ExportBulletsAndNumbering() && AParagraph.IsInList() && AParagraph.ShouldExportNumbering())
     FSb += GetNumberingListText(AParagraph);
