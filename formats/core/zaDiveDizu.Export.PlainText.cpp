@@ -17,8 +17,7 @@ std::shared_ptr<TdxPlainTextDocumentExporterOptions> DefaultOptions() {
 
 // A hidden mark joins its paragraph to the next, but not across the edge of a cell or table.
 bool EndsLineDespiteHiddenMark(const TdxPieceTable& APieceTable, const TdxParagraph& AParagraph) {
-  const auto* mark = dynamic_cast<const TdxTextRunBase*>(APieceTable.GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
-  if (!mark || !mark->GetHidden()) return false;
+  if (!APieceTable.GetRuns()->GetItem(AParagraph.GetLastRunIndex())->GetHidden()) return false;
   const int32_t next = AParagraph.GetIndex() + 1;
   return next < APieceTable.GetParagraphCount() &&
          static_cast<const TdxParagraph*>(APieceTable.GetParagraphs()->GetItem(next))->GetCell() != AParagraph.GetCell();
