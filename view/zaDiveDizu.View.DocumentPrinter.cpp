@@ -28,10 +28,8 @@ int32_t TdxBrickDocumentPrinter::Format(int32_t AMaxHeight) {
 }
 
 int32_t TdxBrickDocumentPrinter::PerformPrimaryFormat(int32_t AMaxHeight) {
-  // Printed pages number themselves: the formatting page lends no page numbers.
-  TdxPage page;
-  page.SetPageOrdinal(1);
-  return TdxSimplePieceTablePrimaryFormatter{&GetPieceTable(), &FController->RowsController(), &page}.Format(
+  // Printed pages number themselves: a PAGE field shows the number of the page it is laid out on.
+  return TdxSimplePieceTablePrimaryFormatter{&GetPieceTable(), &FController->RowsController(), nullptr}.Format(
       AMaxHeight, *FController);
 }
 

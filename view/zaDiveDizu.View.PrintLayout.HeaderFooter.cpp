@@ -163,7 +163,7 @@ int32_t TdxSimplePieceTablePrimaryFormatter::Format(int32_t AMaxHeight, TdxDocum
   TdxDocumentFormatter formatter(AController);
   if (RowsController->FrameParagraphIndex() != -1) formatter.SetParagraphIndex(RowsController->FrameParagraphIndex());
   TdxParagraphBoxFormatter& rows = formatter.ParagraphFormatter();
-  rows.SetPageNumberSource(Page->GetPageNumberSource());
+  rows.SetPageNumberSource(Page ? Page->GetPageNumberSource() : nullptr);
   rows.SetMaxHeight(AMaxHeight);
   while (!rows.GetForceFormattingComplete() &&
          formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {

@@ -149,7 +149,8 @@ private:
   TdxParagraphFramesLayout* FParagraphFramesLayout;
 };
 
-// Formats a whole story into rows for one page; the document printer uses it too.
+// Formats a whole story into rows for one page; the document printer uses it too, with no
+// page: the pages it lays out number their own text.
 struct TdxSimplePieceTablePrimaryFormatter {
   TdxPieceTable* PieceTable = nullptr;
   TdxRowsController* RowsController = nullptr;

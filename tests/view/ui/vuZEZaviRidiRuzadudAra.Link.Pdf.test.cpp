@@ -2,7 +2,10 @@
 // and qpdf's tools: pages, paper, text in order, a sound file.
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
+#include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "platform/Platform.Stream.h"
 #include "platform/Platform.Unicode.h"
@@ -291,6 +294,21 @@ TEST_F(PrintedPdfTest, TextLeftInACoveredCellHidesNothingOfItsRow) {
   for (const char* word : {"TOPCELL", "RIGHTONE", "RIGHTTWO", "LEFTTHREE", "RIGHTTHREE", "AFTER"})
     EXPECT_FALSE(WordBox(word).empty()) << word;
   EXPECT_TRUE(WordBox("COVEREDTEXT").empty());
+}
+
+// A document printed on its own, with no editor and so no layout to number pages by while
+// it is copied: each PAGE field in the body shows the page it is printed on.
+TEST_F(PrintedPdfTest, APageFieldInTheBodyShowsItsOwnPageWhenTheDocumentIsPrintedAlone) {
+  if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  TdxFieldCalculatorService::InitializeClass();
+  RegisterPlainTextFormats();  // with the file service
+  RegisterOpenXmlFormats();
+  TdxDocumentModel document;
+  GetDocumentFileService()->LoadDocumentFile(document, DataPath() / "docx" / "page-field-in-body.docx");
+  TzaDiveDizuControlReportLink link(document);
+  link.ConstructReport();
+  link.Print(*CreateQtPdfPrinter(FileName));
+  EXPECT_EQ(OutputOf("pdftotext '" + FileName + "' - | tr -s '\\n' ' '"), "First 1 \fSecond 2 \fThird 3 \f");
 }
 
 // No symbol font is installed: a w:sym, runs in Symbol and Wingdings and the bullets
