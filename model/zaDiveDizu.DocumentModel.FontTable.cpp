@@ -12,8 +12,10 @@
 
 namespace {
 
-// PANOSE bytes of a Latin text face: its family kind, serif style and proportion.
+// PANOSE bytes: the family kind, and of a Latin text face its serif style and proportion.
 constexpr uint8_t PanoseLatinText = 2;
+constexpr uint8_t PanoseLatinHandWritten = 3;
+constexpr uint8_t PanoseLatinDecorative = 4;
 constexpr uint8_t PanoseFirstSerifStyle = 2;
 constexpr uint8_t PanoseLastSerifStyle = 10;
 constexpr uint8_t PanoseFirstSansSerifStyle = 11;
@@ -27,19 +29,22 @@ constexpr int32_t EastAsianCharsets[] = {128, 129, 130, 134, 136};
 
 // What the entry tells of its face; none when it tells nothing. East Asian fonts are
 // marked modern and fixed for their full-width characters, which says nothing of their
-// Latin letters: those are drawn in the configuration's sans serif, the face the system
-// gives any name it does not know.
+// Latin letters; script and decorative faces have no like face installed. Both are drawn
+// in the configuration's sans serif, the face the system gives any name it does not know.
 std::optional<TdxGenericFontFamily> GenericFamilyOf(const TdxDocumentFont& AFont) {
   if (std::find(std::begin(EastAsianCharsets), std::end(EastAsianCharsets), AFont.Charset) != std::end(EastAsianCharsets))
     return TdxGenericFontFamily::SansSerif;
   if (AFont.Pitch == TdxFontPitchKind::Fixed) return TdxGenericFontFamily::Monospace;
   switch (AFont.Family) {
     case TdxFontFamilyKind::Roman: return TdxGenericFontFamily::Serif;
-    case TdxFontFamilyKind::Swiss: return TdxGenericFontFamily::SansSerif;
+    case TdxFontFamilyKind::Swiss:
+    case TdxFontFamilyKind::Script:
+    case TdxFontFamilyKind::Decorative: return TdxGenericFontFamily::SansSerif;
     case TdxFontFamilyKind::Modern: return TdxGenericFontFamily::Monospace;
     default: break;
   }
   const TdxPanose& panose = AFont.Panose;
+  if (panose[0] == PanoseLatinHandWritten || panose[0] == PanoseLatinDecorative) return TdxGenericFontFamily::SansSerif;
   if (panose[0] != PanoseLatinText) return std::nullopt;
   if (panose[3] == PanoseMonospaced) return TdxGenericFontFamily::Monospace;
   if (panose[1] >= PanoseFirstSansSerifStyle && panose[1] <= PanoseLastSansSerifStyle)

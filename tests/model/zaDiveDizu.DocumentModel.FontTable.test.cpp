@@ -20,6 +20,7 @@ using TPitch = TdxFontPitchKind;
 constexpr TdxPanose SansSerifPanose = {2, 11, 6, 4, 2, 2, 2, 2, 2, 4};
 constexpr TdxPanose SerifPanose = {2, 2, 6, 3, 5, 4, 5, 2, 3, 4};
 constexpr TdxPanose MonospacedPanose = {2, 7, 3, 9, 2, 2, 5, 2, 4, 4};
+constexpr TdxPanose DecorativePanose = {4, 2, 7, 5, 4, 10, 2, 6, 7, 2};
 
 TdxDocumentFont Font(TdxString AName, TFamily AFamily, TPitch APitch = TPitch::Variable, TdxString AAlternate = {},
                      TdxPanose APanose = {}, int32_t ACharset = 0) {
@@ -45,9 +46,12 @@ TEST(DocumentFontTable, AMissingFontIsDrawnByItsAlternativeNameOrInAFaceOfItsKin
       // Installed fonts and faces of installed families keep their names.
       {Font(u"Arial", TFamily::Roman), u"Arial"},
       {Font(u"Calibri Light", TFamily::Roman), u"Calibri Light"},
-      // A kind no generic family stands for, and symbol fonts, keep their names.
-      {Font(u"Brush Script", TFamily::Script), u"Brush Script"},
-      {Font(u"Old Symbols", TFamily::Decorative), u"Old Symbols"},
+      // Script and decorative faces, by family or PANOSE kind, are drawn in the sans serif.
+      {Font(u"Brush Script", TFamily::Script), u"Liberation Sans"},
+      {Font(u"Old Poster", TFamily::Decorative), u"Liberation Sans"},
+      {Font(u"Algerian", TFamily::Auto, TPitch::Variable, {}, DecorativePanose), u"Liberation Sans"},
+      // A face the entry tells nothing of, and symbol fonts, keep their names.
+      {Font(u"Unknown Face", TFamily::Auto), u"Unknown Face"},
       {Font(u"Pi Font", TFamily::Swiss, TPitch::Variable, {}, {}, TdxFontCharsets::Symbol), u"Pi Font"},
       {Font(u"Wingdings", TFamily::Swiss), u"Wingdings"},
       // East Asian fonts are marked modern and fixed for their full-width characters; their
