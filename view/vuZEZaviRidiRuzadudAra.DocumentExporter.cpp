@@ -132,15 +132,20 @@ TdxRect TdxPrintingDocumentExporter::GetDrawingBounds(const TdxRect& ABounds) co
 
 void TdxPrintingDocumentExporter::Export(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport,
                                          IdxPrintingPageSink* APageSink) {
-  FReport = &AReport;
-  FPageSink = APageSink;
-  FMeasurer = &ADocumentLayout.GetMeasurer();
-  SetPageBackColor(AReport);
+  BeginExport(ADocumentLayout, AReport, APageSink);
   const int32_t count = ADocumentLayout.Pages().GetCount();
   for (int32_t i = 0; i < count; ++i) {
     ADocumentLayout.Pages().GetItem(i)->ExportTo(*this);
     AReport.ReportProgress((i + 1) * 100 / count);
   }
+}
+
+void TdxPrintingDocumentExporter::BeginExport(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport,
+                                              IdxPrintingPageSink* APageSink) {
+  FReport = &AReport;
+  FPageSink = APageSink;
+  FMeasurer = &ADocumentLayout.GetMeasurer();
+  SetPageBackColor(AReport);
 }
 
 void TdxPrintingDocumentExporter::SetPageBackColor(TdxReport& AReport) const {

@@ -115,6 +115,8 @@ public:
   // Every page of the layout into AReport, the progress reported after each page; the
   // page bricks come from APageSink when there is one.
   void Export(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport, IdxPrintingPageSink* APageSink = nullptr);
+  // Export in steps: the layout's pages go into AReport one by one, each by its ExportTo.
+  void BeginExport(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport, IdxPrintingPageSink* APageSink = nullptr);
 
   TdxReport* Report() const { return FReport; }
   // Whether the document's page colour fills whole printer pages; white and no brush otherwise.

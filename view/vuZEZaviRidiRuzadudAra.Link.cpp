@@ -1,6 +1,7 @@
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 
 #include "view/vuZEZaviRidiRuzadudAra.Printing.h"
+#include "view/vuZEZaviRidiRuzadudAra.PrintingThread.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
@@ -86,19 +87,40 @@ void TzaDiveDizuControlReportLink::ConstructReport() {
   BeforeCreateDocument();
   try {
     CreateDocument();
+    // Every page is drawn before the build ends and its printable goes.
+    if (FPrinting) FPrinting->Finish();
   } catch (...) {
+    FPrinting.reset();
     AfterCreateDocument();
     throw;
   }
   AfterCreateDocument();
 }
 
+void TzaDiveDizuControlReportLink::ConstructAndPrint(IdxPrinter& APrinter, TdxPrinterMeasurementUnits AUnits) {
+  FPrinter = &APrinter;
+  FPrinterUnits = AUnits;
+  TryFinally([this] { ConstructReport(); },
+             [this] {
+               FPrinting.reset();
+               FPrinter = nullptr;
+             });
+}
+
 void TzaDiveDizuControlReportLink::BeforeCreateDocument() {
   FVerticalDelimiters.clear();
   FPages.clear();
   FPrintable = CreatePrintable();
-  FPrintable->Initialize(*this);
+  // Made before the layout, which may fill it page by page; its unit is the printed
+  // layout's, documents, whatever is printed.
   FReport = std::make_unique<TdxReport>(FPrintable->DocumentDPI());
+  if (FPrinter) FPrinting = std::make_unique<TdxReportPrintingThread>(*FReport, *FPrinter);
+  FPrintable->Initialize(*this);
+}
+
+void TzaDiveDizuControlReportLink::PageBuilt() {
+  const int32_t index = FReport->PageCount() - 1;
+  FPrinting->Add(FReport->Page(index), GetPageSettings(index, FPrinterUnits));
 }
 
 void TzaDiveDizuControlReportLink::CreateDocument() {

@@ -16,6 +16,7 @@
 
 class IdxInnerControl;
 class TdxDocumentModel;
+class TdxReportPrintingThread;
 class TzaDiveDizuPrinterBase;
 
 // One laid-out page's paper, in print-copy layout units at DPI; the size is the portrait one.
@@ -79,6 +80,14 @@ public:
   bool PrintDialog(IdxPrintDialog& ADialog, TdxPrintDialogData& AData);
   // Every page of the last build onto APrinter, each on its own paper.
   void Print(IdxPrinter& APrinter, TdxPrinterMeasurementUnits AUnits = TdxPrinterMeasurementUnits::Inches) const;
+  // Builds the report as ConstructReport does and prints it meanwhile, as Print does: a
+  // thread of its own draws each page as soon as its layout is final, while the pages after
+  // it are laid out.
+  void ConstructAndPrint(IdxPrinter& APrinter, TdxPrinterMeasurementUnits AUnits = TdxPrinterMeasurementUnits::Inches);
+  // Whether the build prints its pages as they come; the printable then says when one is built.
+  bool PrintsWhileBuilding() const { return FPrinting != nullptr; }
+  // The last page added is complete.
+  void PageBuilt();
   bool IsApplyBackgroundToEntirePage() const;
   // The larger of the report's width and height.
   int32_t GetCriticalSize() const;
@@ -110,4 +119,8 @@ private:
   std::vector<TzaDiveDizuControlReportLinkPageInfo> FPages;
   std::unique_ptr<TzaDiveDizuPrinterBase> FPrintable;
   std::vector<int32_t> FVerticalDelimiters;
+  // Only while ConstructAndPrint builds.
+  IdxPrinter* FPrinter = nullptr;
+  TdxPrinterMeasurementUnits FPrinterUnits = TdxPrinterMeasurementUnits::Inches;
+  std::unique_ptr<TdxReportPrintingThread> FPrinting;
 };

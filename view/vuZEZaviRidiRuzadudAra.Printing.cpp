@@ -44,13 +44,15 @@ TdxDocumentModel& TzaDiveDizuPrinterBase::PrintedModel() {
   return *FExportDocumentModel;
 }
 
-std::unique_ptr<TdxDocumentLayout> TzaDiveDizuPrinterBase::CalculatePrintDocumentLayout() {
+std::unique_ptr<TdxDocumentLayout> TzaDiveDizuPrinterBase::CalculatePrintDocumentLayout(
+    TdxBrickDocumentPrinter::TdxPageFormattedEvent AOnPageFormatted) {
   const TRenderingScope rendering([this] { BeginDocumentRendering(); }, [this] { EndDocumentRendering(); });
   TdxDocumentModel& printed = PrintedModel();
   const TdxDocumentLayoutUnitConverter& converter = printed.LayoutUnitConverter();
   FDocumentDPI = static_cast<int32_t>(std::lround(converter.GetDpi()));
   FFontScaleFactor = converter.GetFontSizeScaleForPrinting();
   const std::unique_ptr<TdxBrickDocumentPrinter> printer = CreateDocumentPrinter(printed);
+  printer->SetOnPageFormatted(std::move(AOnPageFormatted));
   printer->Format();
   FMeasurer = printer->TakeMeasurer();
   return printer->TakeDocumentLayout();
@@ -59,7 +61,24 @@ std::unique_ptr<TdxDocumentLayout> TzaDiveDizuPrinterBase::CalculatePrintDocumen
 // The layout refers to the copy and its measurer: it goes before them.
 TzaDiveDizuPrinter::~TzaDiveDizuPrinter() { FDocumentLayout.reset(); }
 
-void TzaDiveDizuPrinter::Initialize(TzaDiveDizuControlReportLink&) { FDocumentLayout = CalculatePrintDocumentLayout(); }
+void TzaDiveDizuPrinter::Initialize(TzaDiveDizuControlReportLink& ALink) {
+  FPagesBuilt = ALink.PrintsWhileBuilding();
+  if (!FPagesBuilt) {
+    FDocumentLayout = CalculatePrintDocumentLayout();
+    return;
+  }
+  // Each page's bricks as soon as its layout is final, for the link to print them meanwhile.
+  TdxTextColors colors = TdxTextColors::Defaults();
+  std::unique_ptr<TdxPrintingDocumentExporter> exporter;
+  FDocumentLayout = CalculatePrintDocumentLayout([&](TdxDocumentLayout& ALayout, TdxPage& APage) {
+    if (!exporter) {
+      exporter = CreateExporter(ALayout, ALink, colors);
+      exporter->BeginExport(ALayout, ALink.Report(), &ALink);
+    }
+    APage.ExportTo(*exporter);
+    ALink.PageBuilt();
+  });
+}
 
 void TzaDiveDizuPrinter::Finalize(TzaDiveDizuControlReportLink& ALink) {
   FDocumentLayout.reset();
@@ -72,11 +91,17 @@ int32_t TzaDiveDizuPrinter::GetPageCount() const {
 }
 
 void TzaDiveDizuPrinter::CreateArea(TzaDiveDizuControlReportLink& ALink) {
-  if (!FDocumentLayout) return;
+  if (!FDocumentLayout || FPagesBuilt) return;
   TdxTextColors colors = TdxTextColors::Defaults();
-  TdxPrintingDocumentExporter exporter(FDocumentLayout->DocumentModel(), &colors);
-  exporter.SetApplyBackgroundToEntirePage(ALink.IsApplyBackgroundToEntirePage());
-  exporter.Export(*FDocumentLayout, ALink.Report(), &ALink);
+  CreateExporter(*FDocumentLayout, ALink, colors)->Export(*FDocumentLayout, ALink.Report(), &ALink);
+}
+
+std::unique_ptr<TdxPrintingDocumentExporter> TzaDiveDizuPrinter::CreateExporter(TdxDocumentLayout& ALayout,
+                                                                                TzaDiveDizuControlReportLink& ALink,
+                                                                                TdxTextColors& AColors) const {
+  auto exporter = std::make_unique<TdxPrintingDocumentExporter>(ALayout.DocumentModel(), &AColors);
+  exporter->SetApplyBackgroundToEntirePage(ALink.IsApplyBackgroundToEntirePage());
+  return exporter;
 }
 
 TzaDiveDizuControlPrinter::TzaDiveDizuControlPrinter(IdxInnerControl& AControl)

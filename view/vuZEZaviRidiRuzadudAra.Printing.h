@@ -12,7 +12,9 @@
 class IdxInnerControl;
 class TdxDocumentLayout;
 class TdxDocumentModel;
+class TdxPrintingDocumentExporter;
 class TzaDiveDizuControlReportLink;
+class TdxTextColors;
 
 class TzaDiveDizuPrinterBase {
 public:
@@ -38,8 +40,10 @@ public:
   TdxDocumentModel* ExportDocumentModel() const { return FExportDocumentModel.get(); }
 
 protected:
-  // The print copy laid out; the screen's background formatting waits meanwhile.
-  virtual std::unique_ptr<TdxDocumentLayout> CalculatePrintDocumentLayout();
+  // The print copy laid out; the screen's background formatting waits meanwhile. With a
+  // handler, each page goes to it as soon as its layout is final.
+  virtual std::unique_ptr<TdxDocumentLayout> CalculatePrintDocumentLayout(
+      TdxBrickDocumentPrinter::TdxPageFormattedEvent AOnPageFormatted = {});
   virtual void BeginDocumentRendering() {}
   virtual void EndDocumentRendering() {}
   // The hook through which a descendant prepares the empty print copy.
@@ -79,7 +83,13 @@ protected:
   }
 
 private:
+  std::unique_ptr<TdxPrintingDocumentExporter> CreateExporter(TdxDocumentLayout& ALayout,
+                                                              TzaDiveDizuControlReportLink& ALink,
+                                                              TdxTextColors& AColors) const;
+
   std::unique_ptr<TdxDocumentLayout> FDocumentLayout;
+  // Whether the pages went into the report while they were laid out.
+  bool FPagesBuilt = false;
 };
 
 // Suspends the control's background formatting while the copy is laid out.

@@ -1,11 +1,31 @@
 #include "view/zaDiveDizu.View.DocumentPrinter.h"
 
 #include "layout/zaDiveDizu.LayoutEngine.BookmarkBoxCalculator.h"
+#include "layout/zaDiveDizu.LayoutEngine.PageController.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+// Whether a story shows text known only once every page is laid out (the page count).
+bool CountsItsPages(const TdxDocumentModel& AModel) {
+  for (TdxCustomPieceTable* story : AModel.GetPieceTables(false)) {
+    const TdxTextRunCollection& runs = *static_cast<TdxSimplePieceTable*>(story)->GetRuns();
+    for (int32_t i = 0; i < runs.GetCount(); ++i) {
+      const auto* run = dynamic_cast<const TdxLayoutDependentTextRun*>(runs.GetItem(i));
+      if (run && run->FieldResultFormatting() && run->FieldResultFormatting()->GetRecalculateOnSecondaryFormatting())
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 TdxPrintMeasurer::TdxPrintMeasurer(TdxDocumentModel& ADocumentModel) : FMeasurer(&ADocumentModel, FGraphics) {
   FMeasurer.SetPieceTable(ADocumentModel.GetPieceTable());
@@ -22,9 +42,47 @@ int32_t TdxBrickDocumentPrinter::Format(int32_t AMaxHeight) {
   FMeasurer = std::make_unique<TdxPrintMeasurer>(*FDocumentModel);
   FDocumentLayout = std::make_unique<TdxDocumentLayout>(FDocumentModel, FMeasurer.get());
   FController = std::make_unique<TdxPrintLayoutViewDocumentFormattingController>(*FDocumentLayout, GetPieceTable());
+  if (FOnPageFormatted) return std::min(FormatHandingPagesOver(AMaxHeight), AMaxHeight);
   const int32_t height = PerformPrimaryFormat(AMaxHeight);
   PerformFinalFormat();
   return std::min(height, AMaxHeight);
+}
+
+// A page whose formatting completed is final: the layout's restarts begin on the page in
+// progress, and the pages a table runs over complete only at the table's end.
+int32_t TdxBrickDocumentPrinter::FormatHandingPagesOver(int32_t AMaxHeight) {
+  TdxPageCollection& pages = FDocumentLayout->Pages();
+  TdxParagraphFinalFormatter formatter(*FDocumentLayout);
+  PrepareFinalFormatter(formatter);
+  int32_t handedOver = 0;
+  const auto handOver = [&](int32_t ACount, bool AFormat) {
+    for (; handedOver < ACount; ++handedOver) {
+      TdxPage& page = *pages.GetItem(handedOver);
+      if (AFormat) formatter.FormatPage(page);
+      FOnPageFormatted(*FDocumentLayout, page);
+    }
+  };
+  if (CountsItsPages(*FDocumentModel)) {
+    const int32_t height = PerformPrimaryFormat(AMaxHeight);
+    PerformFinalFormat();
+    handOver(pages.GetCount(), false);
+    return height;
+  }
+  const auto completed = [&](const TdxPageFormattingCompleteEventArgs& AArgs) {
+    for (int32_t i = handedOver; i < pages.GetCount(); ++i)
+      if (pages.GetItem(i) == AArgs.Page) return handOver(i + 1, true);
+  };
+  const auto token = FController->OnPageFormattingComplete().Add(completed);
+  int32_t height = 0;
+  TryFinally([&] { height = PerformPrimaryFormat(AMaxHeight); },
+             [&] { FController->OnPageFormattingComplete().Remove(token); });
+  handOver(pages.GetCount(), true);
+  return height;
+}
+
+void TdxBrickDocumentPrinter::PrepareFinalFormatter(TdxParagraphFinalFormatter& AFormatter) const {
+  AFormatter.SetPieceTable(GetPieceTable());
+  AFormatter.BookmarkCalculator().SetExportToPdf(true);
 }
 
 int32_t TdxBrickDocumentPrinter::PerformPrimaryFormat(int32_t AMaxHeight) {
@@ -35,8 +93,7 @@ int32_t TdxBrickDocumentPrinter::PerformPrimaryFormat(int32_t AMaxHeight) {
 
 void TdxBrickDocumentPrinter::PerformFinalFormat() {
   TdxParagraphFinalFormatter formatter(*FDocumentLayout);
-  formatter.SetPieceTable(GetPieceTable());
-  formatter.BookmarkCalculator().SetExportToPdf(true);
+  PrepareFinalFormatter(formatter);
   formatter.FormatPages(FDocumentLayout->Pages());
 }
 

@@ -8,11 +8,13 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentPrinter.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 
 class IdxSimpleDocumentLayoutExporter;
 class TdxDocumentModel;
+class TdxParagraphFinalFormatter;
 class TdxPrintLayoutViewDocumentFormattingController;
 
 // The measurer of a printed layout with the graphics it measures on: our measurer reads
@@ -35,8 +37,15 @@ public:
   TdxBrickDocumentPrinter(const TdxBrickDocumentPrinter&) = delete;
   TdxBrickDocumentPrinter& operator=(const TdxBrickDocumentPrinter&) = delete;
 
+  // A page whose layout is final, handed over in page order.
+  using TdxPageFormattedEvent = std::function<void(TdxDocumentLayout&, TdxPage&)>;
+
   // Lays out everything down to at most AMaxHeight; the height reached.
   int32_t Format(int32_t AMaxHeight = std::numeric_limits<int32_t>::max());
+  // With a handler, Format hands each page over as soon as it is laid out for good, while it
+  // goes on with the pages after it; the pages of a document whose text counts its pages
+  // are final only at the end, and go over then.
+  void SetOnPageFormatted(TdxPageFormattedEvent AHandler) { FOnPageFormatted = std::move(AHandler); }
   // None before Format.
   TdxPageCollection* GetPages() const { return FDocumentLayout ? &FDocumentLayout->Pages() : nullptr; }
   // Every page into AExporter.
@@ -51,7 +60,11 @@ protected:
   virtual void PerformFinalFormat();
 
 private:
+  int32_t FormatHandingPagesOver(int32_t AMaxHeight);
+  void PrepareFinalFormatter(TdxParagraphFinalFormatter& AFormatter) const;
+
   TdxDocumentModel* FDocumentModel;
+  TdxPageFormattedEvent FOnPageFormatted;
   std::unique_ptr<TdxPrintMeasurer> FMeasurer;
   std::unique_ptr<TdxDocumentLayout> FDocumentLayout;
   std::unique_ptr<TdxPrintLayoutViewDocumentFormattingController> FController;

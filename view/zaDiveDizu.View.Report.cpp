@@ -236,13 +236,14 @@ void TdxReport::PlacePage(TdxReportCell& APage, const TdxSize& ASize, const TdxR
   FPageSettings.push_back(ASettings);
 }
 
-void TdxReport::DrawPage(int32_t AIndex, TdxGPCanvas& ACanvas) const {
-  TdxReportGraphicsCanvas canvas(ACanvas, FFonts, FUnitsPerInch);
-  TdxReportCell& page = Page(AIndex);
-  canvas.Translate(-page.BoundsRect().Left, -page.BoundsRect().Top);
-  if (FPageBackground.Brush) canvas.FillRect(page.BoundsRect(), FPageBackground.Color);
+void TdxReport::DrawPage(int32_t AIndex, TdxGPCanvas& ACanvas) const { DrawPage(Page(AIndex), FFonts, ACanvas); }
+
+void TdxReport::DrawPage(TdxReportCell& APage, const TdxReportFontPool& AFonts, TdxGPCanvas& ACanvas) const {
+  TdxReportGraphicsCanvas canvas(ACanvas, AFonts, FUnitsPerInch);
+  canvas.Translate(-APage.BoundsRect().Left, -APage.BoundsRect().Top);
+  if (FPageBackground.Brush) canvas.FillRect(APage.BoundsRect(), FPageBackground.Color);
   for (const TdxReportRenderStage stage : {TdxReportRenderStage::First, TdxReportRenderStage::Second})
-    page.Draw(canvas, TdxReportRenderStages{stage});
+    APage.Draw(canvas, TdxReportRenderStages{stage});
 }
 
 void TdxReport::ConvertUnits(int32_t ANewUnitsPerInch) {

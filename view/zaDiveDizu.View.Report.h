@@ -307,6 +307,8 @@ public:
 
   // Page AIndex (its background and items) onto ACanvas at the page's top-left.
   void DrawPage(int32_t AIndex, TdxGPCanvas& ACanvas) const;
+  // APage, a page of this report, with AFonts for the report's fonts.
+  void DrawPage(TdxReportCell& APage, const TdxReportFontPool& AFonts, TdxGPCanvas& ACanvas) const;
 
   // Every coordinate and the unit become ANewUnitsPerInch's.
   void ConvertUnits(int32_t ANewUnitsPerInch);

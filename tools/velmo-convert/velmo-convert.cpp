@@ -105,13 +105,10 @@ private:
 };
 
 // Printed as the editor prints, but from the document itself, which nothing else holds: laid
-// out and turned into report pages, then painted; the milliseconds of the two steps into
-// AReport and APaint.
-void WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName, double& AReport, double& APaint) {
+// out and turned into report pages, each painted as soon as it is laid out; the milliseconds.
+double WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
   KeptReport = new TzaDiveDizuControlReportLink(AModel);
-  TzaDiveDizuControlReportLink& link = *KeptReport;
-  AReport = MillisecondsOf([&] { link.ConstructReport(); });
-  APaint = MillisecondsOf([&] { link.Print(*CreateQtPdfPrinter(AFileName.string())); });
+  return MillisecondsOf([&] { KeptReport->ConstructAndPrint(*CreateQtPdfPrinter(AFileName.string())); });
 }
 
 void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
@@ -147,17 +144,16 @@ int Run(const TArguments& AArguments) {
       primary.WritePngs(*model, AArguments.PngFolder);
     }
   }
-  double report = 0;
-  double paint = 0;
+  double print = 0;
   if (!AArguments.PdfFile.empty()) {
     const TdxQtHeadlessPainting painting;
-    WritePdf(*model, AArguments.PdfFile, report, paint);
+    print = WritePdf(*model, AArguments.PdfFile);
   }
   if (AArguments.Pages) std::printf("pages: %d\n", pages);
   if (AArguments.Time) {
     std::printf("load: %.1f ms\n", load);
     if (AArguments.LaysOut()) std::printf("layout: %.1f ms\n", layout);
-    if (!AArguments.PdfFile.empty()) std::printf("print layout: %.1f ms\npaint: %.1f ms\n", report, paint);
+    if (!AArguments.PdfFile.empty()) std::printf("print (layout and paint at once): %.1f ms\n", print);
     if (AArguments.Files.size() > 1) std::printf("save: %.1f ms\n", save);
   }
   return 0;
