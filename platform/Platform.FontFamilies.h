@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,6 @@ bool IsFontFamilyInstalled(std::u16string_view AName);
 // The installed outline family the configuration prefers for a kind; empty
 // when no outline face is installed.
 std::u16string GenericFontFamily(TdxGenericFontFamily AFamily);
+// The font configuration is not safe to use from two threads at once: every use of it, by
+// this layer or through a library (the painting backend's font database), holds this lock.
+std::mutex& FontConfigurationLock();

@@ -48,8 +48,9 @@ int32_t TdxBrickDocumentPrinter::Format(int32_t AMaxHeight) {
   return std::min(height, AMaxHeight);
 }
 
-// A page whose formatting completed is final: the layout's restarts begin on the page in
-// progress, and the pages a table runs over complete only at the table's end.
+// The layout goes back only into the page in progress (a table's pages complete at its end),
+// but balancing columns tries layouts that run on into a page after it, completing the page
+// on the way: a page is final once the page after the next one has completed.
 int32_t TdxBrickDocumentPrinter::FormatHandingPagesOver(int32_t AMaxHeight) {
   TdxPageCollection& pages = FDocumentLayout->Pages();
   TdxParagraphFinalFormatter formatter(*FDocumentLayout);
@@ -70,7 +71,7 @@ int32_t TdxBrickDocumentPrinter::FormatHandingPagesOver(int32_t AMaxHeight) {
   }
   const auto completed = [&](const TdxPageFormattingCompleteEventArgs& AArgs) {
     for (int32_t i = handedOver; i < pages.GetCount(); ++i)
-      if (pages.GetItem(i) == AArgs.Page) return handOver(i + 1, true);
+      if (pages.GetItem(i) == AArgs.Page) return handOver(i - 1, true);
   };
   const auto token = FController->OnPageFormattingComplete().Add(completed);
   int32_t height = 0;

@@ -1,5 +1,6 @@
 #include "platform/qt/Qt.Canvas.h"
 
+#include "platform/Platform.FontFamilies.h"
 #include "platform/Platform.Screen.h"
 #include "platform/qt/Qt.ImageCodec.h"
 #include "platform/qt/Qt.PdfText.h"
@@ -380,6 +381,8 @@ void TdxQtCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion&
                                    const TdxStringFormatData& AFormat) {
   const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
+  // Qt finds the font and its fallbacks in the font configuration.
+  const std::lock_guard<std::mutex> configuration(FontConfigurationLock());
   FPainter.setFont(FontOf(AFont, FPainter.device()));
   SetPen(FPainter, QPen(BrushOf(ABrush), 0));
   FPainter.drawText(RectOf(ALayout), TextFlagsOf(AFormat), QString::fromStdU16String(AText));
@@ -404,7 +407,9 @@ QStringList FamiliesOf(const QString& AFileName) {
   return item->second;
 }
 
+// Qt's font database works on the font configuration.
 QRawFont DatabaseFaceOf(const QString& AFileName, const QRawFont& AFace) {
+  const std::lock_guard<std::mutex> configuration(FontConfigurationLock());
   const QStringList families = FamiliesOf(AFileName);
   if (families.isEmpty()) return AFace;
   QFont font(families.first());
@@ -465,6 +470,7 @@ void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegio
 
 TdxSizeF TdxQtCanvasDevice::MeasureString(const std::u16string& AText, const TdxFontData& AFont,
                                           const TdxStringFormatData& AFormat, float AMaxWidth) {
+  const std::lock_guard<std::mutex> configuration(FontConfigurationLock());
   const QFontMetricsF metrics(FontOf(AFont, FPainter.device()), FPainter.device());
   constexpr qreal Unlimited = 1e7;
   const QRectF bounds = metrics.boundingRect(QRectF(0, 0, AMaxWidth > 0 ? AMaxWidth : Unlimited, Unlimited),

@@ -19,10 +19,7 @@ namespace {
 
 // The configuration (FONTCONFIG_FILE honoured) is loaded on first use and
 // queried under one lock.
-std::mutex& FontconfigLock() {
-  static std::mutex lock;
-  return lock;
-}
+std::mutex& FontconfigLock() { return FontConfigurationLock(); }
 
 struct TPatternRelease {
   void operator()(FcPattern* APattern) const { FcPatternDestroy(APattern); }
@@ -326,4 +323,9 @@ std::vector<TdxFontFace> EnumFontFaces(std::u16string_view AFamilyName) {
   const std::u16string resolved = ResolveFamily(AFamilyName);
   AppendFacesOf(resolved.empty() ? AFamilyName : std::u16string_view(resolved), AFamilyName, faces);
   return faces;
+}
+
+std::mutex& FontConfigurationLock() {
+  static std::mutex lock;
+  return lock;
 }

@@ -68,14 +68,19 @@ private:
   std::optional<TdxGPCanvas> FCanvas;
 };
 
-// Six pages or so: paragraphs, a table over a page break, a heading kept with the paragraph
-// after it, and a footer with the page number; with ACountPages, also the page count.
+// Six pages or so: paragraphs, three columns balanced above a continuous section break, a
+// table over a page break, a heading kept with the paragraph after it, and a footer with the
+// page number; with ACountPages, also the page count.
 std::string LongDocument(bool ACountPages) {
   std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Liberation Serif;}}{\\footer\\pard Page {\\field{\\*\\fldinst PAGE}"
                     "{\\fldrslt 1}}";
   if (ACountPages) rtf += " of {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
   rtf += "\\par}";
-  for (int i = 0; i < 70; ++i) rtf += "\\pard Paragraph " + std::to_string(i) + " of the text before the table.\\par";
+  for (int i = 0; i < 30; ++i) rtf += "\\pard Paragraph " + std::to_string(i) + " of the text before the columns.\\par";
+  rtf += "\\sect\\sectd\\sbknone\\cols3";
+  for (int i = 0; i < 40; ++i) rtf += "\\pard Column text " + std::to_string(i) + " runs on in three columns.\\par";
+  rtf += "\\sect\\sectd\\sbknone\\cols1";
+  for (int i = 0; i < 30; ++i) rtf += "\\pard Paragraph " + std::to_string(i) + " of the text before the table.\\par";
   for (int i = 0; i < 90; ++i)
     rtf += "\\trowd\\cellx4000\\cellx8000\\pard\\intbl Row " + std::to_string(i) + "\\cell second cell\\cell\\row";
   for (int i = 0; i < 30; ++i)
