@@ -395,10 +395,9 @@ namespace {
 // by its file is embedded in PDF output as a font, with its text, where a face loaded
 // from bytes is drawn as outlines.
 // Adding a font file rebuilds Qt's font database: each file is added once per process.
+// Called under the font configuration lock, which guards the list too.
 QStringList FamiliesOf(const QString& AFileName) {
-  static std::mutex lock;
   static std::map<QString, QStringList> families;
-  const std::lock_guard<std::mutex> guard(lock);
   auto [item, added] = families.try_emplace(AFileName);
   if (added) {
     const int id = QFontDatabase::addApplicationFont(AFileName);

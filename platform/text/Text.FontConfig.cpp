@@ -17,9 +17,8 @@
 namespace velmo::text {
 namespace {
 
-// The configuration (FONTCONFIG_FILE honoured) is loaded on first use and
-// queried under one lock.
-std::mutex& FontconfigLock() { return FontConfigurationLock(); }
+// The configuration (FONTCONFIG_FILE honoured) is loaded on first use and queried under
+// FontConfigurationLock.
 
 struct TPatternRelease {
   void operator()(FcPattern* APattern) const { FcPatternDestroy(APattern); }
@@ -108,7 +107,7 @@ public:
 
 private:
   TInstalledFaces() {
-    std::lock_guard lock(FontconfigLock());
+    std::lock_guard lock(FontConfigurationLock());
     TPatternPtr pattern(FcPatternCreate());
     FcObjectSet* objects =
         FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_SYMBOL, FC_OUTLINE, FC_FONTFORMAT, nullptr);
@@ -138,7 +137,7 @@ std::u16string ResolveFamily(std::u16string_view AName) {
   TPatternPtr pattern(FcPatternCreate());
   FcPatternAddString(pattern.get(), FC_FAMILY, FcText(Utf8Of(AName)));
   {
-    std::lock_guard lock(FontconfigLock());
+    std::lock_guard lock(FontConfigurationLock());
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
   }
   FcValue value;
@@ -187,7 +186,7 @@ constexpr std::u16string_view GenericFamilyNames[] = {u"serif", u"sans-serif", u
 
 // The family of the configuration's best regular outline face for a generic name.
 std::u16string MatchGenericFamily(std::u16string_view AName) {
-  std::lock_guard lock(FontconfigLock());
+  std::lock_guard lock(FontConfigurationLock());
   TPatternPtr pattern = MatchPattern(AName, TdxFontRequest());
   TPatternPtr match = BestOutlineFace(pattern.get());
   if (!match) return {};
@@ -221,7 +220,7 @@ struct TFallbackFaces {
 // Asks fontconfig for the face nearest the request that has ACharacter.
 bool QueryFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, TMatchedFace& AFace) {
   const std::u16string resolved = ResolveFamily(ARequest.FaceName);
-  std::lock_guard lock(FontconfigLock());
+  std::lock_guard lock(FontConfigurationLock());
   TPatternPtr pattern = MatchPattern(resolved.empty() ? std::u16string_view(ARequest.FaceName) : resolved, ARequest);
   TCharSetPtr wanted(FcCharSetCreate());
   FcCharSetAddChar(wanted.get(), ACharacter);
@@ -272,7 +271,7 @@ bool MatchFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, uint
 
 bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
   const std::u16string resolved = ResolveFamily(ARequest.FaceName);
-  std::lock_guard lock(FontconfigLock());
+  std::lock_guard lock(FontConfigurationLock());
   TPatternPtr pattern = MatchPattern(resolved.empty() ? std::u16string_view(ARequest.FaceName) : resolved, ARequest);
   TPatternPtr match = BestOutlineFace(pattern.get());
   FcChar8* file = nullptr;
