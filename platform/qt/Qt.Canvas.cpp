@@ -222,11 +222,15 @@ public:
     FPainter.begin(&FWriter);
   }
   ~TPdfDevice() override {
+    FCanvas.FlushGlyphs();
     FPainter.end();
     FTextMap.Apply(FFileName);
   }
 
-  void NewPage() override { FWriter.newPage(); }
+  void NewPage() override {
+    FCanvas.FlushGlyphs();
+    FWriter.newPage();
+  }
   float DpiX() const override { return FCanvas.DpiX(); }
   float DpiY() const override { return FCanvas.DpiY(); }
   void DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData& APen,
@@ -320,6 +324,7 @@ void TdxQtCanvasDevice::Prepare(const TdxMatrix& ATransform, const TdxRegion& AC
 
 void TdxQtCanvasDevice::DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData& APen,
                                   const std::vector<TdxPointF>& APoints, bool AClosed) {
+  FlushGlyphs();
   const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
   SetPen(FPainter, PenOf(APen));
@@ -329,6 +334,7 @@ void TdxQtCanvasDevice::DrawLines(const TdxMatrix& ATransform, const TdxRegion& 
 
 void TdxQtCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBrushData& ABrush,
                                      const std::vector<std::vector<TdxPointF>>& APolygons, TdxFillMode AFillMode) {
+  FlushGlyphs();
   const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
   // A PDF page takes a solid rectangle (a table's border, a shading) as one operator, which
@@ -357,6 +363,7 @@ void TdxQtCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegio
 
 void TdxQtCanvasDevice::DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData* APen,
                                     const TdxBrushData* ABrush, const TdxRectF& ABounds) {
+  FlushGlyphs();
   const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
   SetPen(FPainter, APen ? PenOf(*APen) : QPen(Qt::NoPen));
@@ -366,6 +373,7 @@ void TdxQtCanvasDevice::DrawEllipse(const TdxMatrix& ATransform, const TdxRegion
 
 void TdxQtCanvasDevice::DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap& ABitmap,
                                    const TdxRectF& ADest, const TdxRectF& ASource, float AOpacity) {
+  FlushGlyphs();
   const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
   // Opacity and smoothing are the picture's alone, also on a painter of the device's own.
@@ -379,6 +387,7 @@ void TdxQtCanvasDevice::DrawBitmap(const TdxMatrix& ATransform, const TdxRegion&
 void TdxQtCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string& AText,
                                    const TdxFontData& AFont, const TdxBrushData& ABrush, const TdxRectF& ALayout,
                                    const TdxStringFormatData& AFormat) {
+  FlushGlyphs();
   const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
   // Qt finds the font and its fallbacks in the font configuration.
@@ -445,26 +454,75 @@ QRawFont TdxQtFaceCache::SizedFaceOf(const std::string& AFileName, qreal APixelS
   return sized->second;
 }
 
-void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) {
-  const QRawFont font = FFaces->FaceOf(ARun.FontFile, ARun.Size);
-  if (!font.isValid()) return;
-  QList<quint32> glyphs(ARun.Glyphs.begin(), ARun.Glyphs.end());
-  QList<QPointF> positions;
-  positions.reserve(static_cast<qsizetype>(ARun.Glyphs.size()));
-  qreal x = 0;
-  for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
-    positions << QPointF(x, 0);
-    x += i < ARun.Advances.size() ? ARun.Advances[i] : 0;
-  }
-  QGlyphRun run;
-  run.setRawFont(font);
-  run.setGlyphIndexes(glyphs);
-  run.setPositions(positions);
+void TdxQtCanvasDevice::SetRenderModes(const TdxRenderModes& AModes) {
+  if (!(AModes == FRenderModes)) FlushGlyphs();
+  FRenderModes = AModes;
+}
+
+void TdxQtCanvasDevice::DrawGlyphs(const TdxMatrix& ATransform, const TdxRegion& AClip, uint32_t AColor,
+                                   const QGlyphRun& ARun, const QPointF& AOrigin) {
   const TPainterScope scope(FPainter, Shared());
   Prepare(ATransform, AClip);
-  SetPen(FPainter, ColorOf(ARun.Color));
-  FPainter.drawGlyphRun(PointOf(ARun.Origin), run);
+  SetPen(FPainter, ColorOf(AColor));
+  FPainter.drawGlyphRun(AOrigin, ARun);
+}
+
+bool TdxQtCanvasDevice::ContinuesGlyphs(const TdxMatrix& ATransform, const TdxRegion& AClip,
+                                        const TdxGlyphRunData& ARun) const {
+  return FPending && FPending->Size == ARun.Size && FPending->Color == ARun.Color &&
+         FPending->FontFile == ARun.FontFile && FPending->Transform == ATransform && FPending->Clip == AClip;
+}
+
+void TdxQtCanvasDevice::FlushGlyphs() {
+  if (!FPending) return;
+  QGlyphRun run;
+  run.setRawFont(FPending->Font);
+  run.setGlyphIndexes(FPending->Glyphs);
+  run.setPositions(FPending->Positions);
+  DrawGlyphs(FPending->Transform, FPending->Clip, FPending->Color, run, QPointF());
+  FPending.reset();
+}
+
+namespace {
+
+// Appends ARun's glyphs at their places from AOrigin on.
+void AppendGlyphs(const TdxGlyphRunData& ARun, const QPointF& AOrigin, QList<quint32>& AGlyphs,
+                  QList<QPointF>& APositions) {
+  AGlyphs.reserve(AGlyphs.size() + static_cast<qsizetype>(ARun.Glyphs.size()));
+  APositions.reserve(APositions.size() + static_cast<qsizetype>(ARun.Glyphs.size()));
+  qreal x = AOrigin.x();
+  for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
+    AGlyphs << ARun.Glyphs[i];
+    APositions << QPointF(x, AOrigin.y());
+    x += i < ARun.Advances.size() ? ARun.Advances[i] : 0;
+  }
+}
+
+}  // namespace
+
+void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) {
+  if (ContinuesGlyphs(ATransform, AClip, ARun)) {
+    if (FTextMap) FTextMap->Add(ARun);
+    AppendGlyphs(ARun, PointOf(ARun.Origin), FPending->Glyphs, FPending->Positions);
+    return;
+  }
+  FlushGlyphs();
+  const QRawFont font = FFaces->FaceOf(ARun.FontFile, ARun.Size);
+  if (!font.isValid()) return;
   if (FTextMap) FTextMap->Add(ARun);
+  if (Shared()) {
+    QGlyphRun run;
+    run.setRawFont(font);
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    AppendGlyphs(ARun, QPointF(), glyphs, positions);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    DrawGlyphs(ATransform, AClip, ARun.Color, run, PointOf(ARun.Origin));
+    return;
+  }
+  FPending = TPendingGlyphs{ARun.FontFile, ARun.Size, ARun.Color, ATransform, AClip, font, {}, {}};
+  AppendGlyphs(ARun, PointOf(ARun.Origin), FPending->Glyphs, FPending->Positions);
 }
 
 TdxSizeF TdxQtCanvasDevice::MeasureString(const std::u16string& AText, const TdxFontData& AFont,

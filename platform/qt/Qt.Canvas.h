@@ -2,6 +2,7 @@
 
 #include "platform/Platform.Graphics.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 
@@ -49,6 +50,7 @@ public:
   TdxQtCanvasDevice(QPainter& APainter, std::shared_ptr<TdxQtFaceCache> AFaces, TdxPdfTextMap* ATextMap = nullptr,
                     TdxQtPainterUse AUse = TdxQtPainterUse::Shared)
       : FPainter(APainter), FTextMap(ATextMap), FFaces(std::move(AFaces)), FUse(AUse) {}
+  ~TdxQtCanvasDevice() override { FlushGlyphs(); }
 
   float DpiX() const override;
   float DpiY() const override;
@@ -65,8 +67,11 @@ public:
                   const TdxStringFormatData& AFormat) override;
   TdxSizeF MeasureString(const std::u16string& AText, const TdxFontData& AFont, const TdxStringFormatData& AFormat,
                          float AMaxWidth) override;
-  void SetRenderModes(const TdxRenderModes& AModes) override { FRenderModes = AModes; }
+  void SetRenderModes(const TdxRenderModes& AModes) override;
   void DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) override;
+  // Exclusive use: draws the glyph runs held back so far. The owner calls it before it
+  // ends the page or the painter.
+  void FlushGlyphs();
 
 protected:
   QPainter& Painter() { return FPainter; }
@@ -77,6 +82,10 @@ private:
   // The transform, clip and render modes of a drawing call, where they differ from the painter's.
   void Prepare(const TdxMatrix& ATransform, const TdxRegion& AClip);
   void SetRenderHint(QPainter::RenderHint AHint, bool AOn);
+  void DrawGlyphs(const TdxMatrix& ATransform, const TdxRegion& AClip, uint32_t AColor, const QGlyphRun& ARun,
+                  const QPointF& AOrigin);
+  // Whether ARun continues the held-back glyphs: same face, size, colour, transform and clip.
+  bool ContinuesGlyphs(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) const;
 
   QPainter& FPainter;
   TdxPdfTextMap* FTextMap;
@@ -86,6 +95,20 @@ private:
   // Exclusive use: the clip last set and whether the device set the XOR composition.
   std::optional<TdxRegion> FClip;
   bool FXor = false;
+  // Exclusive use: successive runs of one face, size and colour are held back and drawn
+  // as one, with each glyph at its own place. A PDF engine writes a text object with its
+  // state for each run it is given: for runs of a word each, most of the page's bytes.
+  struct TPendingGlyphs {
+    std::string FontFile;
+    float Size = 0;
+    uint32_t Color = 0;
+    TdxMatrix Transform;
+    TdxRegion Clip;
+    QRawFont Font;
+    QList<quint32> Glyphs;
+    QList<QPointF> Positions;
+  };
+  std::optional<TPendingGlyphs> FPending;
 };
 
 // Devices on QImage for pictures and for measuring.

@@ -44,7 +44,9 @@ public:
     else if (!FPainter.begin(&FPrinter))
       throw EPlatformGraphicsError(u"The printer cannot start printing");
     FPainter.save();
-    FCanvas.emplace(std::make_shared<TdxQtCanvasDevice>(FPainter, FFaces, FTextMap, TdxQtPainterUse::Exclusive));
+    auto device = std::make_shared<TdxQtCanvasDevice>(FPainter, FFaces, FTextMap, TdxQtPainterUse::Exclusive);
+    FDevice = device.get();
+    FCanvas.emplace(std::move(device));
     return *FCanvas;
   }
   void EndDocument() override {
@@ -55,6 +57,7 @@ public:
 private:
   void EndPage() {
     if (!FCanvas) return;
+    FDevice->FlushGlyphs();
     FCanvas.reset();
     FPainter.restore();
   }
@@ -65,6 +68,7 @@ private:
   std::shared_ptr<TdxQtFaceCache> FFaces = std::make_shared<TdxQtFaceCache>();
   QPainter FPainter;
   std::optional<TdxGPCanvas> FCanvas;
+  TdxQtCanvasDevice* FDevice = nullptr;  // FCanvas's
 };
 
 class TQtPdfPrinter final : public IdxPrinter {

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <QColor>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -426,6 +428,43 @@ TEST_F(QtCanvasTest, GlyphRunsDrawTheFacesGlyphsFromTheirBaseline) {
   EXPECT_EQ(inkBelow, 0) << "an H sits on its baseline";
   EXPECT_EQ(inkInGap, 0);
   EXPECT_GT(inkRight, 100) << "the second glyph at its advance";
+}
+
+// A device that alone paints with its painter (a printed page) draws the glyph runs of one
+// face and colour together: what is drawn between them, and the runs of another colour,
+// still come out in the order they were asked for.
+TEST_F(QtCanvasTest, ExclusivePaintingKeepsTheOrderOfGlyphRunsAndOtherDrawing) {
+  const TdxPlatformFontHandle font = FontOf(u"Liberation Sans");
+  ASSERT_TRUE(font);
+  const auto h = [&](float AX, uint32_t AColor) {
+    TdxGlyphRunData run = PlacedRun(*font, u"H", 40);
+    run.Origin.X = AX;
+    run.Color = AColor;
+    return run;
+  };
+  QImage image(200, 50, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    TdxGPCanvas canvas(std::make_shared<TdxQtCanvasDevice>(painter, nullptr, TdxQtPainterUse::Exclusive));
+    canvas.DrawGlyphRun(h(5, Blue));
+    const TdxGPSolidBrush white(0xFFFFFFFF);
+    canvas.FillRectangle(&white, {0, 0, 50, 50});  // covers the first H
+    canvas.DrawGlyphRun(h(55, Blue));
+    canvas.DrawGlyphRun(h(105, Red));
+    canvas.DrawGlyphRun(h(155, Blue));
+  }
+  const auto inkOf = [&](int AFrom, QRgb AColor) {
+    int32_t ink = 0;
+    for (int y = 0; y < 50; ++y)
+      for (int x = AFrom; x < AFrom + 50; ++x) ink += image.pixel(x, y) == AColor;
+    return ink;
+  };
+  EXPECT_EQ(inkOf(0, qRgb(0, 0, 255)), 0) << "drawn over by the rectangle";
+  EXPECT_GT(inkOf(50, qRgb(0, 0, 255)), 50);
+  EXPECT_GT(inkOf(100, qRgb(255, 0, 0)), 50);
+  EXPECT_EQ(inkOf(100, qRgb(0, 0, 255)), 0);
+  EXPECT_GT(inkOf(150, qRgb(0, 0, 255)), 50);
 }
 
 TEST_F(QtCanvasTest, ThePdfDeviceWritesOnePagePerPageDrawn) {
