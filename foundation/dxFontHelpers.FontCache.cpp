@@ -12,6 +12,7 @@
 #include <climits>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -106,6 +107,15 @@ struct TdxFontCache::TClassState {
   std::recursive_mutex Lock;
   TdxFontCharacterSetMap NameToCharacterSetMap;
   TdxTrueTypeFontInfoMap SystemTrueTypeFonts;
+  // The substitutions found, by source name as asked and character: a run of text in a
+  // script its font lacks asks for every character. Emptied whenever a dictionary
+  // grows, since an answer depends on every font known.
+  struct TSubstitute {
+    TdxString FontName;
+    TdxFontCharacterSet* CharacterSet;
+    bool HasCharacterSet;
+  };
+  std::unordered_map<TdxString, std::unordered_map<char16_t, TSubstitute>> Substitutes;
   TdxUnicodeRangeInfo UnicodeRangeInfo;
   std::mutex LoaderLock;
   std::unique_ptr<TTrueTypeFontLoader> Loader;
@@ -117,6 +127,7 @@ struct TdxFontCache::TClassState {
 
 void TdxFontCache::TTrueTypeFontLoader::Scan(TClassState& AState) {
   std::lock_guard lock(AState.Lock);
+  AState.Substitutes.clear();
   AddSystemTrueTypeFonts(EnumFontFaces(), AState.SystemTrueTypeFonts);
   for (const auto& [name, info] : AState.SystemTrueTypeFonts) {
     if (!CanContinue()) return;
@@ -332,6 +343,7 @@ TdxFontCharacterSet* TdxFontCache::GetFontCharacterSet(const TdxString& AFontNam
     return found->second.get();
   auto characterSet = CreateFontCharacterSet(AFontName);
   if (!characterSet) return nullptr;
+  state.Substitutes.clear();
   return state.NameToCharacterSetMap.emplace(std::move(upperName), std::move(characterSet)).first->second.get();
 }
 
@@ -344,31 +356,43 @@ void TdxFontCache::FindSubstituteFont(const TdxString& ASourceFontName, char16_t
                                       TdxFontCharacterSet*& AFontCharacterSet) {
   TClassState& state = ClassState();
   std::lock_guard lock(state.Lock);
-  AFontName = ASourceFontName;
+  auto [found, added] = state.Substitutes[ASourceFontName].try_emplace(ACharacter);
+  TClassState::TSubstitute& substitute = found->second;
+  if (added) {
+    substitute.CharacterSet = nullptr;
+    substitute.FontName = FindSubstituteFontCore(ASourceFontName, ACharacter, substitute.CharacterSet);
+    substitute.HasCharacterSet = substitute.CharacterSet != nullptr;
+  }
+  AFontName = substitute.FontName;
+  if (substitute.HasCharacterSet) AFontCharacterSet = substitute.CharacterSet;
+}
+
+TdxString TdxFontCache::FindSubstituteFontCore(const TdxString& ASourceFontName, char16_t ACharacter,
+                                               TdxFontCharacterSet*& AFontCharacterSet) {
+  TClassState& state = ClassState();
   const TdxString sourceName = InvariantUpperCase(ASourceFontName);
   if (!state.SystemTrueTypeFonts.count(sourceName)) {
     const TdxString candidate(SubstituteFontForCodePage(TdxFontLink::GetCharCodePage(ACharacter)));
     const auto candidateSet = state.NameToCharacterSetMap.find(candidate);
     if (state.SystemTrueTypeFonts.count(candidate) && candidateSet != state.NameToCharacterSetMap.end()) {
       AFontCharacterSet = candidateSet->second.get();
-      if (AFontCharacterSet->ContainsChar(ACharacter)) {
-        AFontName = candidate;
-        return;
-      }
+      if (AFontCharacterSet->ContainsChar(ACharacter)) return candidate;
     }
   }
   // The installed font nearest to the source by PANOSE that has the character.
   const auto source = state.NameToCharacterSetMap.find(sourceName);
-  if (source == state.NameToCharacterSetMap.end()) return;
+  if (source == state.NameToCharacterSetMap.end()) return ASourceFontName;
+  TdxString nearestName = ASourceFontName;
   int32_t nearest = INT32_MAX;
   for (const auto& [name, characterSet] : state.NameToCharacterSetMap) {
     if (!characterSet->ContainsChar(ACharacter)) continue;
     const int32_t distance = TdxFontCharacterSet::CalculatePanoseDistance(*source->second, *characterSet);
     if (distance >= nearest) continue;
     nearest = distance;
-    AFontName = name;
-    if (distance == 0) return;
+    nearestName = name;
+    if (distance == 0) break;
   }
+  return nearestName;
 }
 
 // ---------------------------------------------------------------------------

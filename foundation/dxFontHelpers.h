@@ -411,6 +411,9 @@ private:
   void AttachToBase(TdxFontInfo& AScriptFont, TdxCharacterFormattingScript AScript, int32_t ABaseFontIndex) const;
   std::unique_ptr<TdxFontCharacterSet> CreateFontCharacterSet(const TdxString& AFontName) const;
   static std::unique_ptr<TdxFontCharacterSet> CreateInstalledFontCharacterSet(const TdxString& AFontName);
+  // FindSubstituteFont's search, under the class state's lock.
+  static TdxString FindSubstituteFontCore(const TdxString& ASourceFontName, char16_t ACharacter,
+                                          TdxFontCharacterSet*& AFontCharacterSet);
 
   std::unordered_map<TdxString, int32_t> FCharsets;
   std::unordered_multimap<uint64_t, int32_t> FIndexHash;

@@ -222,27 +222,28 @@ int32_t TdxRunBase::GetRunIndex() const {
 
 // TdxRunCollection
 
-std::unique_ptr<TdxRunBase> TdxRunCollection::TChunk::Insert(int32_t AOffset, int32_t ASize,
-                                                             std::unique_ptr<TdxRunBase> AItem) {
-  std::unique_ptr<TdxRunBase> overflow;
-  if (ASize == ChunkCapacity) overflow = std::move(At(--ASize));
+TdxRunBase* TdxRunCollection::TChunk::Insert(int32_t AOffset, int32_t ASize, TdxRunBase* AItem) {
+  TdxRunBase* overflow = nullptr;
+  if (ASize == ChunkCapacity) overflow = At(--ASize);
   if (AOffset < ASize - AOffset) {
     FHead = (FHead - 1) & ChunkMask;
-    for (int32_t i = 0; i < AOffset; ++i) At(i) = std::move(At(i + 1));
+    for (int32_t i = 0; i < AOffset; ++i) At(i) = At(i + 1);
   } else {
-    for (int32_t i = ASize; i > AOffset; --i) At(i) = std::move(At(i - 1));
+    for (int32_t i = ASize; i > AOffset; --i) At(i) = At(i - 1);
   }
-  At(AOffset) = std::move(AItem);
+  At(AOffset) = AItem;
   return overflow;
 }
 
-std::unique_ptr<TdxRunBase> TdxRunCollection::TChunk::Extract(int32_t AOffset, int32_t ASize) {
-  std::unique_ptr<TdxRunBase> result = std::move(At(AOffset));
+TdxRunBase* TdxRunCollection::TChunk::Extract(int32_t AOffset, int32_t ASize) {
+  TdxRunBase* result = At(AOffset);
   if (AOffset < ASize - 1 - AOffset) {
-    for (int32_t i = AOffset; i > 0; --i) At(i) = std::move(At(i - 1));
+    for (int32_t i = AOffset; i > 0; --i) At(i) = At(i - 1);
+    At(0) = nullptr;
     FHead = (FHead + 1) & ChunkMask;
   } else {
-    for (int32_t i = AOffset; i < ASize - 1; ++i) At(i) = std::move(At(i + 1));
+    for (int32_t i = AOffset; i < ASize - 1; ++i) At(i) = At(i + 1);
+    At(ASize - 1) = nullptr;
   }
   return result;
 }
@@ -260,13 +261,13 @@ void TdxRunCollection::Insert(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem)
   CheckIndex(AIndex, FCount + 1);
   if (FCount == static_cast<int32_t>(FChunks.size()) * ChunkCapacity) FChunks.push_back(std::make_unique<TChunk>());
   auto chunk = static_cast<size_t>(AIndex >> ChunkShift);
-  std::unique_ptr<TdxRunBase> carried = FChunks[chunk]->Insert(AIndex & ChunkMask, ChunkSize(chunk), std::move(AItem));
+  TdxRunBase* carried = FChunks[chunk]->Insert(AIndex & ChunkMask, ChunkSize(chunk), AItem.release());
   // The slot before a ring's head is its last run when the chunk is full, else free:
   // the carried run takes that slot and either the last run goes on or nothing does.
   while (carried) {
     TChunk& next = *FChunks[++chunk];
     next.FHead = (next.FHead - 1) & ChunkMask;
-    std::swap(next.FSlots[next.FHead], carried);
+    std::swap(next.FSlots[static_cast<size_t>(next.FHead)], carried);
   }
   ++FCount;
 }
@@ -277,11 +278,11 @@ std::unique_ptr<TdxRunBase> TdxRunCollection::Extract(int32_t AIndex) {
   // chunk boundary do not allocate a chunk each time.
   if (ChunkSize(FChunks.size() - 1) == 0) FChunks.pop_back();
   auto chunk = static_cast<size_t>(AIndex >> ChunkShift);
-  std::unique_ptr<TdxRunBase> result = FChunks[chunk]->Extract(AIndex & ChunkMask, ChunkSize(chunk));
+  std::unique_ptr<TdxRunBase> result(FChunks[chunk]->Extract(AIndex & ChunkMask, ChunkSize(chunk)));
   // Each later chunk gives its first run to the free last slot of the one before.
   for (++chunk; chunk < FChunks.size(); ++chunk) {
     TChunk& next = *FChunks[chunk];
-    FChunks[chunk - 1]->At(ChunkMask) = std::move(next.FSlots[next.FHead]);
+    FChunks[chunk - 1]->At(ChunkMask) = std::exchange(next.FSlots[static_cast<size_t>(next.FHead)], nullptr);
     next.FHead = (next.FHead + 1) & ChunkMask;
   }
   --FCount;
@@ -289,19 +290,20 @@ std::unique_ptr<TdxRunBase> TdxRunCollection::Extract(int32_t AIndex) {
 }
 
 void TdxRunCollection::Clear() {
+  for (int32_t i = 0; i < FCount; ++i) delete Slot(i);
   FChunks.clear();
   FCount = 0;
 }
 
 int32_t TdxRunCollection::IndexOf(const TdxRunBase* AItem) const {
   for (int32_t i = FCount - 1; i >= 0; --i)
-    if (Slot(i).get() == AItem) return i;
+    if (Slot(i) == AItem) return i;
   return -1;
 }
 
 std::unique_ptr<TdxRunBase> TdxRunCollection::SetItem(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem) {
   CheckIndex(AIndex, FCount);
-  return std::exchange(Slot(AIndex), std::move(AItem));
+  return std::unique_ptr<TdxRunBase>(std::exchange(Slot(AIndex), AItem.release()));
 }
 
 // TdxParagraphBase

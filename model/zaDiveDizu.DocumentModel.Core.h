@@ -204,6 +204,11 @@ private:
 // about what one near its end does.
 class TdxRunCollection {
 public:
+  TdxRunCollection() = default;
+  TdxRunCollection(const TdxRunCollection&) = delete;
+  TdxRunCollection& operator=(const TdxRunCollection&) = delete;
+  ~TdxRunCollection() { Clear(); }
+
   void Add(std::unique_ptr<TdxRunBase> AItem) { Insert(FCount, std::move(AItem)); }
   void Insert(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem);
   void Delete(int32_t AIndex) { Extract(AIndex); }
@@ -211,11 +216,11 @@ public:
   void Clear();
   // Searches from the end, where edits usually happen; -1 when absent.
   int32_t IndexOf(const TdxRunBase* AItem) const;
-  TdxRunBase* First() const { return FCount == 0 ? nullptr : Slot(0).get(); }
-  TdxRunBase* Last() const { return FCount == 0 ? nullptr : Slot(FCount - 1).get(); }
+  TdxRunBase* First() const { return FCount == 0 ? nullptr : Slot(0); }
+  TdxRunBase* Last() const { return FCount == 0 ? nullptr : Slot(FCount - 1); }
   TdxRunBase* GetItem(int32_t AIndex) const {
     CheckIndex(AIndex, FCount);
-    return Slot(AIndex).get();
+    return Slot(AIndex);
   }
   // Hands back the run that held the place.
   std::unique_ptr<TdxRunBase> SetItem(int32_t AIndex, std::unique_ptr<TdxRunBase> AItem);
@@ -226,22 +231,25 @@ private:
   static constexpr int32_t ChunkCapacity = 1 << ChunkShift;
   static constexpr int32_t ChunkMask = ChunkCapacity - 1;
 
-  // The run at offset i of a chunk lies in FSlots[(FHead + i) & ChunkMask].
+  // The run at offset i of a chunk lies in FSlots[(FHead + i) & ChunkMask]. The slots
+  // hold plain pointers, owned by the collection, so that moving runs within a chunk
+  // is a plain copy: splitting the runs of a long story moves hundreds per split.
+  // A slot without a run holds null.
   struct TChunk {
-    std::unique_ptr<TdxRunBase>& At(int32_t AOffset) { return FSlots[(FHead + AOffset) & ChunkMask]; }
+    TdxRunBase*& At(int32_t AOffset) { return FSlots[(FHead + AOffset) & ChunkMask]; }
     // Puts AItem at AOffset of a chunk holding ASize runs; a full chunk hands back
     // its last run, which belongs at the start of the next chunk.
-    std::unique_ptr<TdxRunBase> Insert(int32_t AOffset, int32_t ASize, std::unique_ptr<TdxRunBase> AItem);
+    TdxRunBase* Insert(int32_t AOffset, int32_t ASize, TdxRunBase* AItem);
     // Takes the run at AOffset out of a chunk holding ASize runs; the free slot is
     // then the chunk's last.
-    std::unique_ptr<TdxRunBase> Extract(int32_t AOffset, int32_t ASize);
+    TdxRunBase* Extract(int32_t AOffset, int32_t ASize);
 
     int32_t FHead = 0;
-    std::array<std::unique_ptr<TdxRunBase>, ChunkCapacity> FSlots;
+    std::array<TdxRunBase*, ChunkCapacity> FSlots{};
   };
 
   static void CheckIndex(int32_t AIndex, int32_t ACount);
-  std::unique_ptr<TdxRunBase>& Slot(int32_t AIndex) const { return FChunks[AIndex >> ChunkShift]->At(AIndex & ChunkMask); }
+  TdxRunBase*& Slot(int32_t AIndex) const { return FChunks[AIndex >> ChunkShift]->At(AIndex & ChunkMask); }
   int32_t ChunkSize(size_t AChunk) const;
 
   // All full but the last, which holds up to ChunkCapacity runs and may be empty.

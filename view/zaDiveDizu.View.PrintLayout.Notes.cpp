@@ -68,6 +68,17 @@ int32_t RowsWithin(const TdxFootNotePageArea& AArea, int32_t AHeight) {
   return count;
 }
 
+// The run of a row's last position, as its last box's last position names it, without
+// the log position, which sums the lengths of the paragraph's runs before the box: this
+// is asked at every box a row takes, and a paragraph may hold thousands of runs.
+int32_t LastRunIndexOf(const TdxRow& ARow, const TdxCustomPieceTable& APieceTable) {
+  const TdxBox& box = *ARow.Boxes().Last();
+  const int32_t runCount = APieceTable.Runs()->GetCount();
+  if (box.GetEndPos().RunIndex() >= runCount || box.GetStartPos().RunIndex() >= runCount)
+    return TdxDocumentModelPosition::MaxValue().RunIndex();  // past a removal
+  return box.GetEndPos().RunIndex();
+}
+
 }  // namespace
 
 // ---- laying out one note ---------------------------------------------------------------------
@@ -133,7 +144,7 @@ TdxFootNotePageArea& TdxPageNotesFormatter::GetFootNoteArea(TdxFootNote& ANote, 
 
 void TdxPageNotesFormatter::RemoveFootNotesAfterLastRow(TdxPage& APage, const TdxColumn& AColumn) const {
   const TdxRowCollection& rows = AColumn.GetRows();
-  const int32_t lastRun = rows.IsEmpty() ? -1 : rows.Last()->GetLastPosition(FPageController->GetPieceTable()).RunIndex();
+  const int32_t lastRun = rows.IsEmpty() ? -1 : LastRunIndexOf(*rows.Last(), FPageController->GetPieceTable());
   TdxFootNotePageAreaList& notes = APage.FootNotes();
   for (int32_t i = notes.GetCount() - 1; i >= 0; --i) {
     const TdxFootNotePageArea& area = NoteAreaOf(*notes.GetItem(i));
