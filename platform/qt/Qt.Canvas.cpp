@@ -485,11 +485,10 @@ void TdxQtCanvasDevice::FlushGlyphs() {
 
 namespace {
 
-// Appends ARun's glyphs at their places from AOrigin on.
+// Appends ARun's glyphs at their places from AOrigin on. The lists grow as they will:
+// reserving each run's room would copy the held-back glyphs at every run.
 void AppendGlyphs(const TdxGlyphRunData& ARun, const QPointF& AOrigin, QList<quint32>& AGlyphs,
                   QList<QPointF>& APositions) {
-  AGlyphs.reserve(AGlyphs.size() + static_cast<qsizetype>(ARun.Glyphs.size()));
-  APositions.reserve(APositions.size() + static_cast<qsizetype>(ARun.Glyphs.size()));
   qreal x = AOrigin.x();
   for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
     AGlyphs << ARun.Glyphs[i];
@@ -502,14 +501,14 @@ void AppendGlyphs(const TdxGlyphRunData& ARun, const QPointF& AOrigin, QList<qui
 
 void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) {
   if (ContinuesGlyphs(ATransform, AClip, ARun)) {
-    if (FTextMap) FTextMap->Add(ARun);
+    if (FTextMap) FTextMap->Add(ARun, FPending->Font);
     AppendGlyphs(ARun, PointOf(ARun.Origin), FPending->Glyphs, FPending->Positions);
     return;
   }
   FlushGlyphs();
   const QRawFont font = FFaces->FaceOf(ARun.FontFile, ARun.Size);
   if (!font.isValid()) return;
-  if (FTextMap) FTextMap->Add(ARun);
+  if (FTextMap) FTextMap->Add(ARun, font);
   if (Shared()) {
     QGlyphRun run;
     run.setRawFont(font);

@@ -173,9 +173,10 @@ std::string PostScriptName(const QRawFont& AFont) {
 
 }  // namespace
 
-void TdxPdfTextMap::Add(const TdxGlyphRunData& ARun) {
+void TdxPdfTextMap::Add(const TdxGlyphRunData& ARun, const QRawFont& AFace) {
   TFace& face = FFaces[ARun.FontFile];
   if (face.Order.empty()) {
+    face.Face = AFace;
     face.Order.push_back(0);
     face.Ordered.insert(0);
   }
@@ -258,11 +259,8 @@ int32_t TdxPdfTextMap::Apply(const std::string& AFileName) const {
   if (!previous || !size || !root) return 0;
 
   std::vector<std::pair<const TFace*, QRawFont>> faces;
-  for (const auto& [file, face] : FFaces) {
-    QRawFont font;
-    font.loadFromFile(QString::fromStdString(file), 12, QFont::PreferNoHinting);
-    if (font.isValid()) faces.emplace_back(&face, font);
-  }
+  for (const auto& item : FFaces)
+    if (item.second.Face.isValid()) faces.emplace_back(&item.second, item.second.Face);
   std::string update;
   std::vector<std::pair<int64_t, size_t>> replaced;
   for (size_t at = pdf.find("/Subtype /Type0"); at != NoPosition; at = pdf.find("/Subtype /Type0", at + 1)) {

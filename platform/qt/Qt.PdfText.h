@@ -2,6 +2,8 @@
 
 #include "platform/Platform.Graphics.h"
 
+#include <QRawFont>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,13 +27,15 @@
 // character for reads as the whole cluster.
 class TdxPdfTextMap {
 public:
-  void Add(const TdxGlyphRunData& ARun);
+  // AFace is the run's face as drawn, kept for reading the file's maps.
+  void Add(const TdxGlyphRunData& ARun, const QRawFont& AFace);
   // Appends the corrected maps to the complete file AFileName; the number of
   // faces corrected.
   int32_t Apply(const std::string& AFileName) const;
 
 private:
   struct TFace {
+    QRawFont Face;
     std::vector<uint16_t> Order;
     std::unordered_set<uint16_t> Ordered;  // the glyphs of Order, looked up per glyph drawn
     std::unordered_map<uint16_t, std::u16string> Texts;         // of glyphs drawn alone in a cluster
