@@ -215,7 +215,8 @@ class TPdfDevice : public IdxPagedCanvasDevice {
 public:
   TPdfDevice(const std::string& AFileName, const TdxSize& APageSize, float ADpi)
       : FFileName(AFileName), FWriter(QString::fromStdString(AFileName)),
-        FCanvas(FPainter, &FTextMap, TdxQtPainterUse::Exclusive) {
+        FCanvas(FPainter, std::make_shared<TdxQtFaceCache>(), &FTextMap, TdxQtPainterUse::Exclusive,
+                std::make_shared<TdxQtImageCache>()) {
     FWriter.setResolution(static_cast<int>(ADpi));
     FWriter.setPageSize(QPageSize(QSizeF(APageSize.cx / ADpi, APageSize.cy / ADpi), QPageSize::Inch));
     FWriter.setPageMargins(QMarginsF());
@@ -378,7 +379,7 @@ void TdxQtCanvasDevice::DrawBitmap(const TdxMatrix& ATransform, const TdxRegion&
   Prepare(ATransform, AClip);
   // Opacity and smoothing are the picture's alone, also on a painter of the device's own.
   const TPainterScope picture(FPainter);
-  const QImage image = ImageOf(ABitmap);
+  const QImage image = FImages ? FImages->ImageOf(ABitmap) : ImageOf(ABitmap);
   FPainter.setOpacity(AOpacity);
   FPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   FPainter.drawImage(RectOf(ADest), image, RectOf(ASource));
@@ -395,6 +396,32 @@ void TdxQtCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion&
   FPainter.setFont(FontOf(AFont, FPainter.device()));
   SetPen(FPainter, QPen(BrushOf(ABrush), 0));
   FPainter.drawText(RectOf(ALayout), TextFlagsOf(AFormat), QString::fromStdU16String(AText));
+}
+
+namespace {
+
+bool SamePixels(const QImage& AImage, const TdxBitmap& ABitmap) {
+  if (AImage.width() != ABitmap.Width || AImage.height() != ABitmap.Height) return false;
+  const auto rowBytes = static_cast<size_t>(ABitmap.Width) * 4;
+  for (int32_t y = 0; y < ABitmap.Height; ++y)
+    if (std::memcmp(AImage.constScanLine(y), &ABitmap.Pixels[static_cast<size_t>(y) * ABitmap.Width], rowBytes) != 0)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+QImage TdxQtImageCache::ImageOf(const TdxBitmap& ABitmap) {
+  const std::string_view bytes(reinterpret_cast<const char*>(ABitmap.Pixels.data()),
+                               ABitmap.Pixels.size() * sizeof(uint32_t));
+  const uint64_t key = std::hash<std::string_view>()(bytes) ^ (uint64_t(uint32_t(ABitmap.Width)) << 32);
+  const auto [first, last] = FImages.equal_range(key);
+  for (auto item = first; item != last; ++item)
+    if (SamePixels(item->second, ABitmap)) return item->second;
+  const int64_t pixels = int64_t{ABitmap.Width} * ABitmap.Height;
+  if (FKeptPixels + pixels > MaxKeptPixels) return ::ImageOf(ABitmap);
+  FKeptPixels += pixels;
+  return FImages.emplace(key, ::ImageOf(ABitmap).copy())->second;
 }
 
 // Unhinted: runs are drawn through a scaling transform at the advances the layout measured.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 class TdxPdfTextMap;
@@ -33,6 +34,22 @@ private:
   QRawFont FLastFace;
 };
 
+// The pictures of one printed document, by their pixels. A PDF engine writes a picture
+// into the file once for each image it is given, and a bitmap drawn is given as a new
+// image each time: a header's logo went into the file, and was compressed, once per page.
+// Pictures of the same pixels are given as one image; a copy of each is kept, up to
+// MaxKeptPixels in all, after which pictures go as they come.
+class TdxQtImageCache {
+public:
+  static constexpr int64_t MaxKeptPixels = int64_t{1} << 24;
+
+  QImage ImageOf(const TdxBitmap& ABitmap);
+
+private:
+  std::unordered_multimap<uint64_t, QImage> FImages;  // by a hash of the pixels
+  int64_t FKeptPixels = 0;
+};
+
 // Whether others paint with the painter between the device's calls, so that each call
 // leaves the painter's state as it found it, or the device alone paints with it while
 // it lives: the state then stays from call to call and only what changes is set, as a
@@ -46,10 +63,10 @@ public:
   explicit TdxQtCanvasDevice(QPainter& APainter, TdxPdfTextMap* ATextMap = nullptr,
                              TdxQtPainterUse AUse = TdxQtPainterUse::Shared)
       : TdxQtCanvasDevice(APainter, std::make_shared<TdxQtFaceCache>(), ATextMap, AUse) {}
-  // Faces the caller keeps beyond the device's life (on its own thread only).
+  // Faces, and pictures, the caller keeps beyond the device's life (on its own thread only).
   TdxQtCanvasDevice(QPainter& APainter, std::shared_ptr<TdxQtFaceCache> AFaces, TdxPdfTextMap* ATextMap = nullptr,
-                    TdxQtPainterUse AUse = TdxQtPainterUse::Shared)
-      : FPainter(APainter), FTextMap(ATextMap), FFaces(std::move(AFaces)), FUse(AUse) {}
+                    TdxQtPainterUse AUse = TdxQtPainterUse::Shared, std::shared_ptr<TdxQtImageCache> AImages = {})
+      : FPainter(APainter), FTextMap(ATextMap), FFaces(std::move(AFaces)), FImages(std::move(AImages)), FUse(AUse) {}
   ~TdxQtCanvasDevice() override { FlushGlyphs(); }
 
   float DpiX() const override;
@@ -91,6 +108,7 @@ private:
   TdxPdfTextMap* FTextMap;
   TdxRenderModes FRenderModes;
   std::shared_ptr<TdxQtFaceCache> FFaces;
+  std::shared_ptr<TdxQtImageCache> FImages;  // may be null
   TdxQtPainterUse FUse;
   // Exclusive use: the clip last set and whether the device set the XOR composition.
   std::optional<TdxRegion> FClip;

@@ -44,7 +44,8 @@ public:
     else if (!FPainter.begin(&FPrinter))
       throw EPlatformGraphicsError(u"The printer cannot start printing");
     FPainter.save();
-    auto device = std::make_shared<TdxQtCanvasDevice>(FPainter, FFaces, FTextMap, TdxQtPainterUse::Exclusive);
+    auto device =
+        std::make_shared<TdxQtCanvasDevice>(FPainter, FFaces, FTextMap, TdxQtPainterUse::Exclusive, FImages);
     FDevice = device.get();
     FCanvas.emplace(std::move(device));
     return *FCanvas;
@@ -66,6 +67,7 @@ private:
   TdxPdfTextMap* FTextMap;
   // One for the whole document: loading a face reads its file and asks the font database.
   std::shared_ptr<TdxQtFaceCache> FFaces = std::make_shared<TdxQtFaceCache>();
+  std::shared_ptr<TdxQtImageCache> FImages = std::make_shared<TdxQtImageCache>();
   QPainter FPainter;
   std::optional<TdxGPCanvas> FCanvas;
   TdxQtCanvasDevice* FDevice = nullptr;  // FCanvas's

@@ -486,6 +486,32 @@ TEST_F(QtCanvasTest, ThePdfDeviceWritesOnePagePerPageDrawn) {
   std::remove(path.c_str());
 }
 
+// A picture drawn on every page (a header's logo) is one picture of the file, however
+// often and from however many copies of its pixels it is drawn; another picture of the
+// same size is another.
+TEST_F(QtCanvasTest, ThePdfHoldsEachPictureOnceWhateverTheNumberOfPagesItIsDrawnOn) {
+  const std::string path = ::testing::TempDir() + "velmo-canvas-pictures.pdf";
+  const TdxBitmap logo = TdxBitmap::Create(40, 30, Red);
+  TdxBitmap other = TdxBitmap::Create(40, 30, Red);
+  other.Pixel(39, 29) = Blue;
+  {
+    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
+    auto& device = static_cast<IdxPagedCanvasDevice&>(canvas.Device());
+    for (int page = 0; page < 3; ++page) {
+      if (page > 0) device.NewPage();
+      const TdxBitmap copy = logo;
+      canvas.DrawBitmap(copy, {10, 10, 40, 30}, {0, 0, 40, 30});
+      canvas.DrawBitmap(other, {60, 10, 40, 30}, {0, 0, 40, 30});
+    }
+  }
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray data = file.readAll();
+  EXPECT_EQ(data.count("/Type /Page\n"), 3);
+  EXPECT_EQ(data.count("/Subtype /Image"), 2);
+  std::remove(path.c_str());
+}
+
 // Carlito's ligatures printed: the PDF's text of each glyph is what it was drawn
 // for ("ffi" reads "ffi", not "\uFB03", and "tt" not nothing), on every page.
 TEST_F(QtCanvasTest, ThePdfsTextIsTheTextTheGlyphsWereDrawnFor) {
