@@ -68,15 +68,13 @@ int32_t RowsWithin(const TdxFootNotePageArea& AArea, int32_t AHeight) {
   return count;
 }
 
-// The run of a row's last position, as its last box's last position names it, without
-// the log position, which sums the lengths of the paragraph's runs before the box: this
-// is asked at every box a row takes, and a paragraph may hold thousands of runs.
+// The run of a row's last position, without the log position, which sums the lengths of
+// the paragraph's runs before it: this is asked at every box a row takes, and a paragraph
+// may hold thousands of runs.
 int32_t LastRunIndexOf(const TdxRow& ARow, const TdxCustomPieceTable& APieceTable) {
-  const TdxBox& box = *ARow.Boxes().Last();
-  const int32_t runCount = APieceTable.Runs()->GetCount();
-  if (box.GetEndPos().RunIndex() >= runCount || box.GetStartPos().RunIndex() >= runCount)
-    return TdxDocumentModelPosition::MaxValue().RunIndex();  // past a removal
-  return box.GetEndPos().RunIndex();
+  const int32_t run = ARow.GetLastFormatterPosition().RunIndex();
+  // Past a removal, as the document position says there.
+  return run < APieceTable.Runs()->GetCount() ? run : TdxDocumentModelPosition::MaxValue().RunIndex();
 }
 
 }  // namespace

@@ -486,14 +486,6 @@ void TdxQtCanvasDevice::SetRenderModes(const TdxRenderModes& AModes) {
   FRenderModes = AModes;
 }
 
-void TdxQtCanvasDevice::DrawGlyphs(const TdxMatrix& ATransform, const TdxRegion& AClip, uint32_t AColor,
-                                   const QGlyphRun& ARun, const QPointF& AOrigin) {
-  const TPainterScope scope(FPainter, Shared());
-  Prepare(ATransform, AClip);
-  SetPen(FPainter, ColorOf(AColor));
-  FPainter.drawGlyphRun(AOrigin, ARun);
-}
-
 bool TdxQtCanvasDevice::ContinuesGlyphs(const TdxMatrix& ATransform, const TdxRegion& AClip,
                                         const TdxGlyphRunData& ARun) const {
   return FPending && FPending->Size == ARun.Size && FPending->Color == ARun.Color &&
@@ -506,20 +498,24 @@ void TdxQtCanvasDevice::FlushGlyphs() {
   run.setRawFont(FPending->Font);
   run.setGlyphIndexes(FPending->Glyphs);
   run.setPositions(FPending->Positions);
-  DrawGlyphs(FPending->Transform, FPending->Clip, FPending->Color, run, QPointF());
+  const TPainterScope scope(FPainter, Shared());
+  Prepare(FPending->Transform, FPending->Clip);
+  SetPen(FPainter, ColorOf(FPending->Color));
+  FPainter.drawGlyphRun(QPointF(), run);
   FPending.reset();
 }
 
 namespace {
 
-// Appends ARun's glyphs at their places from AOrigin on. The lists grow as they will:
+// Appends ARun's glyphs at their places. Each is its origin plus its pen position, summed
+// from the run's start, as the painter places a run's glyphs. The lists grow as they will:
 // reserving each run's room would copy the held-back glyphs at every run.
-void AppendGlyphs(const TdxGlyphRunData& ARun, const QPointF& AOrigin, QList<quint32>& AGlyphs,
-                  QList<QPointF>& APositions) {
-  qreal x = AOrigin.x();
+void AppendGlyphs(const TdxGlyphRunData& ARun, QList<quint32>& AGlyphs, QList<QPointF>& APositions) {
+  const QPointF origin = PointOf(ARun.Origin);
+  qreal x = 0;
   for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
     AGlyphs << ARun.Glyphs[i];
-    APositions << QPointF(x, AOrigin.y());
+    APositions << origin + QPointF(x, 0);
     x += i < ARun.Advances.size() ? ARun.Advances[i] : 0;
   }
 }
@@ -527,28 +523,16 @@ void AppendGlyphs(const TdxGlyphRunData& ARun, const QPointF& AOrigin, QList<qui
 }  // namespace
 
 void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) {
-  if (ContinuesGlyphs(ATransform, AClip, ARun)) {
-    if (FTextMap) FTextMap->Add(ARun, FPending->Font);
-    AppendGlyphs(ARun, PointOf(ARun.Origin), FPending->Glyphs, FPending->Positions);
-    return;
+  if (!ContinuesGlyphs(ATransform, AClip, ARun)) {
+    FlushGlyphs();
+    const QRawFont font = FFaces->FaceOf(ARun.FontFile, ARun.Size);
+    if (!font.isValid()) return;
+    FPending = TPendingGlyphs{ARun.FontFile, ARun.Size, ARun.Color, ATransform, AClip, font, {}, {}};
   }
-  FlushGlyphs();
-  const QRawFont font = FFaces->FaceOf(ARun.FontFile, ARun.Size);
-  if (!font.isValid()) return;
-  if (FTextMap) FTextMap->Add(ARun, font);
-  if (Shared()) {
-    QGlyphRun run;
-    run.setRawFont(font);
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    AppendGlyphs(ARun, QPointF(), glyphs, positions);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    DrawGlyphs(ATransform, AClip, ARun.Color, run, PointOf(ARun.Origin));
-    return;
-  }
-  FPending = TPendingGlyphs{ARun.FontFile, ARun.Size, ARun.Color, ATransform, AClip, font, {}, {}};
-  AppendGlyphs(ARun, PointOf(ARun.Origin), FPending->Glyphs, FPending->Positions);
+  if (FTextMap) FTextMap->Add(ARun, FPending->Font);
+  AppendGlyphs(ARun, FPending->Glyphs, FPending->Positions);
+  // Others paint between a shared painter's calls.
+  if (Shared()) FlushGlyphs();
 }
 
 TdxSizeF TdxQtCanvasDevice::MeasureString(const std::u16string& AText, const TdxFontData& AFont,

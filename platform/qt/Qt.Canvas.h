@@ -86,7 +86,7 @@ public:
                          float AMaxWidth) override;
   void SetRenderModes(const TdxRenderModes& AModes) override;
   void DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) override;
-  // Exclusive use: draws the glyph runs held back so far. The owner calls it before it
+  // Draws the glyph runs held back so far (in exclusive use). The owner calls it before it
   // ends the page or the painter.
   void FlushGlyphs();
 
@@ -99,8 +99,6 @@ private:
   // The transform, clip and render modes of a drawing call, where they differ from the painter's.
   void Prepare(const TdxMatrix& ATransform, const TdxRegion& AClip);
   void SetRenderHint(QPainter::RenderHint AHint, bool AOn);
-  void DrawGlyphs(const TdxMatrix& ATransform, const TdxRegion& AClip, uint32_t AColor, const QGlyphRun& ARun,
-                  const QPointF& AOrigin);
   // Whether ARun continues the held-back glyphs: same face, size, colour, transform and clip.
   bool ContinuesGlyphs(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) const;
 
@@ -113,8 +111,8 @@ private:
   // Exclusive use: the clip last set and whether the device set the XOR composition.
   std::optional<TdxRegion> FClip;
   bool FXor = false;
-  // Exclusive use: successive runs of one face, size and colour are held back and drawn
-  // as one, with each glyph at its own place. A PDF engine writes a text object with its
+  // Successive runs of one face, size and colour are held back (in exclusive use; in shared
+  // use each goes at once) and drawn as one, with each glyph at its own place. A PDF engine writes a text object with its
   // state for each run it is given: for runs of a word each, most of the page's bytes.
   struct TPendingGlyphs {
     std::string FontFile;

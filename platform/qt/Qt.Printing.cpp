@@ -44,10 +44,8 @@ public:
     else if (!FPainter.begin(&FPrinter))
       throw EPlatformGraphicsError(u"The printer cannot start printing");
     FPainter.save();
-    auto device =
-        std::make_shared<TdxQtCanvasDevice>(FPainter, FFaces, FTextMap, TdxQtPainterUse::Exclusive, FImages);
-    FDevice = device.get();
-    FCanvas.emplace(std::move(device));
+    FCanvas.emplace(
+        std::make_shared<TdxQtCanvasDevice>(FPainter, FFaces, FTextMap, TdxQtPainterUse::Exclusive, FImages));
     return *FCanvas;
   }
   void EndDocument() override {
@@ -58,7 +56,7 @@ public:
 private:
   void EndPage() {
     if (!FCanvas) return;
-    FDevice->FlushGlyphs();
+    static_cast<TdxQtCanvasDevice&>(FCanvas->Device()).FlushGlyphs();
     FCanvas.reset();
     FPainter.restore();
   }
@@ -70,7 +68,6 @@ private:
   std::shared_ptr<TdxQtImageCache> FImages = std::make_shared<TdxQtImageCache>();
   QPainter FPainter;
   std::optional<TdxGPCanvas> FCanvas;
-  TdxQtCanvasDevice* FDevice = nullptr;  // FCanvas's
 };
 
 class TQtPdfPrinter final : public IdxPrinter {

@@ -17,9 +17,6 @@
 namespace velmo::text {
 namespace {
 
-// The configuration (FONTCONFIG_FILE honoured) is loaded on first use and queried under
-// FontConfigurationLock.
-
 struct TPatternRelease {
   void operator()(FcPattern* APattern) const { FcPatternDestroy(APattern); }
 };
@@ -324,6 +321,7 @@ std::vector<TdxFontFace> EnumFontFaces(std::u16string_view AFamilyName) {
   return faces;
 }
 
+// The configuration (FONTCONFIG_FILE honoured) is loaded on first use and queried under it.
 std::mutex& FontConfigurationLock() {
   static std::mutex lock;
   return lock;
