@@ -7,13 +7,18 @@ find_package(benchmark REQUIRED)
 
 set(VELMO_PKG_MODULES
   freetype2 harfbuzz fontconfig icu-uc icu-i18n libxml-2.0 libzip zlib
-  libpcre2-16 libcrypto sqlite3 libcurl)
+  libpcre2-16 libcrypto sqlite3)
 set(VELMO_ENGINE_LIBS)
 foreach(module IN LISTS VELMO_PKG_MODULES)
   string(MAKE_C_IDENTIFIER "${module}" id)
   pkg_check_modules(PKG_${id} REQUIRED IMPORTED_TARGET ${module})
   list(APPEND VELMO_ENGINE_LIBS PkgConfig::PKG_${id})
 endforeach()
+
+# The web library is opened when a download first needs it (it and the libraries it brings
+# took a third of the start-up of every program); only its header is needed here.
+pkg_check_modules(PKG_libcurl REQUIRED libcurl)
+set(VELMO_CURL_INCLUDE_DIRS ${PKG_libcurl_INCLUDE_DIRS})
 
 # A thread-caching allocator for the converter: loading, laying out and printing a large
 # document makes millions of small objects, and it takes about a fifth off the time. The
