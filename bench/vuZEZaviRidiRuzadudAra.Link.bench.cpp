@@ -5,8 +5,8 @@
 
 #include "GeneratedDocument.h"
 
+#include "platform/pdf/Pdf.Canvas.h"
 #include "platform/qt/Qt.Canvas.h"
-#include "platform/qt/Qt.Printing.h"
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +41,7 @@ void BM_PrintToPdf(benchmark::State& AState) {
   TzaDiveDizuControlReportLink link(model);
   for (auto _ : AState) {
     link.ConstructReport();
-    link.Print(*CreateQtPdfPrinter(file.string()));
+    link.Print(*CreatePdfPrinter(file.string()));
   }
   AState.counters["pages"] = link.Report().PageCount();
   AState.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(file));

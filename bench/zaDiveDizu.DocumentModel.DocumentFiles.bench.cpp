@@ -15,8 +15,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.Import.Core.h"
+#include "platform/pdf/Pdf.Canvas.h"
 #include "platform/qt/Qt.Canvas.h"
-#include "platform/qt/Qt.Printing.h"
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
 
@@ -118,7 +118,7 @@ void BM_Print(benchmark::State& AState, TzaDiveDizuDocumentFormat AFormat) {
   TzaDiveDizuControlReportLink link(*model);
   for (auto _ : AState) {
     link.ConstructReport();
-    link.Print(*CreateQtPdfPrinter(pdf.string()));
+    link.Print(*CreatePdfPrinter(pdf.string()));
   }
   AState.counters["pages"] = link.Report().PageCount();
   AState.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(pdf));

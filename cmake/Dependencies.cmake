@@ -6,7 +6,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 set(VELMO_PKG_MODULES
-  freetype2 harfbuzz fontconfig icu-uc icu-i18n libxml-2.0 libzip zlib
+  freetype2 harfbuzz harfbuzz-subset fontconfig icu-uc icu-i18n libxml-2.0 libzip zlib
   libpcre2-16 libcrypto sqlite3)
 set(VELMO_ENGINE_LIBS)
 foreach(module IN LISTS VELMO_PKG_MODULES)

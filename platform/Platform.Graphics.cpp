@@ -1,5 +1,7 @@
 #include "platform/Platform.Graphics.h"
 
+#include "platform/pdf/Pdf.Canvas.h"
+
 #include "platform/Platform.SharedValue.h"
 
 #include <algorithm>
@@ -110,8 +112,10 @@ void TdxRegion::Exclude(const TdxRectF& ARect) {
   FRects = std::move(result);
 }
 
-std::unique_ptr<IdxPagedCanvasDevice> IdxCanvasFactory::CreatePdfDevice(const std::string&, const TdxSize&, float) {
-  throw EPlatformGraphicsError(u"NotImplemented");
+std::unique_ptr<IdxPagedCanvasDevice> IdxCanvasFactory::CreatePdfDevice(const std::string& AFileName,
+                                                                       const TdxSize& APageSize, float ADpi) {
+  return std::make_unique<TdxPdfCanvasDevice>(
+      AFileName, TdxSizeF{static_cast<float>(APageSize.cx), static_cast<float>(APageSize.cy)}, ADpi);
 }
 
 void SetCanvasFactory(std::shared_ptr<IdxCanvasFactory> AFactory) {

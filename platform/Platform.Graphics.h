@@ -182,8 +182,7 @@ public:
   // A device for measuring at the screen's resolution.
   virtual std::unique_ptr<IdxCanvasDevice> CreateScreenDevice() = 0;
   // Pages of APageSize device pixels at ADpi written to AFileName as PDF; the file
-  // is complete once the device is destroyed. Raises EPlatformGraphicsError
-  // "NotImplemented" where there is no PDF output.
+  // is complete once the device is destroyed.
   virtual std::unique_ptr<IdxPagedCanvasDevice> CreatePdfDevice(const std::string& AFileName, const TdxSize& APageSize,
                                                                 float ADpi);
 };

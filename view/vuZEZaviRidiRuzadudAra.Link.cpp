@@ -87,14 +87,16 @@ void TzaDiveDizuControlReportLink::ConstructReport() {
   BeforeCreateDocument();
   try {
     CreateDocument();
-    // Every page is drawn before the build ends and its printable goes.
-    if (FPrinting) FPrinting->Finish();
+    // Every page is drawn before the build ends and its printable goes (a print copy's
+    // pictures are drawn from it); the printer ends its document meanwhile.
+    if (FPrinting) FPrinting->EndDocument();
   } catch (...) {
     FPrinting.reset();
     AfterCreateDocument();
     throw;
   }
   AfterCreateDocument();
+  if (FPrinting) FPrinting->Finish();
 }
 
 void TzaDiveDizuControlReportLink::ConstructAndPrint(IdxPrinter& APrinter, TdxPrinterMeasurementUnits AUnits) {

@@ -15,8 +15,15 @@ void TdxReportPrintingThread::Add(TdxReportCell& APage, const TdxPrinterPageSett
   {
     const std::lock_guard lock(FLock);
     FPages.push_back(std::move(page));
+    ++FAdded;
   }
   FChanged.notify_one();
+}
+
+void TdxReportPrintingThread::EndDocument() {
+  Close(true);
+  std::unique_lock lock(FLock);
+  FDrawnChanged.wait(lock, [this] { return FDrawn == FAdded || FFailure; });
 }
 
 void TdxReportPrintingThread::Finish() {
@@ -24,7 +31,7 @@ void TdxReportPrintingThread::Finish() {
   if (FFailure) std::rethrow_exception(FFailure);
 }
 
-void TdxReportPrintingThread::Stop(bool AEndDocument) {
+void TdxReportPrintingThread::Close(bool AEndDocument) {
   {
     const std::lock_guard lock(FLock);
     FClosed = true;
@@ -32,6 +39,10 @@ void TdxReportPrintingThread::Stop(bool AEndDocument) {
     if (!AEndDocument) FPages.clear();
   }
   FChanged.notify_one();
+}
+
+void TdxReportPrintingThread::Stop(bool AEndDocument) {
+  Close(AEndDocument);
   FThread.join();
 }
 
@@ -47,13 +58,23 @@ bool TdxReportPrintingThread::Take(TPage& APage) {
 void TdxReportPrintingThread::Run() {
   try {
     TPage page;
-    while (Take(page)) FReport.DrawPage(*page.Cell, page.Fonts, FPrinter.NewPage(page.Settings));
+    while (Take(page)) {
+      FReport.DrawPage(*page.Cell, page.Fonts, FPrinter.NewPage(page.Settings));
+      {
+        const std::lock_guard lock(FLock);
+        ++FDrawn;
+      }
+      FDrawnChanged.notify_all();
+    }
     if (FEndDocument) FPrinter.EndDocument();
   } catch (...) {
     // The builder learns of it at Finish; the pages still coming are not drawn.
-    const std::lock_guard lock(FLock);
-    FFailure = std::current_exception();
-    FPages.clear();
-    FClosed = true;
+    {
+      const std::lock_guard lock(FLock);
+      FFailure = std::current_exception();
+      FPages.clear();
+      FClosed = true;
+    }
+    FDrawnChanged.notify_all();
   }
 }

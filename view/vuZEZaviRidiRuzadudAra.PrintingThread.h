@@ -22,6 +22,9 @@ public:
 
   // APage is complete and stays unchanged; it is drawn with the report's fonts as they are now.
   void Add(TdxReportCell& APage, const TdxPrinterPageSettings& ASettings);
+  // No page follows: the printer ends the document once the last is drawn. Returns when
+  // every page is drawn (or the drawing failed), while the printer may still end it.
+  void EndDocument();
   // Waits until every page is drawn and the document ended; rethrows the drawing's failure.
   void Finish();
 
@@ -35,13 +38,17 @@ private:
   void Run();
   // The next page to draw; false when there is none and none will come.
   bool Take(TPage& APage);
+  void Close(bool AEndDocument);
   void Stop(bool AEndDocument);
 
   const TdxReport& FReport;
   IdxPrinter& FPrinter;
   std::mutex FLock;
   std::condition_variable FChanged;
+  std::condition_variable FDrawnChanged;
   std::deque<TPage> FPages;
+  int64_t FAdded = 0;
+  int64_t FDrawn = 0;
   bool FClosed = false;
   bool FEndDocument = false;
   std::exception_ptr FFailure;

@@ -3,7 +3,6 @@
 #include "platform/Platform.FontFamilies.h"
 #include "platform/Platform.Screen.h"
 #include "platform/qt/Qt.ImageCodec.h"
-#include "platform/qt/Qt.PdfText.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -11,7 +10,6 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <QGlyphRun>
 #include <QRawFont>
 
@@ -208,68 +206,6 @@ private:
   QPainter FPainter;  // the base keeps only a reference to it
   TdxBitmap* FBitmap;
   QImage FImage;
-};
-
-// Paints pages into a PDF file; the writer finishes the file when it goes.
-class TPdfDevice : public IdxPagedCanvasDevice {
-public:
-  TPdfDevice(const std::string& AFileName, const TdxSize& APageSize, float ADpi)
-      : FFileName(AFileName), FWriter(QString::fromStdString(AFileName)),
-        FCanvas(FPainter, std::make_shared<TdxQtFaceCache>(), &FTextMap, TdxQtPainterUse::Exclusive,
-                std::make_shared<TdxQtImageCache>()) {
-    FWriter.setResolution(static_cast<int>(ADpi));
-    FWriter.setPageSize(QPageSize(QSizeF(APageSize.cx / ADpi, APageSize.cy / ADpi), QPageSize::Inch));
-    FWriter.setPageMargins(QMarginsF());
-    FPainter.begin(&FWriter);
-  }
-  ~TPdfDevice() override {
-    FCanvas.FlushGlyphs();
-    FPainter.end();
-    FTextMap.Apply(FFileName);
-  }
-
-  void NewPage() override {
-    FCanvas.FlushGlyphs();
-    FWriter.newPage();
-  }
-  float DpiX() const override { return FCanvas.DpiX(); }
-  float DpiY() const override { return FCanvas.DpiY(); }
-  void DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData& APen,
-                 const std::vector<TdxPointF>& APoints, bool AClosed) override {
-    FCanvas.DrawLines(ATransform, AClip, APen, APoints, AClosed);
-  }
-  void FillPolygons(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBrushData& ABrush,
-                    const std::vector<std::vector<TdxPointF>>& APolygons, TdxFillMode AFillMode) override {
-    FCanvas.FillPolygons(ATransform, AClip, ABrush, APolygons, AFillMode);
-  }
-  void DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData* APen,
-                   const TdxBrushData* ABrush, const TdxRectF& ABounds) override {
-    FCanvas.DrawEllipse(ATransform, AClip, APen, ABrush, ABounds);
-  }
-  void DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap& ABitmap, const TdxRectF& ADest,
-                  const TdxRectF& ASource, float AOpacity) override {
-    FCanvas.DrawBitmap(ATransform, AClip, ABitmap, ADest, ASource, AOpacity);
-  }
-  void DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string& AText,
-                  const TdxFontData& AFont, const TdxBrushData& ABrush, const TdxRectF& ALayout,
-                  const TdxStringFormatData& AFormat) override {
-    FCanvas.DrawString(ATransform, AClip, AText, AFont, ABrush, ALayout, AFormat);
-  }
-  TdxSizeF MeasureString(const std::u16string& AText, const TdxFontData& AFont, const TdxStringFormatData& AFormat,
-                         float AMaxWidth) override {
-    return FCanvas.MeasureString(AText, AFont, AFormat, AMaxWidth);
-  }
-  void SetRenderModes(const TdxRenderModes& AModes) override { FCanvas.SetRenderModes(AModes); }
-  void DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) override {
-    FCanvas.DrawGlyphRun(ATransform, AClip, ARun);
-  }
-
-private:
-  std::string FFileName;
-  QPdfWriter FWriter;
-  QPainter FPainter;
-  TdxPdfTextMap FTextMap;
-  TdxQtCanvasDevice FCanvas;  // draws with FPainter
 };
 
 QImage ImageAt(int AWidth, int AHeight, float ADpiX, float ADpiY) {
@@ -529,7 +465,6 @@ void TdxQtCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegio
     if (!font.isValid()) return;
     FPending = TPendingGlyphs{ARun.FontFile, ARun.Size, ARun.Color, ATransform, AClip, font, {}, {}};
   }
-  if (FTextMap) FTextMap->Add(ARun, FPending->Font);
   AppendGlyphs(ARun, FPending->Glyphs, FPending->Positions);
   // Others paint between a shared painter's calls.
   if (Shared()) FlushGlyphs();
@@ -556,11 +491,6 @@ std::unique_ptr<IdxCanvasDevice> TdxQtCanvasFactory::CreateBitmapDevice(TdxBitma
 std::unique_ptr<IdxCanvasDevice> TdxQtCanvasFactory::CreateScreenDevice() {
   const float dpi = GetScreenLogicalDpiY();
   return std::make_unique<TImageDevice>(nullptr, ImageAt(1, 1, dpi, dpi));
-}
-
-std::unique_ptr<IdxPagedCanvasDevice> TdxQtCanvasFactory::CreatePdfDevice(const std::string& AFileName,
-                                                                          const TdxSize& APageSize, float ADpi) {
-  return std::make_unique<TPdfDevice>(AFileName, APageSize, ADpi > 0 ? ADpi : 96);
 }
 
 void InstallQtCanvas() {

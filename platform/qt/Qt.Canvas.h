@@ -13,8 +13,6 @@
 #include <unordered_map>
 #include <utility>
 
-class TdxPdfTextMap;
-
 // The faces glyph runs are drawn in, by file and pixel size. Loading a face reads its
 // file, and each face of a size keeps its own glyph cache: a window that keeps one for
 // all its paints rasterises each glyph once, not at every paint. Faces of collections
@@ -59,14 +57,12 @@ enum class TdxQtPainterUse : uint8_t { Shared, Exclusive };
 // Draws with a QPainter that its owner keeps active while the device lives.
 class TdxQtCanvasDevice : public IdxCanvasDevice {
 public:
-  // ATextMap, for a PDF, records the text of the glyph runs drawn.
-  explicit TdxQtCanvasDevice(QPainter& APainter, TdxPdfTextMap* ATextMap = nullptr,
-                             TdxQtPainterUse AUse = TdxQtPainterUse::Shared)
-      : TdxQtCanvasDevice(APainter, std::make_shared<TdxQtFaceCache>(), ATextMap, AUse) {}
+  explicit TdxQtCanvasDevice(QPainter& APainter, TdxQtPainterUse AUse = TdxQtPainterUse::Shared)
+      : TdxQtCanvasDevice(APainter, std::make_shared<TdxQtFaceCache>(), AUse) {}
   // Faces, and pictures, the caller keeps beyond the device's life (on its own thread only).
-  TdxQtCanvasDevice(QPainter& APainter, std::shared_ptr<TdxQtFaceCache> AFaces, TdxPdfTextMap* ATextMap = nullptr,
+  TdxQtCanvasDevice(QPainter& APainter, std::shared_ptr<TdxQtFaceCache> AFaces,
                     TdxQtPainterUse AUse = TdxQtPainterUse::Shared, std::shared_ptr<TdxQtImageCache> AImages = {})
-      : FPainter(APainter), FTextMap(ATextMap), FFaces(std::move(AFaces)), FImages(std::move(AImages)), FUse(AUse) {}
+      : FPainter(APainter), FFaces(std::move(AFaces)), FImages(std::move(AImages)), FUse(AUse) {}
   ~TdxQtCanvasDevice() override { FlushGlyphs(); }
 
   float DpiX() const override;
@@ -103,7 +99,6 @@ private:
   bool ContinuesGlyphs(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) const;
 
   QPainter& FPainter;
-  TdxPdfTextMap* FTextMap;
   TdxRenderModes FRenderModes;
   std::shared_ptr<TdxQtFaceCache> FFaces;
   std::shared_ptr<TdxQtImageCache> FImages;  // may be null
@@ -132,8 +127,6 @@ class TdxQtCanvasFactory : public IdxCanvasFactory {
 public:
   std::unique_ptr<IdxCanvasDevice> CreateBitmapDevice(TdxBitmap& ABitmap) override;
   std::unique_ptr<IdxCanvasDevice> CreateScreenDevice() override;
-  std::unique_ptr<IdxPagedCanvasDevice> CreatePdfDevice(const std::string& AFileName, const TdxSize& APageSize,
-                                                        float ADpi) override;
 };
 
 void InstallQtCanvas();

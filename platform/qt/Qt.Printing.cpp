@@ -3,7 +3,6 @@
 #include "platform/Platform.Canvas.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
-#include "platform/qt/Qt.PdfText.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -31,7 +30,7 @@ QPageLayout PageLayoutOf(const TdxPrinterPageSettings& ASettings) {
 
 class TQtPrinter : public IdxPrinter {
 public:
-  explicit TQtPrinter(QPrinter& APrinter, TdxPdfTextMap* ATextMap = nullptr) : FPrinter(APrinter), FTextMap(ATextMap) {}
+  explicit TQtPrinter(QPrinter& APrinter) : FPrinter(APrinter) {}
   ~TQtPrinter() override { EndDocument(); }
 
   // Each page's device keeps the painter's state between its calls; the page starts from
@@ -45,7 +44,7 @@ public:
       throw EPlatformGraphicsError(u"The printer cannot start printing");
     FPainter.save();
     FCanvas.emplace(
-        std::make_shared<TdxQtCanvasDevice>(FPainter, FFaces, FTextMap, TdxQtPainterUse::Exclusive, FImages));
+        std::make_shared<TdxQtCanvasDevice>(FPainter, FFaces, TdxQtPainterUse::Exclusive, FImages));
     return *FCanvas;
   }
   void EndDocument() override {
@@ -62,7 +61,6 @@ private:
   }
 
   QPrinter& FPrinter;
-  TdxPdfTextMap* FTextMap;
   // One for the whole document: loading a face reads its file and asks the font database.
   std::shared_ptr<TdxQtFaceCache> FFaces = std::make_shared<TdxQtFaceCache>();
   std::shared_ptr<TdxQtImageCache> FImages = std::make_shared<TdxQtImageCache>();
@@ -70,39 +68,10 @@ private:
   std::optional<TdxGPCanvas> FCanvas;
 };
 
-class TQtPdfPrinter final : public IdxPrinter {
-public:
-  explicit TQtPdfPrinter(const std::string& AFileName)
-      : FFileName(AFileName), FPrinter(QPrinter::HighResolution), FPages(FPrinter, &FTextMap) {
-    FPrinter.setOutputFormat(QPrinter::PdfFormat);
-    FPrinter.setOutputFileName(QString::fromStdString(AFileName));
-  }
-  ~TQtPdfPrinter() override { EndDocument(); }
-  TdxGPCanvas& NewPage(const TdxPrinterPageSettings& ASettings) override {
-    FEnded = false;
-    return FPages.NewPage(ASettings);
-  }
-  void EndDocument() override {
-    FPages.EndDocument();
-    if (!FEnded) FTextMap.Apply(FFileName);
-    FEnded = true;
-  }
-
-private:
-  std::string FFileName;
-  TdxPdfTextMap FTextMap;
-  QPrinter FPrinter;
-  TQtPrinter FPages;  // draws on FPrinter
-  bool FEnded = true;
-};
-
 }  // namespace
 
 std::unique_ptr<IdxPrinter> CreateQtPrinter(QPrinter& APrinter) { return std::make_unique<TQtPrinter>(APrinter); }
 
-std::unique_ptr<IdxPrinter> CreateQtPdfPrinter(const std::string& AFileName) {
-  return std::make_unique<TQtPdfPrinter>(AFileName);
-}
 
 bool TdxQtPrintDialog::Execute(TdxPrintDialogData& AData) {
   QPrintDialog dialog(&FPrinter, FParent);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Printing on Qt Print Support: a printer over a QPrinter (PDF files the tested path),
-// the print dialog over QPrintDialog and a preview widget that prints into itself.
+// Printing on Qt Print Support: a printer over a QPrinter, the print dialog over
+// QPrintDialog and a preview widget that prints into itself. PDF files are written by
+// our own writer (platform/pdf).
 
 #include "platform/Platform.Printing.h"
 
@@ -15,8 +16,6 @@ class QWidget;
 
 // Draws the pages on APrinter, which must outlive it; each page's paper is set before it starts.
 std::unique_ptr<IdxPrinter> CreateQtPrinter(QPrinter& APrinter);
-// A printer that writes a PDF file; the file is complete after EndDocument.
-std::unique_ptr<IdxPrinter> CreateQtPdfPrinter(const std::string& AFileName);
 
 class TdxQtPrintDialog final : public IdxPrintDialog {
 public:

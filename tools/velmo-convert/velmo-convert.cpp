@@ -19,10 +19,10 @@
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/pdf/Pdf.Canvas.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.ImageCodec.h"
-#include "platform/qt/Qt.Printing.h"
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 #include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
@@ -108,7 +108,7 @@ private:
 // out and turned into report pages, each painted as soon as it is laid out; the milliseconds.
 double WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
   KeptReport = new TzaDiveDizuControlReportLink(AModel);
-  return MillisecondsOf([&] { KeptReport->ConstructAndPrint(*CreateQtPdfPrinter(AFileName.string())); });
+  return MillisecondsOf([&] { KeptReport->ConstructAndPrint(*CreatePdfPrinter(AFileName.string())); });
 }
 
 void Save(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {

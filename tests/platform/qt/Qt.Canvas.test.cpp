@@ -6,6 +6,7 @@
 #include "platform/qt/Qt.ImageCodec.h"
 #include "platform/qt/QtTestApplication.h"
 #include "support/CommandOutput.h"
+#include "support/GlyphRunSupport.h"
 #include "support/MetafileTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -49,32 +50,9 @@ protected:
   }
 };
 
+using velmo::test::FontOf;
+using velmo::test::PlacedRun;
 using velmo::test::TWmfBuilder;
-
-TdxPlatformFontHandle FontOf(std::u16string AName) {
-  TdxFontRequest request;
-  request.FaceName = std::move(AName);
-  request.EmHeight = 40;
-  return CreatePlatformFont(request);
-}
-
-// AText placed in AFont's own face and made a run with its text and clusters.
-TdxGlyphRunData PlacedRun(const IdxPlatformFont& AFont, const std::u16string& AText, float AY) {
-  TdxPlacedGlyphs glyphs;
-  TdxCharacterPlacement placement;
-  placement.Glyphs = &glyphs;
-  AFont.GetCharacterPlacement(AText, {TdxCharacterPlacementOption::UseKerning, TdxCharacterPlacementOption::Ligate}, 0,
-                              placement);
-  TdxGlyphRunData run;
-  run.FontFile = AFont.GetFontFile().Path;
-  run.Size = 40;
-  run.Origin = {20, AY};
-  run.Glyphs = glyphs.Indices;
-  run.Advances.assign(glyphs.Advances.begin(), glyphs.Advances.end());
-  run.Text = AText;
-  run.Clusters = glyphs.Clusters;
-  return run;
-}
 
 TEST_F(QtCanvasTest, FillsWithinTheClipAndTheTransform) {
   const TdxGPSolidBrush red(Red);
@@ -446,7 +424,7 @@ TEST_F(QtCanvasTest, ExclusivePaintingKeepsTheOrderOfGlyphRunsAndOtherDrawing) {
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    TdxGPCanvas canvas(std::make_shared<TdxQtCanvasDevice>(painter, nullptr, TdxQtPainterUse::Exclusive));
+    TdxGPCanvas canvas(std::make_shared<TdxQtCanvasDevice>(painter, TdxQtPainterUse::Exclusive));
     canvas.DrawGlyphRun(h(5, Blue));
     const TdxGPSolidBrush white(0xFFFFFFFF);
     canvas.FillRectangle(&white, {0, 0, 50, 50});  // covers the first H
@@ -465,128 +443,6 @@ TEST_F(QtCanvasTest, ExclusivePaintingKeepsTheOrderOfGlyphRunsAndOtherDrawing) {
   EXPECT_GT(inkOf(100, qRgb(255, 0, 0)), 50);
   EXPECT_EQ(inkOf(100, qRgb(0, 0, 255)), 0);
   EXPECT_GT(inkOf(150, qRgb(0, 0, 255)), 50);
-}
-
-TEST_F(QtCanvasTest, ThePdfDeviceWritesOnePagePerPageDrawn) {
-  const std::string path = ::testing::TempDir() + "velmo-canvas.pdf";
-  {
-    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
-    auto& device = static_cast<IdxPagedCanvasDevice&>(canvas.Device());
-    EXPECT_FLOAT_EQ(canvas.DpiX(), 96);
-    const TdxGPSolidBrush red(Red);
-    canvas.FillRectangle(&red, {10, 10, 100, 100});
-    device.NewPage();
-    canvas.FillRectangle(&red, {10, 10, 100, 100});
-  }
-  QFile file(QString::fromStdString(path));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray data = file.readAll();
-  EXPECT_TRUE(data.startsWith("%PDF"));
-  EXPECT_EQ(data.count("/Type /Page\n"), 2);
-  std::remove(path.c_str());
-}
-
-// A picture drawn on every page (a header's logo) is one picture of the file, however
-// often and from however many copies of its pixels it is drawn; another picture of the
-// same size is another.
-TEST_F(QtCanvasTest, ThePdfHoldsEachPictureOnceWhateverTheNumberOfPagesItIsDrawnOn) {
-  const std::string path = ::testing::TempDir() + "velmo-canvas-pictures.pdf";
-  const TdxBitmap logo = TdxBitmap::Create(40, 30, Red);
-  TdxBitmap other = TdxBitmap::Create(40, 30, Red);
-  other.Pixel(39, 29) = Blue;
-  {
-    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
-    auto& device = static_cast<IdxPagedCanvasDevice&>(canvas.Device());
-    for (int page = 0; page < 3; ++page) {
-      if (page > 0) device.NewPage();
-      const TdxBitmap copy = logo;
-      canvas.DrawBitmap(copy, {10, 10, 40, 30}, {0, 0, 40, 30});
-      canvas.DrawBitmap(other, {60, 10, 40, 30}, {0, 0, 40, 30});
-    }
-  }
-  QFile file(QString::fromStdString(path));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray data = file.readAll();
-  EXPECT_EQ(data.count("/Type /Page\n"), 3);
-  EXPECT_EQ(data.count("/Subtype /Image"), 2);
-  std::remove(path.c_str());
-}
-
-// Carlito's ligatures printed: the PDF's text of each glyph is what it was drawn
-// for ("ffi" reads "ffi", not "\uFB03", and "tt" not nothing), on every page.
-TEST_F(QtCanvasTest, ThePdfsTextIsTheTextTheGlyphsWereDrawnFor) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
-  const TdxPlatformFontHandle font = FontOf(u"Calibri");
-  ASSERT_TRUE(font);
-  const std::string path = ::testing::TempDir() + "velmo-canvas-text.pdf";
-  {
-    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
-    canvas.DrawGlyphRun(PlacedRun(*font, u"Bottom little coffee", 100));
-    static_cast<IdxPagedCanvasDevice&>(canvas.Device()).NewPage();
-    canvas.DrawGlyphRun(PlacedRun(*font, u"attic fits office waffle", 100));
-  }
-  EXPECT_EQ(OutputOf("pdftotext -f 1 -l 1 '" + path + "' -"), "Bottom little coffee\n\n\f");
-  EXPECT_EQ(OutputOf("pdftotext -f 2 -l 2 '" + path + "' -"), "attic fits office waffle\n\n\f");
-  EXPECT_NE(OutputOf("pdfinfo '" + path + "'").find("Pages:           2"), std::string::npos);
-  std::remove(path.c_str());
-}
-
-// A cluster of several glyphs: DejaVu Sans draws alef with hamza below and kasra
-// as the letter's glyph and the mark's, which also stands alone under beh. Each
-// character reads back once: the mark's glyph is not the whole cluster's text.
-TEST_F(QtCanvasTest, TheGlyphsOfAClusterOfSeveralReadAsTheirOwnCharacters) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
-  const TdxPlatformFontHandle font = FontOf(u"DejaVu Sans");
-  ASSERT_TRUE(font);
-  const std::u16string text = u"\u0628\u0650 \u0625\u0650";  // drawn right to left: the cluster first
-  const TdxGlyphRunData run = PlacedRun(*font, text, 100);
-  ASSERT_EQ(run.Glyphs.size(), 5u);
-  ASSERT_EQ(std::count(run.Clusters.begin(), run.Clusters.end(), 3), 2) << "the letter and its mark, one cluster";
-  const std::string path = ::testing::TempDir() + "velmo-canvas-cluster.pdf";
-  {
-    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
-    canvas.DrawGlyphRun(run);
-  }
-  std::u16string read = Utf8ToUtf16(OutputOf("pdftotext '" + path + "' -"));
-  // Not the blanks, nor the direction marks pdftotext puts around right-to-left text.
-  std::erase_if(read, [](char16_t AUnit) { return AUnit <= u' ' || (AUnit >= u'\u202A' && AUnit <= u'\u202E'); });
-  std::sort(read.begin(), read.end());
-  EXPECT_EQ(read, u"\u0625\u0628\u0650\u0650") << Utf16ToUtf8(read);
-  std::remove(path.c_str());
-}
-
-// A string drawn before the run numbers the face's glyphs apart from the map's record, so
-// the face keeps the engine's character map; its ligatures still read as their letters.
-TEST_F(QtCanvasTest, LigaturesReadAsLettersWhereTheFacesNumberingIsNotTheRecordedOne) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
-  TdxFontRequest request;
-  request.FaceName = u"Calibri";
-  request.EmHeight = 40;
-  const TdxPlatformFontHandle font = CreatePlatformFont(request);
-  ASSERT_TRUE(font);
-  const std::u16string text = u"fits office";
-  TdxPlacedGlyphs glyphs;
-  TdxCharacterPlacement placement;
-  placement.Glyphs = &glyphs;
-  font->GetCharacterPlacement(text, {TdxCharacterPlacementOption::Ligate}, 0, placement);
-  TdxGlyphRunData run;
-  run.FontFile = font->GetFontFile().Path;
-  run.Size = 40;
-  run.Origin = {20, 300};
-  run.Glyphs = glyphs.Indices;
-  run.Advances.assign(glyphs.Advances.begin(), glyphs.Advances.end());
-  run.Text = text;
-  run.Clusters = glyphs.Clusters;
-  const std::string path = ::testing::TempDir() + "velmo-canvas-ligatures-" + std::to_string(getpid()) + ".pdf";
-  {
-    TdxGPCanvas canvas(std::shared_ptr<IdxCanvasDevice>(GetCanvasFactory().CreatePdfDevice(path, {816, 1056}, 96)));
-    const TdxGPSolidBrush black(0xFF000000);
-    canvas.DrawString(u"Quay", TdxGPFont(u"Calibri", 40, 0, TdxGraphicUnit::guPixel), &black, {20, 20, 400, 100},
-                      nullptr);
-    canvas.DrawGlyphRun(run);
-  }
-  EXPECT_EQ(OutputOf("pdftotext '" + path + "' -"), "Quay\n\nfits office\n\n\f");
-  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -7,10 +7,11 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
+#include "platform/pdf/Pdf.Canvas.h"
+#include "platform/qt/Qt.Printing.h"
 #include "platform/Platform.Stream.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
-#include "platform/qt/Qt.Printing.h"
 #include "support/CommandOutput.h"
 #include "support/MetafileTestSupport.h"
 #include "support/TestSupport.h"
@@ -72,7 +73,7 @@ protected:
   void Print() {
     TzaDiveDizuControlReportLink link(Control);
     link.ConstructReport();
-    link.Print(*CreateQtPdfPrinter(FileName));
+    link.Print(*CreatePdfPrinter(FileName));
   }
   // The first page as pdftoppm draws it at 96 DPI.
   QImage FirstPage() const {
@@ -307,7 +308,7 @@ TEST_F(PrintedPdfTest, APageFieldInTheBodyShowsItsOwnPageWhenTheDocumentIsPrinte
   GetDocumentFileService()->LoadDocumentFile(document, DataPath() / "docx" / "page-field-in-body.docx");
   TzaDiveDizuControlReportLink link(document);
   link.ConstructReport();
-  link.Print(*CreateQtPdfPrinter(FileName));
+  link.Print(*CreatePdfPrinter(FileName));
   EXPECT_EQ(OutputOf("pdftotext '" + FileName + "' - | tr -s '\\n' ' '"), "First 1 \fSecond 2 \fThird 3 \f");
 }
 

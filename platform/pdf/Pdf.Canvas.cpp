@@ -1,0 +1,677 @@
+#include "platform/pdf/Pdf.Canvas.h"
+
+#include "platform/Platform.Canvas.h"
+#include "platform/Platform.Compression.h"
+#include "platform/Platform.Fonts.h"
+#include "platform/pdf/Pdf.Fonts.h"
+#include "platform/pdf/Pdf.Images.h"
+#include "platform/pdf/Pdf.Writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+using PdfSyntax::Number;
+using PdfSyntax::Reference;
+
+constexpr double PointsPerInch = 72;
+// The control points of a quarter circle of radius 1 drawn as one cubic curve.
+constexpr double QuarterCircle = 0.5522847498;
+// The samples of a bell-shaped blend, peaking at its focus.
+constexpr int BellSamples = 32;
+constexpr double BellSigma = 0.25;
+
+std::string MatrixText(const TdxMatrix& M) {
+  return Number(M.M11) + " " + Number(M.M12) + " " + Number(M.M21) + " " + Number(M.M22) + " " + Number(M.DX) + " " +
+         Number(M.DY);
+}
+
+std::string ColourText(uint32_t AArgb) {
+  const auto part = [AArgb](int AShift) { return Number(((AArgb >> AShift) & 0xFF) / 255.0); };
+  return part(16) + " " + part(8) + " " + part(0);
+}
+
+std::string PointText(const TdxPointF& APoint) {
+  return Number(APoint.X) + " " + Number(APoint.Y);
+}
+
+std::string PathOf(const std::vector<TdxPointF>& APoints, bool AClosed) {
+  std::string path;
+  for (size_t i = 0; i < APoints.size(); ++i) path += PointText(APoints[i]) + (i == 0 ? " m\n" : " l\n");
+  if (AClosed && !APoints.empty()) path += "h\n";
+  return path;
+}
+
+// The rectangle whose corners, from the top left clockwise, APoints are; none for any other shape.
+std::optional<TdxRectF> RectangleOf(const std::vector<TdxPointF>& APoints) {
+  if (APoints.size() != 4) return std::nullopt;
+  const TdxPointF& topLeft = APoints[0];
+  const TdxPointF& bottomRight = APoints[2];
+  if (APoints[1].Y != topLeft.Y || APoints[1].X != bottomRight.X || APoints[3].X != topLeft.X ||
+      APoints[3].Y != bottomRight.Y || topLeft.X >= bottomRight.X || topLeft.Y >= bottomRight.Y)
+    return std::nullopt;
+  return TdxRectF{topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+}
+
+std::string RectangleText(const TdxRectF& ARect) {
+  return Number(ARect.Left) + " " + Number(ARect.Top) + " " + Number(ARect.Width()) + " " + Number(ARect.Height()) +
+         " re\n";
+}
+
+std::string EllipseOf(const TdxRectF& ABounds) {
+  const double rx = ABounds.Width() / 2, ry = ABounds.Height() / 2;
+  const double cx = ABounds.Left + rx, cy = ABounds.Top + ry;
+  const double kx = rx * QuarterCircle, ky = ry * QuarterCircle;
+  const auto point = [](double AX, double AY) { return Number(AX) + " " + Number(AY); };
+  return point(cx + rx, cy) + " m\n" + point(cx + rx, cy + ky) + " " + point(cx + kx, cy + ry) + " " +
+         point(cx, cy + ry) + " c\n" + point(cx - kx, cy + ry) + " " + point(cx - rx, cy + ky) + " " +
+         point(cx - rx, cy) + " c\n" + point(cx - rx, cy - ky) + " " + point(cx - kx, cy - ry) + " " +
+         point(cx, cy - ry) + " c\n" + point(cx + kx, cy - ry) + " " + point(cx + rx, cy - ky) + " " +
+         point(cx + rx, cy) + " c\nh\n";
+}
+
+// The dashes of a pen in its widths, as the screen draws them.
+std::vector<float> DashesOf(const TdxPenData& APen) {
+  switch (APen.DashStyle) {
+    case TdxDashStyle::Dash: return {4, 2};
+    case TdxDashStyle::Dot: return {1, 2};
+    case TdxDashStyle::DashDot: return {4, 2, 1, 2};
+    case TdxDashStyle::DashDotDot: return {4, 2, 1, 2, 1, 2};
+    case TdxDashStyle::Custom: return APen.DashPattern;
+    case TdxDashStyle::Solid: break;
+  }
+  return {};
+}
+
+uint32_t Blend(uint32_t AFrom, uint32_t ATo, double AFactor) {
+  uint32_t result = 0xFF000000;
+  for (const int shift : {16, 8, 0}) {
+    const double from = (AFrom >> shift) & 0xFF, to = (ATo >> shift) & 0xFF;
+    result |= static_cast<uint32_t>(std::lround(std::clamp(from + (to - from) * AFactor, 0.0, 255.0))) << shift;
+  }
+  return result;
+}
+
+std::string ExponentialFunction(uint32_t AFrom, uint32_t ATo) {
+  return "<< /FunctionType 2 /Domain [0 1] /C0 [" + ColourText(AFrom) + "] /C1 [" + ColourText(ATo) + "] /N 1 >>";
+}
+
+// The colours of a gradient along its axis: from the first colour to the second, or a bell
+// peaking at the focus.
+std::string GradientFunction(const TdxBrushData& ABrush) {
+  if (!ABrush.SigmaBell) return ExponentialFunction(ABrush.Color, ABrush.EndColor);
+  const double focus = ABrush.SigmaBell->X, scale = ABrush.SigmaBell->Y;
+  const auto colourAt = [&](double AX) {
+    return Blend(ABrush.Color, ABrush.EndColor,
+                 scale * std::exp(-(AX - focus) * (AX - focus) / (2 * BellSigma * BellSigma)));
+  };
+  std::string functions, bounds, encode;
+  for (int i = 0; i < BellSamples; ++i) {
+    const double from = static_cast<double>(i) / BellSamples, to = static_cast<double>(i + 1) / BellSamples;
+    functions += ExponentialFunction(colourAt(from), colourAt(to)) + " ";
+    if (i > 0) bounds += Number(from) + " ";
+    encode += "0 1 ";
+  }
+  return "<< /FunctionType 3 /Domain [0 1] /Functions [" + functions + "] /Bounds [" + bounds + "] /Encode [" +
+         encode + "] >>";
+}
+
+// A rectangle's gradient axis for each mode: across, down, and along either diagonal.
+std::array<TdxPointF, 2> GradientAxis(const TdxBrushData& ABrush) {
+  const TdxRectF& b = ABrush.Bounds;
+  const float midX = b.Left + b.Width() / 2, midY = b.Top + b.Height() / 2;
+  switch (ABrush.Mode) {
+    case TdxLinearGradientMode::Vertical: return {TdxPointF{midX, b.Top}, TdxPointF{midX, b.Bottom}};
+    case TdxLinearGradientMode::ForwardDiagonal: return {TdxPointF{b.Left, b.Top}, TdxPointF{b.Right, b.Bottom}};
+    case TdxLinearGradientMode::BackwardDiagonal: return {TdxPointF{b.Right, b.Top}, TdxPointF{b.Left, b.Bottom}};
+    case TdxLinearGradientMode::Horizontal: break;
+  }
+  return {TdxPointF{b.Left, midY}, TdxPointF{b.Right, midY}};
+}
+
+uint8_t AlphaOf(uint32_t AArgb) {
+  return static_cast<uint8_t>(AArgb >> 24);
+}
+
+// The part ASource of ABitmap, in whole pixels within it.
+TdxBitmap Cropped(const TdxBitmap& ABitmap, const TdxRectF& ASource) {
+  const int32_t left = std::clamp(static_cast<int32_t>(std::floor(ASource.Left)), 0, ABitmap.Width);
+  const int32_t top = std::clamp(static_cast<int32_t>(std::floor(ASource.Top)), 0, ABitmap.Height);
+  const int32_t right = std::clamp(static_cast<int32_t>(std::ceil(ASource.Right)), left, ABitmap.Width);
+  const int32_t bottom = std::clamp(static_cast<int32_t>(std::ceil(ASource.Bottom)), top, ABitmap.Height);
+  TdxBitmap part;
+  part.Width = right - left;
+  part.Height = bottom - top;
+  part.Pixels.reserve(static_cast<size_t>(part.Width) * part.Height);
+  for (int32_t y = top; y < bottom; ++y)
+    part.Pixels.insert(part.Pixels.end(), &ABitmap.Pixels[static_cast<size_t>(y) * ABitmap.Width + left],
+                       &ABitmap.Pixels[static_cast<size_t>(y) * ABitmap.Width + right]);
+  return part;
+}
+
+bool Whole(const TdxBitmap& ABitmap, const TdxRectF& ASource) {
+  return ASource.Left <= 0 && ASource.Top <= 0 && ASource.Right >= ABitmap.Width && ASource.Bottom >= ABitmap.Height;
+}
+
+// A string laid out in lines within a width, in world units, as glyph runs of the faces
+// that have its characters.
+class TStringLayout {
+public:
+  TStringLayout(const std::u16string& AText, const TdxFontData& AFont, const TdxStringFormatData& AFormat,
+                float AWidth) {
+    TdxFontRequest request;
+    request.FaceName = AFont.FamilyName;
+    request.EmHeight = std::max(AFont.Size, 0.01f);
+    request.Weight = (AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Bold)) ? 700 : 400;
+    request.Italic = AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Italic);
+    FFont = CreatePlatformFont(request);
+    if (!FFont) return;
+    const TdxTextMetric metrics = FFont->GetTextMetrics();
+    FAscent = static_cast<float>(metrics.Ascent);
+    FLineHeight = static_cast<float>(metrics.Ascent + metrics.Descent);
+    BreakLines(AText, AFormat.NoWrap ? 0 : AWidth);
+  }
+
+  const IdxPlatformFont* Font() const { return FFont.get(); }
+  TdxSizeF Size() const {
+    float width = 0;
+    for (const TLine& line : FLines) width = std::max(width, line.Width);
+    return {width, FLineHeight * static_cast<float>(FLines.size())};
+  }
+  // The runs of each line placed in ALayout by the format's alignments.
+  std::vector<TdxGlyphRunData> Runs(const TdxRectF& ALayout, const TdxStringFormatData& AFormat, uint32_t AColor) const {
+    static constexpr float Share[] = {0, 0.5f, 1};
+    std::vector<TdxGlyphRunData> runs;
+    const float top = ALayout.Top + (ALayout.Height() - Size().cy) * Share[static_cast<size_t>(AFormat.LineAlignment)];
+    for (size_t i = 0; i < FLines.size(); ++i) {
+      const TLine& line = FLines[i];
+      float x = ALayout.Left + (ALayout.Width() - line.Width) * Share[static_cast<size_t>(AFormat.Alignment)];
+      const float baseline = top + FLineHeight * static_cast<float>(i) + FAscent;
+      for (const TdxGlyphFaceSpan& span : SplitGlyphsByFace(line.Glyphs, FFont->GetFontFile(), line.Text.size())) {
+        TdxGlyphRunData run;
+        run.FontFile = span.File.Path;
+        run.Size = FFont->GetEmHeight();
+        run.Color = AColor;
+        run.Origin = {x, baseline};
+        run.Text = FFont->GetShownText(std::u16string_view(line.Text).substr(span.TextStart, span.TextEnd - span.TextStart));
+        for (size_t g = span.First; g < span.End; ++g) {
+          run.Glyphs.push_back(line.Glyphs.Indices[g]);
+          run.Advances.push_back(static_cast<float>(line.Glyphs.Advances[g]));
+          run.Clusters.push_back(line.Glyphs.Clusters[g] - span.TextStart);
+          x += run.Advances.back();
+        }
+        runs.push_back(std::move(run));
+      }
+    }
+    return runs;
+  }
+  // Where the lines of underline and strike-out lie on each line, relative to its baseline.
+  float Ascent() const { return FAscent; }
+  float LineHeight() const { return FLineHeight; }
+  size_t LineCount() const { return FLines.size(); }
+  float LineWidth(size_t ALine) const { return FLines[ALine].Width; }
+
+private:
+  struct TLine {
+    std::u16string Text;
+    TdxPlacedGlyphs Glyphs;
+    float Width = 0;
+  };
+
+  TLine Placed(std::u16string AText) const {
+    TLine line;
+    line.Text = std::move(AText);
+    TdxCharacterPlacement placement;
+    placement.Glyphs = &line.Glyphs;
+    FFont->GetCharacterPlacement(line.Text, {TdxCharacterPlacementOption::UseKerning, TdxCharacterPlacementOption::Ligate},
+                                 0, placement);
+    line.Width = static_cast<float>(placement.Width);
+    return line;
+  }
+
+  // Lines at the text's line breaks, and, within AWidth (0: unlimited), at the last space
+  // that fits (a word longer than the width stands alone).
+  void BreakLines(const std::u16string& AText, float AWidth) {
+    size_t start = 0;
+    while (start <= AText.size()) {
+      size_t end = AText.find_first_of(u"\r\n", start);
+      if (end == std::u16string::npos) end = AText.size();
+      BreakParagraph(AText.substr(start, end - start), AWidth);
+      if (end < AText.size() && AText[end] == u'\r' && end + 1 < AText.size() && AText[end + 1] == u'\n') ++end;
+      start = end + 1;
+    }
+  }
+  void BreakParagraph(std::u16string AText, float AWidth) {
+    while (true) {
+      TLine line = Placed(AText);
+      if (AWidth <= 0 || line.Width <= AWidth) {
+        FLines.push_back(std::move(line));
+        return;
+      }
+      size_t cut = AText.size();
+      while (true) {
+        const size_t space = AText.rfind(u' ', cut == 0 ? 0 : cut - 1);
+        if (space == std::u16string::npos || space == 0) {
+          cut = 0;
+          break;
+        }
+        cut = space;
+        if (Placed(AText.substr(0, cut)).Width <= AWidth) break;
+      }
+      if (cut == 0) cut = std::min(AText.find(u' ', 1), AText.size());
+      FLines.push_back(Placed(AText.substr(0, cut)));
+      while (cut < AText.size() && AText[cut] == u' ') ++cut;
+      if (cut >= AText.size()) return;
+      AText.erase(0, cut);
+    }
+  }
+
+  TdxPlatformFontHandle FFont;
+  float FAscent = 0;
+  float FLineHeight = 0;
+  std::vector<TLine> FLines;
+};
+
+}  // namespace
+
+TdxPdfCanvasDevice::TdxPdfCanvasDevice(const std::string& AFileName, const TdxSizeF& APageSize, float ADpi)
+    : FWriter(std::make_unique<TdxPdfWriter>(AFileName)), FFonts(std::make_unique<TdxPdfFonts>()),
+      FImages(std::make_unique<TdxPdfImages>()), FDpi(ADpi > 0 ? ADpi : 96) {
+  FPagesObject = FWriter->Reserve();
+  StartPage(APageSize);
+}
+
+TdxPdfCanvasDevice::~TdxPdfCanvasDevice() {
+  try {
+    Finish();
+  } catch (const EPlatformException&) {
+    // The writer removed the incomplete file.
+  }
+}
+
+void TdxPdfCanvasDevice::StartPage(const TdxSizeF& ASize) {
+  FPages.push_back({ASize, {}, {}});
+  FContent.clear();
+  FResources.clear();
+  FState = {};
+  FText.reset();
+  // Device pixels from the top left corner, down the page.
+  const double scale = PointsPerInch / FDpi;
+  Put(Number(scale) + " 0 0 " + Number(-scale) + " 0 " + Number(ASize.cy * scale) + " cm\n");
+}
+
+void TdxPdfCanvasDevice::EndPage() {
+  EndText();
+  if (FState.Clip) Put("Q\n");
+  TPage& page = FPages.back();
+  std::string resources = "<<\n";
+  for (const auto& [kind, names] : FResources) {
+    resources += "/" + kind + " <<";
+    for (const auto& [name, object] : names) resources += " /" + name + " " + Reference(object);
+    resources += " >>\n";
+  }
+  page.Resources = resources + ">>";
+  page.Content = std::async(std::launch::async, [content = std::move(FContent)] {
+    return ZlibCompress({reinterpret_cast<const uint8_t*>(content.data()), content.size()});
+  });
+  FContent.clear();
+}
+
+void TdxPdfCanvasDevice::NewPage() {
+  const TdxSizeF size = FPages.back().Size;  // a copy: the list grows
+  NewPage(size);
+}
+
+void TdxPdfCanvasDevice::NewPage(const TdxSizeF& ASize) {
+  EndPage();
+  StartPage(ASize);
+}
+
+void TdxPdfCanvasDevice::WritePages() {
+  const double scale = PointsPerInch / FDpi;
+  std::string kids;
+  for (TPage& page : FPages) {
+    const std::vector<uint8_t> content = page.Content.get();
+    const int32_t stream = FWriter->AddStream("/Filter /FlateDecode\n", content);
+    const int32_t object = FWriter->Add("<<\n/Type /Page\n/Parent " + Reference(FPagesObject) + "\n/MediaBox [0 0 " +
+                                        Number(page.Size.cx * scale) + " " + Number(page.Size.cy * scale) +
+                                        "]\n/Resources " + page.Resources + "\n/Contents " + Reference(stream) + "\n>>");
+    kids += Reference(object) + " ";
+  }
+  FWriter->Write(FPagesObject, "<<\n/Type /Pages\n/Kids [" + kids + "]\n/Count " + std::to_string(FPages.size()) + "\n>>");
+}
+
+void TdxPdfCanvasDevice::Finish() {
+  if (FFinished) return;
+  FFinished = true;
+  EndPage();
+  WritePages();
+  FFonts->Write(*FWriter);
+  const int32_t catalog = FWriter->Add("<<\n/Type /Catalog\n/Pages " + Reference(FPagesObject) + "\n>>");
+  FWriter->Finish(catalog);
+}
+
+void TdxPdfCanvasDevice::Resource(const std::string& AKind, const std::string& AName, int32_t AObject) {
+  FResources[AKind][AName] = AObject;
+}
+
+TdxMatrix TdxPdfCanvasDevice::PageMatrix(const TdxMatrix& ATransform) const {
+  const auto scale = static_cast<float>(PointsPerInch / FDpi);
+  return ATransform.Then({scale, 0, 0, -scale, 0, FPages.back().Size.cy * scale});
+}
+
+void TdxPdfCanvasDevice::EndText() {
+  if (!FText) return;
+  Put("ET\nQ\n");
+  FText.reset();
+  // Set within the text object's saved state, so undone with it.
+  FState.Fill.clear();
+  FState.Alpha.clear();
+}
+
+void TdxPdfCanvasDevice::SetClip(const TdxRegion& AClip) {
+  if (FState.Clip == AClip || (!FState.Clip && AClip.IsInfinite())) return;
+  // A clip only narrows: another is set from the state saved before the last.
+  if (FState.Clip) Put("Q\n");
+  FState = {};
+  if (AClip.IsInfinite()) return;
+  Put("q\n");
+  for (const TdxRectF& rect : AClip.Rects()) Put(RectangleText(rect));
+  if (AClip.Rects().empty()) Put("0 0 0 0 re\n");
+  Put("W n\n");
+  FState.Clip = AClip;
+}
+
+void TdxPdfCanvasDevice::BeginDrawing(const TdxMatrix& ATransform, const TdxRegion& AClip) {
+  EndText();
+  SetClip(AClip);
+  Put("q\n");
+  if (!ATransform.IsIdentity()) Put(MatrixText(ATransform) + " cm\n");
+}
+
+void TdxPdfCanvasDevice::EndDrawing() {
+  Put("Q\n");
+}
+
+void TdxPdfCanvasDevice::SetAlpha(uint8_t AAlpha) {
+  const std::string name = "GA" + std::to_string(AAlpha);
+  if (FState.Alpha == name) return;
+  auto [item, added] = FAlphaStates.try_emplace(AAlpha);
+  if (added) {
+    const std::string alpha = Number(AAlpha / 255.0);
+    item->second = FWriter->Add("<<\n/Type /ExtGState\n/CA " + alpha + "\n/ca " + alpha + "\n>>");
+  }
+  Resource("ExtGState", name, item->second);
+  Put("/" + name + " gs\n");
+  FState.Alpha = name;
+}
+
+void TdxPdfCanvasDevice::SetFillColour(uint32_t AArgb) {
+  const std::string colour = ColourText(AArgb) + " rg\n";
+  if (FState.Fill != colour) Put(colour);
+  FState.Fill = colour;
+}
+
+void TdxPdfCanvasDevice::SetStrokeColour(uint32_t AArgb) {
+  const std::string colour = ColourText(AArgb) + " RG\n";
+  if (FState.Stroke != colour) Put(colour);
+  FState.Stroke = colour;
+}
+
+void TdxPdfCanvasDevice::SetPen(const TdxPenData& APen) {
+  SetStrokeColour(APen.Color);
+  // A pen of no width is a line of one device pixel, whatever the transform.
+  std::string line = Number(APen.Width) + " w 2 J 2 j [";
+  const float unit = APen.Width > 0 ? APen.Width : 1;
+  for (const float dash : DashesOf(APen)) line += Number(dash * unit) + " ";
+  line += "] 0 d\n";
+  if (FState.Line != line) Put(line);
+  FState.Line = line;
+}
+
+std::string TdxPdfCanvasDevice::PatternOf(const TdxBrushData& ABrush, const TdxMatrix& ATransform) {
+  const std::string name = "P" + std::to_string(FNextPattern++);
+  std::string body;
+  if (ABrush.Kind == TdxBrushData::TKind::LinearGradient) {
+    const auto axis = GradientAxis(ABrush);
+    body = "<<\n/Type /Pattern\n/PatternType 2\n/Matrix [" + MatrixText(PageMatrix(ATransform)) +
+           "]\n/Shading << /ShadingType 2 /ColorSpace /DeviceRGB /Coords [" + PointText(axis[0]) + " " +
+           PointText(axis[1]) + "] /Function " + GradientFunction(ABrush) + " /Extend [true true] >>\n>>";
+    Resource("Pattern", name, FWriter->Add(body));
+    return name;
+  }
+  std::string cell, resources;
+  TdxMatrix matrix;
+  TdxSizeF step{2, 2};
+  if (ABrush.Kind == TdxBrushData::TKind::Texture) {
+    const TdxBitmap& texture = *ABrush.Texture;
+    const int32_t image = FImages->ObjectOf(texture, *FWriter);
+    step = {ABrush.Bounds.Width(), ABrush.Bounds.Height()};
+    cell = Number(step.cx) + " 0 0 " + Number(-step.cy) + " 0 " + Number(step.cy) + " cm /Im" + std::to_string(image) +
+           " Do\n";
+    resources = "<< /XObject << /Im" + std::to_string(image) + " " + Reference(image) + " >> >>";
+    matrix = PageMatrix(TdxMatrix::Translation(ABrush.Bounds.Left, ABrush.Bounds.Top).Then(ATransform));
+  } else {
+    // Every other device pixel in each colour, whatever the world transform.
+    cell = ColourText(ABrush.Color) + " rg 0 0 1 1 re 1 1 1 1 re f\n" + ColourText(ABrush.EndColor) +
+           " rg 1 0 1 1 re 0 1 1 1 re f\n";
+    resources = "<< >>";
+    matrix = PageMatrix({});
+  }
+  const std::vector<uint8_t> data(cell.begin(), cell.end());
+  Resource("Pattern", name,
+           FWriter->AddStream("/Type /Pattern\n/PatternType 1\n/PaintType 1\n/TilingType 1\n/BBox [0 0 " +
+                                  Number(step.cx) + " " + Number(step.cy) + "]\n/XStep " + Number(step.cx) +
+                                  "\n/YStep " + Number(step.cy) + "\n/Matrix [" + MatrixText(matrix) +
+                                  "]\n/Resources " + resources + "\n",
+                              data));
+  return name;
+}
+
+bool TdxPdfCanvasDevice::SetBrush(const TdxBrushData& ABrush, const TdxMatrix& ATransform) {
+  if (ABrush.Kind == TdxBrushData::TKind::Solid) {
+    if (AlphaOf(ABrush.Color) == 0) return false;
+    SetAlpha(AlphaOf(ABrush.Color));
+    SetFillColour(ABrush.Color);
+    return true;
+  }
+  if (ABrush.Kind == TdxBrushData::TKind::Texture && (!ABrush.Texture || ABrush.Texture->Empty())) return false;
+  if (ABrush.Kind == TdxBrushData::TKind::Texture && (ABrush.Bounds.Width() <= 0 || ABrush.Bounds.Height() <= 0))
+    return false;
+  SetAlpha(ABrush.Kind == TdxBrushData::TKind::LinearGradient ? AlphaOf(ABrush.Color) : 0xFF);
+  Put("/Pattern cs /" + PatternOf(ABrush, ATransform) + " scn\n");
+  FState.Fill.clear();
+  return true;
+}
+
+void TdxPdfCanvasDevice::DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData& APen,
+                                   const std::vector<TdxPointF>& APoints, bool AClosed) {
+  if (APoints.empty() || AlphaOf(APen.Color) == 0) return;
+  EndText();
+  SetClip(AClip);
+  SetAlpha(AlphaOf(APen.Color));
+  SetPen(APen);
+  BeginDrawing(ATransform, AClip);
+  Put(PathOf(APoints, AClosed) + "S\n");
+  EndDrawing();
+}
+
+void TdxPdfCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBrushData& ABrush,
+                                      const std::vector<std::vector<TdxPointF>>& APolygons, TdxFillMode AFillMode) {
+  EndText();
+  SetClip(AClip);
+  if (!SetBrush(ABrush, ATransform)) return;
+  BeginDrawing(ATransform, AClip);
+  if (const std::optional<TdxRectF> rectangle = APolygons.size() == 1 ? RectangleOf(APolygons[0]) : std::nullopt) {
+    Put(RectangleText(*rectangle));
+  } else {
+    for (const auto& polygon : APolygons) Put(PathOf(polygon, true));
+  }
+  Put(AFillMode == TdxFillMode::Winding ? "f\n" : "f*\n");
+  EndDrawing();
+}
+
+void TdxPdfCanvasDevice::DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData* APen,
+                                     const TdxBrushData* ABrush, const TdxRectF& ABounds) {
+  EndText();
+  SetClip(AClip);
+  const std::string ellipse = EllipseOf(ABounds);
+  if (ABrush && SetBrush(*ABrush, ATransform)) {
+    BeginDrawing(ATransform, AClip);
+    Put(ellipse + "f\n");
+    EndDrawing();
+  }
+  if (APen && AlphaOf(APen->Color) != 0) {
+    SetAlpha(AlphaOf(APen->Color));
+    SetPen(*APen);
+    BeginDrawing(ATransform, AClip);
+    Put(ellipse + "S\n");
+    EndDrawing();
+  }
+}
+
+void TdxPdfCanvasDevice::DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap& ABitmap,
+                                    const TdxRectF& ADest, const TdxRectF& ASource, float AOpacity) {
+  if (ABitmap.Empty() || AOpacity <= 0 || ADest.Width() == 0 || ADest.Height() == 0) return;
+  EndText();
+  SetClip(AClip);
+  const TdxBitmap part = Whole(ABitmap, ASource) ? TdxBitmap() : Cropped(ABitmap, ASource);
+  if (!Whole(ABitmap, ASource) && part.Empty()) return;
+  const int32_t image = FImages->ObjectOf(part.Empty() ? ABitmap : part, *FWriter);
+  const std::string name = "Im" + std::to_string(image);
+  Resource("XObject", name, image);
+  SetAlpha(static_cast<uint8_t>(std::lround(std::clamp(AOpacity, 0.0f, 1.0f) * 255)));
+  BeginDrawing(ATransform, AClip);
+  // The picture's first row at the top of its place.
+  Put(Number(ADest.Width()) + " 0 0 " + Number(-ADest.Height()) + " " + Number(ADest.Left) + " " +
+      Number(ADest.Bottom) + " cm\n/" + name + " Do\n");
+  EndDrawing();
+}
+
+void TdxPdfCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion& AClip, const std::u16string& AText,
+                                    const TdxFontData& AFont, const TdxBrushData& ABrush, const TdxRectF& ALayout,
+                                    const TdxStringFormatData& AFormat) {
+  const TStringLayout layout(AText, AFont, AFormat, ALayout.Width());
+  if (!layout.Font()) return;
+  for (const TdxGlyphRunData& run : layout.Runs(ALayout, AFormat, ABrush.Color)) DrawGlyphRun(ATransform, AClip, run);
+  const bool underline = AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Underline);
+  const bool strikeout = AFont.Style & static_cast<uint8_t>(TdxGPFontStyle::Strikeout);
+  if (!underline && !strikeout) return;
+  TdxOutlineTextMetric metric;
+  if (!layout.Font()->GetOutlineTextMetrics(metric)) return;
+  static constexpr float Share[] = {0, 0.5f, 1};
+  const float top =
+      ALayout.Top + (ALayout.Height() - layout.Size().cy) * Share[static_cast<size_t>(AFormat.LineAlignment)];
+  for (size_t i = 0; i < layout.LineCount(); ++i) {
+    const float left =
+        ALayout.Left + (ALayout.Width() - layout.LineWidth(i)) * Share[static_cast<size_t>(AFormat.Alignment)];
+    const float baseline = top + layout.LineHeight() * static_cast<float>(i) + layout.Ascent();
+    const auto line = [&](float AOffset, float AThickness) {
+      const float y = baseline - AOffset;
+      FillPolygons(ATransform, AClip, ABrush,
+                   {{{left, y}, {left + layout.LineWidth(i), y}, {left + layout.LineWidth(i), y + AThickness},
+                     {left, y + AThickness}}},
+                   TdxFillMode::Winding);
+    };
+    if (underline) line(static_cast<float>(metric.UnderscorePosition), std::max<float>(metric.UnderscoreSize, 1));
+    if (strikeout) line(static_cast<float>(metric.StrikeoutPosition), std::max<float>(metric.StrikeoutSize, 1));
+  }
+}
+
+TdxSizeF TdxPdfCanvasDevice::MeasureString(const std::u16string& AText, const TdxFontData& AFont,
+                                           const TdxStringFormatData& AFormat, float AMaxWidth) {
+  return TStringLayout(AText, AFont, AFormat, AMaxWidth).Size();
+}
+
+void TdxPdfCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxGlyphRunData& ARun) {
+  if (ARun.Glyphs.empty() || AlphaOf(ARun.Color) == 0) return;
+  TdxPdfFonts::TFace* face = FFonts->FaceOf(ARun.FontFile, *FWriter);
+  if (!face) return;
+  face->Use(ARun);
+  if (!FText || !(FText->Transform == ATransform) || !(FState.Clip == AClip || (!FState.Clip && AClip.IsInfinite()))) {
+    EndText();
+    SetClip(AClip);
+    Put("q\n");
+    if (!ATransform.IsIdentity()) Put(MatrixText(ATransform) + " cm\n");
+    Put("BT\n");
+    FText = TText{ATransform, {}, 0};
+  }
+  SetAlpha(AlphaOf(ARun.Color));
+  SetFillColour(ARun.Color);
+  Resource("Font", face->ResourceName(), face->Object());
+  if (FText->Font != face->ResourceName() || FText->Size != ARun.Size) {
+    Put("/" + face->ResourceName() + " " + Number(ARun.Size) + " Tf\n");
+    FText->Font = face->ResourceName();
+    FText->Size = ARun.Size;
+  }
+  // Text space runs down the page as the device does; each glyph goes where its advance
+  // in the run puts it, moved there where the face's own advance would put it elsewhere.
+  std::string text = "1 0 0 -1 " + PointText(ARun.Origin) + " Tm\n[<";
+  const double size = ARun.Size > 0 ? ARun.Size : 1;
+  double drawn = 0, placed = 0;
+  char hex[8];
+  for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
+    // In whole thousandths of the em, the finest step that shows; the rest is carried on.
+    const double shift = std::round((drawn - placed) * 1000 / size);
+    if (shift != 0) {
+      text += "> " + Number(shift) + " <";
+      drawn -= shift * size / 1000;
+    }
+    std::snprintf(hex, sizeof hex, "%04X", ARun.Glyphs[i]);
+    text += hex;
+    drawn += face->Advance(ARun.Glyphs[i]) * size / 1000;
+    placed += i < ARun.Advances.size() ? ARun.Advances[i] : 0;
+  }
+  Put(text + ">] TJ\n");
+}
+
+namespace {
+
+// Device pixels of a printed page: the resolution of a printer's finest output.
+constexpr float PrinterDpi = 1200;
+
+class TPdfPrinter final : public IdxPrinter {
+public:
+  explicit TPdfPrinter(std::string AFileName) : FFileName(std::move(AFileName)) {}
+  ~TPdfPrinter() override {
+    try {
+      EndDocument();
+    } catch (const EPlatformException&) {
+      // The writer removed the incomplete file.
+    }
+  }
+
+  TdxGPCanvas& NewPage(const TdxPrinterPageSettings& ASettings) override {
+    const double unitsPerInch = ASettings.Units == TdxPrinterMeasurementUnits::Inches ? 1000.0 : 25400.0;
+    TdxSizeF size{static_cast<float>(ASettings.PageSize.cx / unitsPerInch * PrinterDpi),
+                  static_cast<float>(ASettings.PageSize.cy / unitsPerInch * PrinterDpi)};
+    if (ASettings.Landscape) std::swap(size.cx, size.cy);
+    FCanvas.reset();
+    if (!FDevice) {
+      FDevice = std::make_shared<TdxPdfCanvasDevice>(FFileName, size, PrinterDpi);
+    } else {
+      FDevice->NewPage(size);
+    }
+    FCanvas.emplace(FDevice);
+    return *FCanvas;
+  }
+  void EndDocument() override {
+    FCanvas.reset();
+    if (!FDevice) return;
+    const std::shared_ptr<TdxPdfCanvasDevice> device = std::move(FDevice);
+    device->Finish();
+  }
+
+private:
+  std::string FFileName;
+  std::shared_ptr<TdxPdfCanvasDevice> FDevice;
+  std::optional<TdxGPCanvas> FCanvas;
+};
+
+}  // namespace
+
+std::unique_ptr<IdxPrinter> CreatePdfPrinter(const std::string& AFileName) {
+  return std::make_unique<TPdfPrinter>(AFileName);
+}

@@ -1,0 +1,114 @@
+#include "platform/pdf/Pdf.Writer.h"
+
+#include "platform/Platform.Graphics.h"
+
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+TdxPdfWriter::TdxPdfWriter(const std::string& AFileName)
+    : FFileName(AFileName), FPartName(AFileName + ".part-" + std::to_string(getpid())) {
+  FFile = std::fopen(FPartName.c_str(), "wb");
+  if (!FFile) throw EPlatformGraphicsError(u"The file cannot be created");
+  // The binary marker tells transfer programs the file is not text.
+  Put("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
+}
+
+TdxPdfWriter::~TdxPdfWriter() {
+  if (!FFile) return;
+  std::fclose(FFile);
+  std::remove(FPartName.c_str());
+}
+
+void TdxPdfWriter::Put(std::string_view AText) {
+  if (std::fwrite(AText.data(), 1, AText.size(), FFile) != AText.size()) FFailed = true;
+  FPosition += AText.size();
+}
+
+int32_t TdxPdfWriter::Reserve() {
+  FOffsets.push_back(0);
+  return static_cast<int32_t>(FOffsets.size());
+}
+
+void TdxPdfWriter::Begin(int32_t ANumber) {
+  FOffsets[static_cast<size_t>(ANumber) - 1] = FPosition;
+  Put(std::to_string(ANumber) + " 0 obj\n");
+}
+
+void TdxPdfWriter::Write(int32_t ANumber, std::string_view ABody) {
+  Begin(ANumber);
+  Put(ABody);
+  Put("\nendobj\n");
+}
+
+int32_t TdxPdfWriter::Add(std::string_view ABody) {
+  const int32_t number = Reserve();
+  Write(number, ABody);
+  return number;
+}
+
+void TdxPdfWriter::WriteStream(int32_t ANumber, std::string_view ADictionary, std::span<const uint8_t> AData) {
+  Begin(ANumber);
+  Put("<<\n");
+  Put(ADictionary);
+  Put("/Length " + std::to_string(AData.size()) + "\n>>\nstream\n");
+  Put(std::string_view(reinterpret_cast<const char*>(AData.data()), AData.size()));
+  Put("\nendstream\nendobj\n");
+}
+
+int32_t TdxPdfWriter::AddStream(std::string_view ADictionary, std::span<const uint8_t> AData) {
+  const int32_t number = Reserve();
+  WriteStream(number, ADictionary, AData);
+  return number;
+}
+
+void TdxPdfWriter::Finish(int32_t ACatalog) {
+  const uint64_t table = FPosition;
+  std::string xref = "xref\n0 " + std::to_string(FOffsets.size() + 1) + "\n0000000000 65535 f \n";
+  char entry[24];
+  for (const uint64_t offset : FOffsets) {
+    std::snprintf(entry, sizeof entry, "%010llu %05d %c \n", static_cast<unsigned long long>(offset), 0,
+                  offset ? 'n' : 'f');
+    xref += entry;
+  }
+  Put(xref);
+  Put("trailer\n<<\n/Size " + std::to_string(FOffsets.size() + 1) + "\n/Root " + PdfSyntax::Reference(ACatalog) +
+      "\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n");
+  const bool closed = std::fclose(FFile) == 0;
+  FFile = nullptr;
+  if (FFailed || !closed || std::rename(FPartName.c_str(), FFileName.c_str()) != 0) {
+    std::remove(FPartName.c_str());
+    throw EPlatformGraphicsError(u"The file cannot be written");
+  }
+}
+
+namespace PdfSyntax {
+
+std::string Number(double AValue) {
+  if (!std::isfinite(AValue)) return "0";
+  const double rounded = std::round(AValue * 10000) / 10000;
+  if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15)
+    return std::to_string(static_cast<long long>(rounded));
+  char text[40];
+  std::snprintf(text, sizeof text, "%.4f", rounded);
+  std::string result(text);
+  while (result.back() == '0') result.pop_back();
+  if (result.back() == '.') result.pop_back();
+  if (result == "-0") return "0";
+  return result;
+}
+
+std::string Literal(std::string_view AText) {
+  std::string result = "(";
+  for (const char c : AText) {
+    if (c == '(' || c == ')' || c == '\\') result += '\\';
+    result += c;
+  }
+  return result + ")";
+}
+
+std::string Reference(int32_t ANumber) {
+  return std::to_string(ANumber) + " 0 R";
+}
+
+}  // namespace PdfSyntax

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The objects of a PDF file written in the order they come, with the cross-reference
+// table at the end. The file is written beside its name and takes the name only once it
+// is complete, so that a failed print leaves the file that was there as it was.
+class TdxPdfWriter {
+public:
+  // Raises EPlatformGraphicsError when the file cannot be created.
+  explicit TdxPdfWriter(const std::string& AFileName);
+  ~TdxPdfWriter();
+  TdxPdfWriter(const TdxPdfWriter&) = delete;
+  TdxPdfWriter& operator=(const TdxPdfWriter&) = delete;
+
+  // A number for an object written later.
+  int32_t Reserve();
+  // The object ANumber with its body (a dictionary, an array, a number).
+  void Write(int32_t ANumber, std::string_view ABody);
+  int32_t Add(std::string_view ABody);
+  // A stream object: ADictionary's entries (without the brackets and the length) and the
+  // data, compressed already when AFilter names a filter ("/FlateDecode").
+  void WriteStream(int32_t ANumber, std::string_view ADictionary, std::span<const uint8_t> AData);
+  int32_t AddStream(std::string_view ADictionary, std::span<const uint8_t> AData);
+  // The cross-reference table and the trailer for the catalog ACatalog; the file takes its
+  // name. Raises EPlatformGraphicsError when the file could not be written whole.
+  void Finish(int32_t ACatalog);
+
+private:
+  void Put(std::string_view AText);
+  void Begin(int32_t ANumber);
+
+  std::string FFileName;
+  std::string FPartName;
+  std::FILE* FFile = nullptr;
+  uint64_t FPosition = 0;
+  bool FFailed = false;
+  std::vector<uint64_t> FOffsets;  // by object number less one; 0: not written
+};
+
+// PDF syntax for what the writer's callers put into objects.
+namespace PdfSyntax {
+// A number with at most four decimals and no trailing zeros ("0.06", "12", "-3.5").
+std::string Number(double AValue);
+// A string in brackets with the characters that need it escaped.
+std::string Literal(std::string_view AText);
+// "N 0 R".
+std::string Reference(int32_t ANumber);
+}  // namespace PdfSyntax
