@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -266,7 +267,9 @@ bool MatchFallbackFace(const TdxFontRequest& ARequest, char32_t ACharacter, uint
   return true;
 }
 
-bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
+namespace {
+
+bool QueryFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
   const std::u16string resolved = ResolveFamily(ARequest.FaceName);
   std::lock_guard lock(FontConfigurationLock());
   TPatternPtr pattern = MatchPattern(resolved.empty() ? std::u16string_view(ARequest.FaceName) : resolved, ARequest);
@@ -279,6 +282,24 @@ bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
   AFace.FaceName = resolved.empty() ? FamiliesOf(match.get()).front() : ARequest.FaceName;
   if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &coverage) == FcResultMatch)
     AFace.Coverage.reset(FcCharSetCopy(coverage));
+  return true;
+}
+
+}  // namespace
+
+// The installed faces are read once, so are the answers: kept by the name as asked, weight
+// and slant (a document's fonts differ mostly in size, which the face does not depend on).
+bool MatchFace(const TdxFontRequest& ARequest, TMatchedFace& AFace) {
+  static std::mutex lock;
+  static std::map<std::tuple<std::u16string, int32_t, bool>, std::optional<TMatchedFace>> known;
+  const std::lock_guard guard(lock);
+  auto [item, added] = known.try_emplace({ARequest.FaceName, ARequest.Weight, ARequest.Italic});
+  if (added) {
+    TMatchedFace found;
+    if (QueryFace(ARequest, found)) item->second = std::move(found);
+  }
+  if (!item->second) return false;
+  AFace = CopyOf(*item->second);
   return true;
 }
 
