@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QThread>
 
 #include <cstring>
 
@@ -72,6 +73,20 @@ private:
 };
 
 }  // namespace
+
+TdxQtImageCodec::TdxQtImageCodec() {
+  // Qt takes the first thread that asks it anything for the program's main thread.
+  QThread::currentThread();
+  FPluginLoader = std::thread([] {
+    // Probing data that no format reads asks every plugin.
+    const uint8_t probe[] = {0};
+    TReader(probe).Format();
+  });
+}
+
+TdxQtImageCodec::~TdxQtImageCodec() {
+  FPluginLoader.join();
+}
 
 TdxImageDataFormat TdxQtImageCodec::Detect(std::span<const uint8_t> AData) {
   return TReader(AData).Format();

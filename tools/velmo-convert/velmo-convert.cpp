@@ -20,6 +20,7 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/pdf/Pdf.Canvas.h"
+#include "platform/Platform.Fonts.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.ImageCodec.h"
@@ -34,6 +35,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -180,23 +182,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: velmo-convert [--text] [--time] [--pages] [--png DIR] [--pdf OUT] IN [OUT]\n");
     return 2;
   }
-  // Fields first: a reader that meets a hyperlink or a date field needs their calculators.
-  TdxFieldCalculatorService::InitializeClass();
   // As the editor does at its start: readers decode pictures as they meet them, so the
   // codec is there before the first load, not only for painting.
   InstallQtImageCodec();
+  // The load waits for the installed faces at its first font: they are read meanwhile.
+  std::thread warmUp([] { InitializeFontLayer(); });
+  // Fields first: a reader that meets a hyperlink or a date field needs their calculators.
+  TdxFieldCalculatorService::InitializeClass();
   // The format modules in their start-up order.
   RegisterPlainTextFormats();
   RegisterRtfFormats();
   RegisterDocFormats();
   RegisterHtmlFormats();
   RegisterOpenXmlFormats();
+  int result = 1;
   try {
-    return Run(arguments);
+    result = Run(arguments);
   } catch (const EPlatformException& E) {
     std::fprintf(stderr, "%s\n", Utf16ToUtf8(E.Message()).c_str());
   } catch (const std::exception& E) {
     std::fprintf(stderr, "%s\n", E.what());
   }
-  return 1;
+  warmUp.join();
+  return result;
 }
