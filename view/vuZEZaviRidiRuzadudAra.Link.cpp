@@ -87,9 +87,13 @@ void TzaDiveDizuControlReportLink::ConstructReport() {
   BeforeCreateDocument();
   try {
     CreateDocument();
-    // Every page is drawn before the build ends and its printable goes (a print copy's
-    // pictures are drawn from it); the printer ends its document meanwhile.
-    if (FPrinting) FPrinting->EndDocument();
+    if (FPrinting) {
+      FPrinting->EndDocument();
+      // A print copy's pictures are drawn from it: every page is drawn before it goes. The
+      // pages own the rest of what they draw, so that the printable is freed while the
+      // last pages are drawn and the printer ends its document.
+      if (FPrintable->ExportDocumentModel()) FPrinting->WaitUntilDrawn();
+    }
   } catch (...) {
     FPrinting.reset();
     AfterCreateDocument();

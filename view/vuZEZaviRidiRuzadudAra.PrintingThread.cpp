@@ -22,6 +22,9 @@ void TdxReportPrintingThread::Add(TdxReportCell& APage, const TdxPrinterPageSett
 
 void TdxReportPrintingThread::EndDocument() {
   Close(true);
+}
+
+void TdxReportPrintingThread::WaitUntilDrawn() {
   std::unique_lock lock(FLock);
   FDrawnChanged.wait(lock, [this] { return FDrawn == FAdded || FFailure; });
 }

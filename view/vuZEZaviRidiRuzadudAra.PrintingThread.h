@@ -22,9 +22,11 @@ public:
 
   // APage is complete and stays unchanged; it is drawn with the report's fonts as they are now.
   void Add(TdxReportCell& APage, const TdxPrinterPageSettings& ASettings);
-  // No page follows: the printer ends the document once the last is drawn. Returns when
-  // every page is drawn (or the drawing failed), while the printer may still end it.
+  // No page follows: the printer ends the document once the last is drawn.
   void EndDocument();
+  // Returns when every page is drawn (or the drawing failed), while the printer may still
+  // end the document.
+  void WaitUntilDrawn();
   // Waits until every page is drawn and the document ended; rethrows the drawing's failure.
   void Finish();
 

@@ -120,6 +120,8 @@ std::u16string TdxTextDestination::NormalizeText(std::u16string AText, bool APre
     AText = std::u16string(first, last);
     std::replace_if(AText.begin(), AText.end(), [](char16_t ch) { return ch == u'\t' || ch == u'\n'; }, u' ');
   }
+  // Most text has none of the characters that change.
+  if (AText.find_first_of(u"\r\n\u001E\u001F") == std::u16string::npos) return AText;
   std::u16string result;
   result.reserve(AText.size());
   for (size_t i = 0; i < AText.size(); ++i) {
