@@ -264,7 +264,7 @@ int32_t TdxFontCache::FindFontIndex(uint64_t AKey, std::u16string_view AFontName
                                     int32_t ALetterSpacing) const {
   std::shared_lock lock(FItemsLock);
   for (auto [item, last] = FIndexHash.equal_range(AKey); item != last; ++item) {
-    const TdxFontInfo& fontInfo = *FItems[size_t(item->second)];
+    const TdxFontInfo& fontInfo = *GetItem(item->second);
     if (fontInfo.FBaseFontIndex == ABaseFontIndex && fontInfo.FLetterSpacing == ALetterSpacing &&
         InvariantSameText(fontInfo.FName, AFontName))
       return item->second;
@@ -274,10 +274,14 @@ int32_t TdxFontCache::FindFontIndex(uint64_t AKey, std::u16string_view AFontName
 
 int32_t TdxFontCache::AddFontInfo(uint64_t AKey, std::unique_ptr<TdxFontInfo> AFontInfo) {
   std::unique_lock lock(FItemsLock);
-  const auto index = static_cast<int32_t>(FItems.size());
+  const int32_t index = FCount.load(std::memory_order_relaxed);
+  if (index >= BlockSize * MaxBlocks) TzaDiveDizuExceptions::ThrowArgumentException(u"AFontInfo", index);
+  std::unique_ptr<std::unique_ptr<TdxFontInfo>[]>& block = FBlocks[size_t(index >> BlockShift)];
+  if (!block) block = std::make_unique<std::unique_ptr<TdxFontInfo>[]>(BlockSize);
   FCharsets[InvariantUpperCase(AFontInfo->Name())] = AFontInfo->Charset();
-  FItems.push_back(std::move(AFontInfo));
+  block[size_t(index & (BlockSize - 1))] = std::move(AFontInfo);
   FIndexHash.emplace(AKey, index);
+  FCount.store(index + 1, std::memory_order_release);
   return index;
 }
 
@@ -306,14 +310,13 @@ uint64_t TdxFontCache::CalcHash(std::u16string_view AFontName, int32_t ASize, TF
 }
 
 TdxFontInfo* TdxFontCache::GetItem(int32_t AIndex) const {
-  std::shared_lock lock(FItemsLock);
-  if (AIndex < 0 || size_t(AIndex) >= FItems.size()) TzaDiveDizuExceptions::ThrowArgumentException(u"AIndex", AIndex);
-  return FItems[size_t(AIndex)].get();
+  if (AIndex < 0 || AIndex >= FCount.load(std::memory_order_acquire))
+    TzaDiveDizuExceptions::ThrowArgumentException(u"AIndex", AIndex);
+  return FBlocks[size_t(AIndex >> BlockShift)][size_t(AIndex & (BlockSize - 1))].get();
 }
 
 int32_t TdxFontCache::Count() const {
-  std::shared_lock lock(FItemsLock);
-  return static_cast<int32_t>(FItems.size());
+  return FCount.load(std::memory_order_acquire);
 }
 
 int32_t TdxFontCache::GetCharsetByFontName(const TdxString& AFontName) {

@@ -7,6 +7,7 @@
 #include "platform/Platform.Geometry.h"
 
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <map>
 #include <memory>
@@ -417,12 +418,19 @@ private:
 
   std::unordered_map<TdxString, int32_t> FCharsets;
   std::unordered_multimap<uint64_t, int32_t> FIndexHash;
-  std::vector<std::unique_ptr<TdxFontInfo>> FItems;
+  // The font infos by index, in blocks that never move once made: a lookup reads the count
+  // published after each addition and then the item, with no lock (the layout asks for each
+  // box's font).
+  static constexpr int32_t BlockShift = 8;
+  static constexpr int32_t BlockSize = 1 << BlockShift;
+  static constexpr int32_t MaxBlocks = 4096;
+  std::array<std::unique_ptr<std::unique_ptr<TdxFontInfo>[]>, MaxBlocks> FBlocks;
+  std::atomic<int32_t> FCount{0};
   std::unique_ptr<TdxDocumentLayoutUnitConverter> FUnitConverter;
   std::unique_ptr<TdxFontInfoMeasurer> FMeasurer;
   bool FUseOfficeFonts;
-  // Creation is serialised by FLock; the lookups take FItemsLock shared, the
-  // publication of a new font info takes it exclusively.
+  // Creation is serialised by FLock; the lookups by name and charset take FItemsLock
+  // shared, the publication of a new font info takes it exclusively.
   std::mutex FLock;
   mutable std::shared_mutex FItemsLock;
 };

@@ -180,15 +180,21 @@ public:
     for (const TLine& line : FLines) width = std::max(width, line.Width);
     return {width, FLineHeight * static_cast<float>(FLines.size())};
   }
-  // The runs of each line placed in ALayout by the format's alignments.
-  std::vector<TdxGlyphRunData> Runs(const TdxRectF& ALayout, const TdxStringFormatData& AFormat, uint32_t AColor) const {
+  // Where line ALine starts on its baseline in ALayout, by the format's alignments.
+  TdxPointF LineOrigin(size_t ALine, const TdxRectF& ALayout, const TdxStringFormatData& AFormat) const {
     static constexpr float Share[] = {0, 0.5f, 1};
-    std::vector<TdxGlyphRunData> runs;
     const float top = ALayout.Top + (ALayout.Height() - Size().cy) * Share[static_cast<size_t>(AFormat.LineAlignment)];
+    return {ALayout.Left + (ALayout.Width() - FLines[ALine].Width) * Share[static_cast<size_t>(AFormat.Alignment)],
+            top + FLineHeight * static_cast<float>(ALine) + FAscent};
+  }
+  // The runs of each line placed in ALayout.
+  std::vector<TdxGlyphRunData> Runs(const TdxRectF& ALayout, const TdxStringFormatData& AFormat, uint32_t AColor) const {
+    std::vector<TdxGlyphRunData> runs;
     for (size_t i = 0; i < FLines.size(); ++i) {
       const TLine& line = FLines[i];
-      float x = ALayout.Left + (ALayout.Width() - line.Width) * Share[static_cast<size_t>(AFormat.Alignment)];
-      const float baseline = top + FLineHeight * static_cast<float>(i) + FAscent;
+      const TdxPointF origin = LineOrigin(i, ALayout, AFormat);
+      float x = origin.X;
+      const float baseline = origin.Y;
       for (const TdxGlyphFaceSpan& span : SplitGlyphsByFace(line.Glyphs, FFont->GetFontFile(), line.Text.size())) {
         TdxGlyphRunData run;
         run.FontFile = span.File.Path;
@@ -207,9 +213,6 @@ public:
     }
     return runs;
   }
-  // Where the lines of underline and strike-out lie on each line, relative to its baseline.
-  float Ascent() const { return FAscent; }
-  float LineHeight() const { return FLineHeight; }
   size_t LineCount() const { return FLines.size(); }
   float LineWidth(size_t ALine) const { return FLines[ALine].Width; }
 
@@ -561,15 +564,11 @@ void TdxPdfCanvasDevice::DrawString(const TdxMatrix& ATransform, const TdxRegion
   if (!underline && !strikeout) return;
   TdxOutlineTextMetric metric;
   if (!layout.Font()->GetOutlineTextMetrics(metric)) return;
-  static constexpr float Share[] = {0, 0.5f, 1};
-  const float top =
-      ALayout.Top + (ALayout.Height() - layout.Size().cy) * Share[static_cast<size_t>(AFormat.LineAlignment)];
   for (size_t i = 0; i < layout.LineCount(); ++i) {
-    const float left =
-        ALayout.Left + (ALayout.Width() - layout.LineWidth(i)) * Share[static_cast<size_t>(AFormat.Alignment)];
-    const float baseline = top + layout.LineHeight() * static_cast<float>(i) + layout.Ascent();
+    const TdxPointF origin = layout.LineOrigin(i, ALayout, AFormat);
+    const float left = origin.X;
     const auto line = [&](float AOffset, float AThickness) {
-      const float y = baseline - AOffset;
+      const float y = origin.Y - AOffset;
       FillPolygons(ATransform, AClip, ABrush,
                    {{{left, y}, {left + layout.LineWidth(i), y}, {left + layout.LineWidth(i), y + AThickness},
                      {left, y + AThickness}}},

@@ -98,15 +98,6 @@ std::string Number(double AValue) {
   return result;
 }
 
-std::string Literal(std::string_view AText) {
-  std::string result = "(";
-  for (const char c : AText) {
-    if (c == '(' || c == ')' || c == '\\') result += '\\';
-    result += c;
-  }
-  return result + ")";
-}
-
 std::string Reference(int32_t ANumber) {
   return std::to_string(ANumber) + " 0 R";
 }

@@ -23,8 +23,8 @@ public:
   // The object ANumber with its body (a dictionary, an array, a number).
   void Write(int32_t ANumber, std::string_view ABody);
   int32_t Add(std::string_view ABody);
-  // A stream object: ADictionary's entries (without the brackets and the length) and the
-  // data, compressed already when AFilter names a filter ("/FlateDecode").
+  // A stream object: ADictionary's entries (without the brackets and the length, each
+  // ending its line) and the data, compressed already when the entries name a filter.
   void WriteStream(int32_t ANumber, std::string_view ADictionary, std::span<const uint8_t> AData);
   int32_t AddStream(std::string_view ADictionary, std::span<const uint8_t> AData);
   // The cross-reference table and the trailer for the catalog ACatalog; the file takes its
@@ -47,8 +47,6 @@ private:
 namespace PdfSyntax {
 // A number with at most four decimals and no trailing zeros ("0.06", "12", "-3.5").
 std::string Number(double AValue);
-// A string in brackets with the characters that need it escaped.
-std::string Literal(std::string_view AText);
 // "N 0 R".
 std::string Reference(int32_t ANumber);
 }  // namespace PdfSyntax
