@@ -143,6 +143,7 @@ void TdxPrintingDocumentExporter::Export(TdxDocumentLayout& ADocumentLayout, Tdx
 void TdxPrintingDocumentExporter::BeginExport(TdxDocumentLayout& ADocumentLayout, TdxReport& AReport,
                                               IdxPrintingPageSink* APageSink) {
   FReport = &AReport;
+  FLastPooledFont = {};
   FPageSink = APageSink;
   FMeasurer = &ADocumentLayout.GetMeasurer();
   SetPageBackColor(AReport);
@@ -193,6 +194,10 @@ void TdxPrintingDocumentExporter::ExportRow(TdxRow& ARow) {
 
 int32_t TdxPrintingDocumentExporter::AddFontToPool(const TdxFontInfo& AFontInfo, TdxReportColor AColor,
                                                    const std::string& AFontFile) {
+  TPooledFont& last = FLastPooledFont;
+  if (last.Report == FReport && last.FontInfo == &AFontInfo && last.Color == AColor && last.FontFile == AFontFile &&
+      last.Index < FReport->Fonts().Count())
+    return last.Index;
   TdxReportFont font;
   font.FamilyName = AFontInfo.FamilyName();
   font.Color = AColor;
@@ -205,7 +210,8 @@ int32_t TdxPrintingDocumentExporter::AddFontToPool(const TdxFontInfo& AFontInfo,
     // The glyphs' baseline where the screen painter puts it: ascent and free space below the box top.
     if (em > 0) font.Ascent = static_cast<float>(AFontInfo.Ascent() + AFontInfo.DrawingOffset()) / em;
   }
-  return FReport->Fonts().Add(font);
+  last = {FReport, &AFontInfo, AColor, AFontFile, FReport->Fonts().Add(font)};
+  return last.Index;
 }
 
 void TdxPrintingDocumentExporter::ExportBoxCore(TdxBox& ABox, const std::u16string& AText) {

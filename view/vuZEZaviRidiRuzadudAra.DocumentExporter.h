@@ -200,6 +200,15 @@ private:
   std::unique_ptr<TdxHorizontalPrinterCharacterLinePainter> FHorizontalPrinterLinePainter;
   std::unique_ptr<TdxVerticalPrinterCharacterLinePainter> FVerticalPrinterLinePainter;
   TdxReport* FReport = nullptr;
+  // The font last added to the pool, with its index: neighbouring texts mostly share it.
+  struct TPooledFont {
+    const TdxReport* Report = nullptr;
+    const TdxFontInfo* FontInfo = nullptr;
+    TdxReportColor Color = 0;
+    std::string FontFile;
+    int32_t Index = -1;
+  };
+  TPooledFont FLastPooledFont;
   IdxPrintingPageSink* FPageSink = nullptr;
   // The content bounds of the text box being printed, whose rows print only within them.
   std::optional<TdxRect> FTextBoxBounds;
