@@ -74,20 +74,6 @@ private:
 
 }  // namespace
 
-TdxQtImageCodec::TdxQtImageCodec() {
-  // Qt takes the first thread that asks it anything for the program's main thread.
-  QThread::currentThread();
-  FPluginLoader = std::thread([] {
-    // Probing data that no format reads asks every plugin.
-    const uint8_t probe[] = {0};
-    TReader(probe).Format();
-  });
-}
-
-TdxQtImageCodec::~TdxQtImageCodec() {
-  FPluginLoader.join();
-}
-
 TdxImageDataFormat TdxQtImageCodec::Detect(std::span<const uint8_t> AData) {
   return TReader(AData).Format();
 }
@@ -126,5 +112,12 @@ std::vector<uint8_t> TdxQtImageCodec::Encode(const TdxBitmap& ABitmap, TdxImageD
 }
 
 void InstallQtImageCodec() {
+  QThread::currentThread();
   SetImageCodec(std::make_shared<TdxQtImageCodec>());
+}
+
+void LoadQtImagePlugins() {
+  // Probing data that no format reads asks every plugin.
+  const uint8_t probe[] = {0};
+  TReader(probe).Format();
 }

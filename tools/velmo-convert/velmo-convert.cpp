@@ -47,6 +47,15 @@ using TClock = std::chrono::steady_clock;
 TdxDocumentModel* KeptModel = nullptr;
 TzaDiveDizuControlReportLink* KeptReport = nullptr;
 
+// The load waits for the installed faces at its first font and for the picture plugins at its
+// first picture: they are read on this thread meanwhile, which ends before Qt's application
+// object is made (that reloads the plugins).
+std::thread WarmUp;
+
+void FinishWarmUp() {
+  if (WarmUp.joinable()) WarmUp.join();
+}
+
 struct TArguments {
   bool Text = false;
   bool Time = false;
@@ -131,6 +140,7 @@ int Run(const TArguments& AArguments) {
   model->DocumentSaveOptions().SetCurrentFileName(AArguments.Files[0].u16string());
   const double load =
       MillisecondsOf([&] { GetDocumentFileService()->LoadDocumentFile(*model, AArguments.Files[0]); });
+  FinishWarmUp();
   double save = 0;
   if (AArguments.Files.size() > 1) save = MillisecondsOf([&] { Save(*model, AArguments.Files[1]); });
   if (AArguments.Text)
@@ -185,8 +195,10 @@ int main(int argc, char** argv) {
   // As the editor does at its start: readers decode pictures as they meet them, so the
   // codec is there before the first load, not only for painting.
   InstallQtImageCodec();
-  // The load waits for the installed faces at its first font: they are read meanwhile.
-  std::thread warmUp([] { InitializeFontLayer(); });
+  WarmUp = std::thread([] {
+    InitializeFontLayer();
+    LoadQtImagePlugins();
+  });
   // Fields first: a reader that meets a hyperlink or a date field needs their calculators.
   TdxFieldCalculatorService::InitializeClass();
   // The format modules in their start-up order.
@@ -203,6 +215,6 @@ int main(int argc, char** argv) {
   } catch (const std::exception& E) {
     std::fprintf(stderr, "%s\n", E.what());
   }
-  warmUp.join();
+  FinishWarmUp();
   return result;
 }
