@@ -3,6 +3,7 @@
 #include "platform/Platform.Canvas.h"
 #include "platform/Platform.Compression.h"
 #include "platform/Platform.Fonts.h"
+#include "platform/Platform.Shapes.h"
 #include "platform/pdf/Pdf.Fonts.h"
 #include "platform/pdf/Pdf.Images.h"
 #include "platform/pdf/Pdf.Writer.h"
@@ -42,17 +43,6 @@ std::string PathOf(const std::vector<TdxPointF>& APoints, bool AClosed) {
   for (size_t i = 0; i < APoints.size(); ++i) path += PointText(APoints[i]) + (i == 0 ? " m\n" : " l\n");
   if (AClosed && !APoints.empty()) path += "h\n";
   return path;
-}
-
-// The rectangle whose corners, from the top left clockwise, APoints are; none for any other shape.
-std::optional<TdxRectF> RectangleOf(const std::vector<TdxPointF>& APoints) {
-  if (APoints.size() != 4) return std::nullopt;
-  const TdxPointF& topLeft = APoints[0];
-  const TdxPointF& bottomRight = APoints[2];
-  if (APoints[1].Y != topLeft.Y || APoints[1].X != bottomRight.X || APoints[3].X != topLeft.X ||
-      APoints[3].Y != bottomRight.Y || topLeft.X >= bottomRight.X || topLeft.Y >= bottomRight.Y)
-    return std::nullopt;
-  return TdxRectF{topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
 }
 
 std::string RectangleText(const TdxRectF& ARect) {

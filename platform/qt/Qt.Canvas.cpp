@@ -2,6 +2,7 @@
 
 #include "platform/Platform.FontFamilies.h"
 #include "platform/Platform.Screen.h"
+#include "platform/Platform.Shapes.h"
 #include "platform/qt/Qt.ImageCodec.h"
 
 #include <QFontMetricsF>
@@ -47,17 +48,6 @@ QPolygonF PolygonOf(const std::vector<TdxPointF>& APoints) {
   QPolygonF polygon;
   for (const TdxPointF& point : APoints) polygon << PointOf(point);
   return polygon;
-}
-
-// The rectangle whose corners, from the top left clockwise, APoints are; none for any other shape.
-std::optional<QRectF> RectangleOf(const std::vector<TdxPointF>& APoints) {
-  if (APoints.size() != 4) return std::nullopt;
-  const TdxPointF& topLeft = APoints[0];
-  const TdxPointF& bottomRight = APoints[2];
-  if (APoints[1].Y != topLeft.Y || APoints[1].X != bottomRight.X || APoints[3].X != topLeft.X ||
-      APoints[3].Y != bottomRight.Y || topLeft.X >= bottomRight.X || topLeft.Y >= bottomRight.Y)
-    return std::nullopt;
-  return QRectF(PointOf(topLeft), PointOf(bottomRight));
 }
 
 Qt::PenStyle PenStyleOf(TdxDashStyle AStyle) {
@@ -278,10 +268,10 @@ void TdxQtCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegio
   // it writes and compresses far faster than the same outline as a path.
   if (APolygons.size() == 1 && ABrush.Kind == TdxBrushData::TKind::Solid &&
       FPainter.paintEngine()->type() == QPaintEngine::Pdf) {
-    if (const std::optional<QRectF> rectangle = RectangleOf(APolygons.front())) {
+    if (const std::optional<TdxRectF> rectangle = RectangleOf(APolygons.front())) {
       SetPen(FPainter, Qt::NoPen);
       SetBrush(FPainter, BrushOf(ABrush));
-      FPainter.drawRect(*rectangle);
+      FPainter.drawRect(RectOf(*rectangle));
       return;
     }
   }
