@@ -346,6 +346,11 @@ void TdxPdfCanvasDevice::Finish() {
   FWriter->Finish(catalog);
 }
 
+void TdxPdfCanvasDevice::Abandon() {
+  FFinished = true;
+  FWriter.reset();  // removes what it wrote
+}
+
 void TdxPdfCanvasDevice::Resource(const std::string& AKind, const std::string& AName, int32_t AObject) {
   FResources[AKind][AName] = AObject;
 }
@@ -625,11 +630,8 @@ class TPdfPrinter final : public IdxPrinter {
 public:
   explicit TPdfPrinter(std::string AFileName) : FFileName(std::move(AFileName)) {}
   ~TPdfPrinter() override {
-    try {
-      EndDocument();
-    } catch (const EPlatformException&) {
-      // The writer removed the incomplete file.
-    }
+    FCanvas.reset();
+    if (FDevice) FDevice->Abandon();
   }
 
   TdxGPCanvas& NewPage(const TdxPrinterPageSettings& ASettings) override {

@@ -31,6 +31,8 @@ public:
   void NewPage(const TdxSizeF& ASize);
   // Raises EPlatformGraphicsError when the file cannot be written whole.
   void Finish();
+  // Writes nothing more and leaves the file that was there as it was.
+  void Abandon();
 
   float DpiX() const override { return FDpi; }
   float DpiY() const override { return FDpi; }
@@ -105,5 +107,7 @@ private:
   bool FFinished = false;
 };
 
-// Prints into the PDF file AFileName, each page on its own paper.
+// Prints into the PDF file AFileName, each page on its own paper; the file is written at
+// EndDocument. A printer that goes without it (a print that failed) leaves the file that
+// was there as it was.
 std::unique_ptr<IdxPrinter> CreatePdfPrinter(const std::string& AFileName);

@@ -296,4 +296,24 @@ TEST(PdfCanvas, TheFileIsReplacedOnlyWhenComplete) {
   }
 }
 
+// A print writes its file at its end; one that goes without it, as a failed print does,
+// leaves the file that was there.
+TEST(PdfCanvas, APrinterWritesItsFileAtTheEndOfTheDocumentOnly) {
+  const std::string path = TempPath("printer");
+  TdxPrinterPageSettings paper;
+  paper.PageSize = {8500, 11000};
+  for (const bool ended : {false, true}) {
+    std::ofstream(path) << "before";
+    {
+      const std::unique_ptr<IdxPrinter> printer = CreatePdfPrinter(path);
+      const TdxGPSolidBrush red(Red);
+      printer->NewPage(paper).FillRectangle(&red, {10, 10, 100, 50});
+      if (ended) printer->EndDocument();
+    }
+    EXPECT_EQ(BytesOf(path).rfind("%PDF-", 0) == 0, ended);
+    if (!ended) EXPECT_EQ(BytesOf(path), "before");
+  }
+  std::remove(path.c_str());
+}
+
 }  // namespace
