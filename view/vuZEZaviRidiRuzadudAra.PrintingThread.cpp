@@ -69,7 +69,13 @@ void TdxReportPrintingThread::Run() {
       }
       FDrawnChanged.notify_all();
     }
-    if (FEndDocument) FPrinter.EndDocument();
+    bool endDocument = false;
+    {
+      // Closed already, but Finish may close it once more meanwhile.
+      const std::lock_guard lock(FLock);
+      endDocument = FEndDocument;
+    }
+    if (endDocument) FPrinter.EndDocument();
   } catch (...) {
     // The builder learns of it at Finish; the pages still coming are not drawn.
     {
