@@ -29,10 +29,13 @@ std::vector<TdxGlyphFaceSpan> SplitGlyphsByFace(const TdxPlacedGlyphs& AGlyphs, 
     const size_t end = face + 1 < AGlyphs.Faces.size() ? size_t(AGlyphs.Faces[face + 1].FirstGlyph) : AGlyphs.Count();
     TdxGlyphFaceSpan span{first, std::max(end, first + 1), AGlyphs.Faces.empty() ? AOwnFace : AGlyphs.Faces[face].File,
                           static_cast<int32_t>(ATextLength), 0};
+    // A later cluster never ends before an earlier one: the span ends where its last one does.
+    int32_t last = -1;
     for (size_t i = span.First; i < span.End; ++i) {
       span.TextStart = std::min(span.TextStart, AGlyphs.Clusters[i]);
-      span.TextEnd = std::max(span.TextEnd, ClusterEnd(AGlyphs.Clusters, AGlyphs.Clusters[i], ATextLength));
+      last = std::max(last, AGlyphs.Clusters[i]);
     }
+    span.TextEnd = std::max(span.TextEnd, ClusterEnd(AGlyphs.Clusters, last, ATextLength));
     spans.push_back(std::move(span));
     first = spans.back().End;
   }
