@@ -365,12 +365,16 @@ void TdxPdfCanvasDevice::EndText() {
   Put("ET\nQ\n");
   FText.reset();
   // Set within the text object's saved state, so undone with it.
-  FState.Fill.clear();
-  FState.Alpha.clear();
+  FState.Fill.reset();
+  FState.Alpha.reset();
+}
+
+bool TdxPdfCanvasDevice::HasClip(const TdxRegion& AClip) const {
+  return FState.Clip ? *FState.Clip == AClip : AClip.IsInfinite();
 }
 
 void TdxPdfCanvasDevice::SetClip(const TdxRegion& AClip) {
-  if (FState.Clip == AClip || (!FState.Clip && AClip.IsInfinite())) return;
+  if (HasClip(AClip)) return;
   // A clip only narrows: another is set from the state saved before the last.
   if (FState.Clip) Put("Q\n");
   FState = {};
@@ -382,9 +386,12 @@ void TdxPdfCanvasDevice::SetClip(const TdxRegion& AClip) {
   FState.Clip = AClip;
 }
 
-void TdxPdfCanvasDevice::BeginDrawing(const TdxMatrix& ATransform, const TdxRegion& AClip) {
+void TdxPdfCanvasDevice::PrepareDrawing(const TdxRegion& AClip) {
   EndText();
   SetClip(AClip);
+}
+
+void TdxPdfCanvasDevice::BeginDrawing(const TdxMatrix& ATransform) {
   Put("q\n");
   if (!ATransform.IsIdentity()) Put(MatrixText(ATransform) + " cm\n");
 }
@@ -394,8 +401,8 @@ void TdxPdfCanvasDevice::EndDrawing() {
 }
 
 void TdxPdfCanvasDevice::SetAlpha(uint8_t AAlpha) {
+  if (FState.Alpha == AAlpha) return;
   const std::string name = "GA" + std::to_string(AAlpha);
-  if (FState.Alpha == name) return;
   auto [item, added] = FAlphaStates.try_emplace(AAlpha);
   if (added) {
     const std::string alpha = Number(AAlpha / 255.0);
@@ -403,18 +410,19 @@ void TdxPdfCanvasDevice::SetAlpha(uint8_t AAlpha) {
   }
   Resource("ExtGState", name, item->second);
   Put("/" + name + " gs\n");
-  FState.Alpha = name;
+  FState.Alpha = AAlpha;
 }
 
+// The alpha goes by the graphics state: the colours compare without it.
 void TdxPdfCanvasDevice::SetFillColour(uint32_t AArgb) {
-  const std::string colour = ColourText(AArgb) + " rg\n";
-  if (FState.Fill != colour) Put(colour);
+  const uint32_t colour = AArgb & 0xFFFFFF;
+  if (FState.Fill != colour) Put(ColourText(colour) + " rg\n");
   FState.Fill = colour;
 }
 
 void TdxPdfCanvasDevice::SetStrokeColour(uint32_t AArgb) {
-  const std::string colour = ColourText(AArgb) + " RG\n";
-  if (FState.Stroke != colour) Put(colour);
+  const uint32_t colour = AArgb & 0xFFFFFF;
+  if (FState.Stroke != colour) Put(ColourText(colour) + " RG\n");
   FState.Stroke = colour;
 }
 
@@ -480,28 +488,26 @@ bool TdxPdfCanvasDevice::SetBrush(const TdxBrushData& ABrush, const TdxMatrix& A
     return false;
   SetAlpha(ABrush.Kind == TdxBrushData::TKind::LinearGradient ? AlphaOf(ABrush.Color) : 0xFF);
   Put("/Pattern cs /" + PatternOf(ABrush, ATransform) + " scn\n");
-  FState.Fill.clear();
+  FState.Fill.reset();
   return true;
 }
 
 void TdxPdfCanvasDevice::DrawLines(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData& APen,
                                    const std::vector<TdxPointF>& APoints, bool AClosed) {
   if (APoints.empty() || AlphaOf(APen.Color) == 0) return;
-  EndText();
-  SetClip(AClip);
+  PrepareDrawing(AClip);
   SetAlpha(AlphaOf(APen.Color));
   SetPen(APen);
-  BeginDrawing(ATransform, AClip);
+  BeginDrawing(ATransform);
   Put(PathOf(APoints, AClosed) + "S\n");
   EndDrawing();
 }
 
 void TdxPdfCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBrushData& ABrush,
                                       const std::vector<std::vector<TdxPointF>>& APolygons, TdxFillMode AFillMode) {
-  EndText();
-  SetClip(AClip);
+  PrepareDrawing(AClip);
   if (!SetBrush(ABrush, ATransform)) return;
-  BeginDrawing(ATransform, AClip);
+  BeginDrawing(ATransform);
   if (const std::optional<TdxRectF> rectangle = APolygons.size() == 1 ? RectangleOf(APolygons[0]) : std::nullopt) {
     Put(RectangleText(*rectangle));
   } else {
@@ -513,18 +519,17 @@ void TdxPdfCanvasDevice::FillPolygons(const TdxMatrix& ATransform, const TdxRegi
 
 void TdxPdfCanvasDevice::DrawEllipse(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxPenData* APen,
                                      const TdxBrushData* ABrush, const TdxRectF& ABounds) {
-  EndText();
-  SetClip(AClip);
+  PrepareDrawing(AClip);
   const std::string ellipse = EllipseOf(ABounds);
   if (ABrush && SetBrush(*ABrush, ATransform)) {
-    BeginDrawing(ATransform, AClip);
+    BeginDrawing(ATransform);
     Put(ellipse + "f\n");
     EndDrawing();
   }
   if (APen && AlphaOf(APen->Color) != 0) {
     SetAlpha(AlphaOf(APen->Color));
     SetPen(*APen);
-    BeginDrawing(ATransform, AClip);
+    BeginDrawing(ATransform);
     Put(ellipse + "S\n");
     EndDrawing();
   }
@@ -533,15 +538,15 @@ void TdxPdfCanvasDevice::DrawEllipse(const TdxMatrix& ATransform, const TdxRegio
 void TdxPdfCanvasDevice::DrawBitmap(const TdxMatrix& ATransform, const TdxRegion& AClip, const TdxBitmap& ABitmap,
                                     const TdxRectF& ADest, const TdxRectF& ASource, float AOpacity) {
   if (ABitmap.Empty() || AOpacity <= 0 || ADest.Width() == 0 || ADest.Height() == 0) return;
-  EndText();
-  SetClip(AClip);
-  const TdxBitmap part = Whole(ABitmap, ASource) ? TdxBitmap() : Cropped(ABitmap, ASource);
-  if (!Whole(ABitmap, ASource) && part.Empty()) return;
-  const int32_t image = FImages->ObjectOf(part.Empty() ? ABitmap : part, *FWriter);
+  const bool whole = Whole(ABitmap, ASource);
+  const TdxBitmap part = whole ? TdxBitmap() : Cropped(ABitmap, ASource);
+  if (!whole && part.Empty()) return;
+  PrepareDrawing(AClip);
+  const int32_t image = FImages->ObjectOf(whole ? ABitmap : part, *FWriter);
   const std::string name = "Im" + std::to_string(image);
   Resource("XObject", name, image);
   SetAlpha(static_cast<uint8_t>(std::lround(std::clamp(AOpacity, 0.0f, 1.0f) * 255)));
-  BeginDrawing(ATransform, AClip);
+  BeginDrawing(ATransform);
   // The picture's first row at the top of its place.
   Put(Number(ADest.Width()) + " 0 0 " + Number(-ADest.Height()) + " " + Number(ADest.Left) + " " +
       Number(ADest.Bottom) + " cm\n/" + name + " Do\n");
@@ -584,11 +589,9 @@ void TdxPdfCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegi
   TdxPdfFonts::TFace* face = FFonts->FaceOf(ARun.FontFile, *FWriter);
   if (!face) return;
   face->Use(ARun);
-  if (!FText || !(FText->Transform == ATransform) || !(FState.Clip == AClip || (!FState.Clip && AClip.IsInfinite()))) {
-    EndText();
-    SetClip(AClip);
-    Put("q\n");
-    if (!ATransform.IsIdentity()) Put(MatrixText(ATransform) + " cm\n");
+  if (!FText || !(FText->Transform == ATransform) || !HasClip(AClip)) {
+    PrepareDrawing(AClip);
+    BeginDrawing(ATransform);
     Put("BT\n");
     FText = TText{ATransform, {}, 0};
   }

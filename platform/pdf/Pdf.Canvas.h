@@ -60,9 +60,9 @@ private:
   // What the page's content has set, so that only changes are written.
   struct TState {
     std::optional<TdxRegion> Clip;  // set by a saved state of its own
-    std::string Fill, Stroke;       // the colour operators last written
-    std::string Alpha;              // the graphics state last set
-    std::string Line;               // width, dash, cap and join
+    std::optional<uint32_t> Fill, Stroke;  // none: not known (a pattern, or undone)
+    std::optional<uint8_t> Alpha;
+    std::string Line;  // the width, dash, cap and join operators last written
   };
   // An open text object: its transform and the font and size last set in it.
   struct TText {
@@ -76,9 +76,12 @@ private:
   void WritePages();
   // Ends an open text object.
   void EndText();
-  // The clip and the transform of a drawing; ends with a saved state that EndDrawing restores.
-  void BeginDrawing(const TdxMatrix& ATransform, const TdxRegion& AClip);
+  // Ends an open text object and sets the clip of a drawing, before the state it sets.
+  void PrepareDrawing(const TdxRegion& AClip);
+  // The transform of a drawing, in a saved state that EndDrawing restores.
+  void BeginDrawing(const TdxMatrix& ATransform);
   void EndDrawing();
+  bool HasClip(const TdxRegion& AClip) const;
   void SetClip(const TdxRegion& AClip);
   void SetAlpha(uint8_t AAlpha);
   void SetFillColour(uint32_t AArgb);

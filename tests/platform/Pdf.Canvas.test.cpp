@@ -259,6 +259,32 @@ TEST(PdfCanvas, GlyphsStandOnTheBaselineAtTheirAdvances) {
   std::remove(path.c_str());
 }
 
+// The colour of a glyph run is set within its text object: a shape of the same colour after it
+// sets the colour again, and so does a shape after a clip that was given up.
+TEST(PdfCanvas, AColourHoldsAfterTheTextAndTheClipItWasSetIn) {
+  if (!HasProgram("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  const TdxPlatformFontHandle font = FontOf(u"Liberation Sans");
+  ASSERT_TRUE(font);
+  TdxGlyphRunData run = PlacedRun(*font, u"H", 100);
+  run.Color = Blue;
+  const std::string path = TempPath("state");
+  {
+    TdxGPCanvas canvas(PdfDevice(path));
+    const TdxGPSolidBrush blue(Blue);
+    canvas.DrawGlyphRun(run);
+    canvas.FillRectangle(&blue, {200, 10, 300, 50});
+    canvas.IntersectClipRect({0, 100, 816, 150});
+    canvas.FillRectangle(&blue, {200, 100, 300, 150});
+    canvas.ResetClip();
+    canvas.FillRectangle(&blue, {200, 200, 300, 250});
+  }
+  const TRendered page(path);
+  EXPECT_EQ(page.Pixel(250, 30), Blue) << "after the text";
+  EXPECT_EQ(page.Pixel(250, 125), Blue) << "within the clip";
+  EXPECT_EQ(page.Pixel(250, 225), Blue) << "after the clip";
+  std::remove(path.c_str());
+}
+
 // Each page has its own paper.
 TEST(PdfCanvas, PagesHaveTheSizesTheyWereStartedWith) {
   if (!HasProgram("pdfinfo")) GTEST_SKIP() << "pdfinfo is not installed";
