@@ -2,6 +2,8 @@
 
 #include "foundation/zaDiveDizu.Utils.LetterSpacing.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int32_t InitialCaretPosCount = 64;
@@ -63,29 +65,38 @@ uint32_t TdxTextViewInfoCache::CalculateHash(std::u16string_view AText, const Td
   return (identity / 8) * 33 ^ MurmurHash2(AText);
 }
 
-TdxTextViewInfo* TdxTextViewInfoCache::TryGetTextViewInfo(std::u16string_view AText,
-                                                          const TdxFontInfo* AFontInfo) const {
-  const uint32_t hash = CalculateHash(AText, AFontInfo);
-  for (const TItem* item = FTable[hash % TableSize].get(); item; item = item->FNext.get())
-    if (item->FHash == hash && item->FFontInfo == AFontInfo && item->FText == AText) return item->FTextViewInfo.get();
+TdxTextViewInfo* TdxTextViewInfoCache::Find(uint32_t AHash, std::u16string_view AText,
+                                            const TdxFontInfo* AFontInfo) const {
+  for (const TItem* item = FTable[AHash % TableSize].load(std::memory_order_acquire); item; item = item->FNext)
+    if (item->FHash == AHash && item->FFontInfo == AFontInfo && item->FText == AText) return item->FTextViewInfo.get();
   return nullptr;
 }
 
-void TdxTextViewInfoCache::AddTextViewInfo(std::u16string_view AText, const TdxFontInfo* AFontInfo,
-                                           std::unique_ptr<TdxTextViewInfo> ATextInfo) {
+TdxTextViewInfo* TdxTextViewInfoCache::TryGetTextViewInfo(std::u16string_view AText,
+                                                          const TdxFontInfo* AFontInfo) const {
+  return Find(CalculateHash(AText, AFontInfo), AText, AFontInfo);
+}
+
+TdxTextViewInfo& TdxTextViewInfoCache::AddTextViewInfo(std::u16string_view AText, const TdxFontInfo* AFontInfo,
+                                                       std::unique_ptr<TdxTextViewInfo> ATextInfo) {
   const uint32_t hash = CalculateHash(AText, AFontInfo);
-  std::unique_ptr<TItem>* slot = &FTable[hash % TableSize];
-  while (*slot) slot = &(*slot)->FNext;
-  *slot = std::make_unique<TItem>(TItem{hash, TdxString(AText), AFontInfo, std::move(ATextInfo), nullptr});
-  ++FCount;
+  auto item = std::make_unique<TItem>(TItem{hash, TdxString(AText), AFontInfo, std::move(ATextInfo), nullptr});
+  const std::lock_guard lock(FAddLock);
+  if (TdxTextViewInfo* existing = Find(hash, AText, AFontInfo)) return *existing;
+  std::atomic<TItem*>& head = FTable[hash % TableSize];
+  item->FNext = head.load(std::memory_order_relaxed);
+  head.store(item.get(), std::memory_order_release);
+  FCount.fetch_add(1, std::memory_order_relaxed);
+  return *item.release()->FTextViewInfo;
 }
 
 void TdxTextViewInfoCache::Clear() {
-  // Chain by chain, one item at a time: no recursion however long a chain is.
-  for (auto& head : FTable)
-    while (head) head = std::move(head->FNext);
+  for (uint32_t i = 0; i < TableSize; ++i)
+    for (TItem* item = FTable[i].exchange(nullptr); item;) delete std::exchange(item, item->FNext);
   FCount = 0;
 }
+
+int32_t TdxTextViewInfoCache::Count() const { return FCount.load(std::memory_order_relaxed); }
 
 // ---------------------------------------------------------------------------
 
@@ -94,18 +105,12 @@ TdxCustomBoxMeasurer::TdxCustomBoxMeasurer()
 
 TdxSize TdxCustomBoxMeasurer::MeasureText(std::u16string_view AText, const TdxFontInfo& AFontInfo) {
   if (const TdxTextViewInfo* cached = FTextViewInfoCache->TryGetTextViewInfo(AText, &AFontInfo)) return cached->Size();
-  auto textInfo = CreateTextViewInfo(AText, AFontInfo);
-  const TdxSize size = textInfo->Size();
-  FTextViewInfoCache->AddTextViewInfo(AText, &AFontInfo, std::move(textInfo));
-  return size;
+  return FTextViewInfoCache->AddTextViewInfo(AText, &AFontInfo, CreateTextViewInfo(AText, AFontInfo)).Size();
 }
 
 TdxSize TdxCustomBoxMeasurer::MeasureText(TdxFontDC& ADC, std::u16string_view AText, const TdxFontInfo& AFontInfo) {
   if (const TdxTextViewInfo* cached = FTextViewInfoCache->TryGetTextViewInfo(AText, &AFontInfo)) return cached->Size();
-  auto textInfo = CreateTextViewInfo(ADC, AText, AFontInfo);
-  const TdxSize size = textInfo->Size();
-  FTextViewInfoCache->AddTextViewInfo(AText, &AFontInfo, std::move(textInfo));
-  return size;
+  return FTextViewInfoCache->AddTextViewInfo(AText, &AFontInfo, CreateTextViewInfo(ADC, AText, AFontInfo)).Size();
 }
 
 std::unique_ptr<TdxTextViewInfo> TdxCustomBoxMeasurer::CreateTextViewInfoCore(TdxFontDC& ADC, std::u16string_view AText,

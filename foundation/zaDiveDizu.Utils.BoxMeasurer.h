@@ -4,8 +4,10 @@
 #include "platform/Platform.Fonts.h"
 #include "platform/Platform.Geometry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -35,24 +37,26 @@ private:
   TdxSize FSize;
 };
 
-// The measurements of (text, font info) pairs in a fixed table of buckets. No
-// lock: one thread at a time uses a measurer and its cache.
+// The measurements of (text, font info) pairs in a fixed table of buckets. The
+// layout and a shaper working ahead of it on another thread share it: adding takes
+// a lock, finding takes none, for an entry goes in whole at the head of its bucket
+// and stays where it is until Clear, which no other thread may run beside.
 class TdxTextViewInfoCache {
 public:
   static constexpr uint32_t TableSize = 33703;  // a prime
 
-  TdxTextViewInfoCache() : FTable(TableSize) {}
+  TdxTextViewInfoCache() : FTable(std::make_unique<std::atomic<TItem*>[]>(TableSize)) {}
   ~TdxTextViewInfoCache() { Clear(); }
   TdxTextViewInfoCache(const TdxTextViewInfoCache&) = delete;
   TdxTextViewInfoCache& operator=(const TdxTextViewInfoCache&) = delete;
 
   // The cached measurement or null; valid until Clear.
   TdxTextViewInfo* TryGetTextViewInfo(std::u16string_view AText, const TdxFontInfo* AFontInfo) const;
-  // Adds without looking for an existing entry.
-  void AddTextViewInfo(std::u16string_view AText, const TdxFontInfo* AFontInfo,
-                       std::unique_ptr<TdxTextViewInfo> ATextInfo);
+  // The entry kept for the pair: ATextInfo, or the equal one another thread added first.
+  TdxTextViewInfo& AddTextViewInfo(std::u16string_view AText, const TdxFontInfo* AFontInfo,
+                                   std::unique_ptr<TdxTextViewInfo> ATextInfo);
   void Clear();
-  int32_t Count() const { return FCount; }
+  int32_t Count() const;
 
   // The font info's identity mixed with the MurmurHash2 of the text's UTF-16 code units.
   static uint32_t CalculateHash(std::u16string_view AText, const TdxFontInfo* AFontInfo);
@@ -64,11 +68,14 @@ private:
     TdxString FText;
     const TdxFontInfo* FFontInfo;
     std::unique_ptr<TdxTextViewInfo> FTextViewInfo;
-    std::unique_ptr<TItem> FNext;
+    TItem* FNext;  // added to the bucket before this one
   };
 
-  int32_t FCount = 0;
-  std::vector<std::unique_ptr<TItem>> FTable;
+  TdxTextViewInfo* Find(uint32_t AHash, std::u16string_view AText, const TdxFontInfo* AFontInfo) const;
+
+  std::mutex FAddLock;
+  std::atomic<int32_t> FCount = 0;
+  std::unique_ptr<std::atomic<TItem*>[]> FTable;
 };
 
 // The base of the layout's measurer: shapes texts once per (text, font info)

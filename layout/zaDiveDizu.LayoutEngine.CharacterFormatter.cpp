@@ -16,10 +16,6 @@ namespace {
 using TState = TdxCharacterFormatterState;
 using TResult = TdxParagraphIteratorResult;
 
-bool IsBreak(char16_t ACh) {
-  return ACh == TdxCharacters::LineBreak || ACh == TdxCharacters::PageBreak || ACh == TdxCharacters::ColumnBreak;
-}
-
 // Measures the queued text boxes also when a measurement fails.
 class TTextMeasureBracket {
 public:
@@ -37,18 +33,6 @@ TdxRect SizeBounds(const TdxBoxInfo& ABoxInfo) {
 }
 
 }  // namespace
-
-template <TdxCharacterFormatterState AType, uint32_t ATerminators>
-bool TdxCharacterFormatterStateOf<AType, ATerminators>::IsTerminatorChar(char16_t ACh) const {
-  namespace T = TdxTerminators;
-  if (ATerminators & T::Always) return true;
-  if ((ATerminators & T::NotSpace) && !TdxCharacters::IsSpace(ACh)) return true;
-  if ((ATerminators & T::NotDash) && !TdxCharacters::IsDash(ACh)) return true;
-  if ((ATerminators & T::Space) && TdxCharacters::IsSpace(ACh)) return true;
-  if ((ATerminators & T::Tab) && ACh == TdxCharacters::TabMark) return true;
-  if ((ATerminators & T::Breaks) && IsBreak(ACh)) return true;
-  return (ATerminators & T::Dash) && TdxCharacters::IsDash(ACh);
-}
 
 // ---- the state base ------------------------------------------------------------
 
@@ -205,9 +189,11 @@ bool TdxCharacterFormatterTextState::MaxTextLengthExceeded(const TdxBoxInfo& ABo
 
 // Also where an auto-space gap may go, which the measurer adds at a box's end.
 bool TdxCharacterFormatterTextState::BreaksBeforeCurrentChar() const {
-  const char16_t previous = GetIterator().GetPreviousChar();
-  const char16_t current = GetIterator().GetCurrentChar();
-  return TdxLineBreaks::BreaksBetween(previous, current) || TdxAutoSpace::MayGoBetween(previous, current);
+  return CutsBetween(GetIterator().GetPreviousChar(), GetIterator().GetCurrentChar());
+}
+
+bool TdxCharacterFormatterTextState::CutsBetween(char16_t APrevious, char16_t ACurrent) {
+  return TdxLineBreaks::BreaksBetween(APrevious, ACurrent) || TdxAutoSpace::MayGoBetween(APrevious, ACurrent);
 }
 
 void TdxCharacterFormatterTextState::AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) {

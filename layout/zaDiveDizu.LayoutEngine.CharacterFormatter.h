@@ -36,7 +36,31 @@ constexpr char16_t ColumnBreak = 14;
 constexpr char16_t SectionMark = 29;
 constexpr bool IsSpace(char16_t ACh) { return ACh == 32 || ACh == u'\u2002' || ACh == u'\u2003'; }
 constexpr bool IsDash(char16_t ACh) { return TdxLineBreaks::IsDash(ACh); }
+constexpr bool IsBreak(char16_t ACh) { return ACh == LineBreak || ACh == PageBreak || ACh == ColumnBreak; }
 }  // namespace TdxCharacters
+
+// The character classes of terminator sets.
+namespace TdxTerminators {
+constexpr uint32_t Always = 1;
+constexpr uint32_t NotSpace = 2;
+constexpr uint32_t NotDash = 4;
+constexpr uint32_t Space = 8;
+constexpr uint32_t Tab = 16;
+constexpr uint32_t Breaks = 32;  // line, page and column breaks
+constexpr uint32_t Dash = 64;
+constexpr uint32_t WordEnd = Space | Tab | Breaks | Dash;
+
+// Whether ACh is of one of the classes of ASet.
+constexpr bool Terminates(uint32_t ASet, char16_t ACh) {
+  if (ASet & Always) return true;
+  if ((ASet & NotSpace) && !TdxCharacters::IsSpace(ACh)) return true;
+  if ((ASet & NotDash) && !TdxCharacters::IsDash(ACh)) return true;
+  if ((ASet & Space) && TdxCharacters::IsSpace(ACh)) return true;
+  if ((ASet & Tab) && ACh == TdxCharacters::TabMark) return true;
+  if ((ASet & Breaks) && TdxCharacters::IsBreak(ACh)) return true;
+  return (ASet & Dash) && TdxCharacters::IsDash(ACh);
+}
+}  // namespace TdxTerminators
 
 using TdxBoxInfoList = std::vector<std::unique_ptr<TdxBoxInfo>>;
 
@@ -79,20 +103,8 @@ class TdxCharacterFormatterStateOf : public TdxCharacterFormatterStateBase {
 public:
   using TdxCharacterFormatterStateBase::TdxCharacterFormatterStateBase;
   TdxCharacterFormatterState GetType() const override { return AType; }
-  bool IsTerminatorChar(char16_t ACh) const override;
+  bool IsTerminatorChar(char16_t ACh) const override { return TdxTerminators::Terminates(ATerminators, ACh); }
 };
-
-// The character classes of terminator sets.
-namespace TdxTerminators {
-constexpr uint32_t Always = 1;
-constexpr uint32_t NotSpace = 2;
-constexpr uint32_t NotDash = 4;
-constexpr uint32_t Space = 8;
-constexpr uint32_t Tab = 16;
-constexpr uint32_t Breaks = 32;  // line, page and column breaks
-constexpr uint32_t Dash = 64;
-constexpr uint32_t WordEnd = Space | Tab | Breaks | Dash;
-}  // namespace TdxTerminators
 
 class TdxCharacterFormatterStartState : public TdxCharacterFormatterStateOf<TdxCharacterFormatterState::Start, TdxTerminators::Always> {
 public:
@@ -199,6 +211,8 @@ public:
   bool MaxTextLengthExceeded(const TdxBoxInfo& ABoxInfo) const override;
   // East Asian text is cut where a line may break: between ideographs, say.
   bool BreaksBeforeCurrentChar() const override;
+  // Whether a text box ends between two characters of one run that are no terminators.
+  static bool CutsBetween(char16_t APrevious, char16_t ACurrent);
 
 protected:
   void AppendBox(std::unique_ptr<TdxBoxInfo>& ABoxInfo) override;

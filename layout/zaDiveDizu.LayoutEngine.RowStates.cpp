@@ -28,7 +28,6 @@ namespace R = TdxRowCharacters;
 
 TResult RestartIf(bool ARestart) { return ARestart ? TResult::RestartDueOrphanedObjects : TResult::Success; }
 TdxSize SizeOf(const TdxRect& ARect) { return {ARect.Width(), ARect.Height()}; }
-bool IsBreak(char16_t ACh) { return ACh == C::LineBreak || ACh == C::PageBreak || ACh == C::ColumnBreak; }
 bool NotFitted(TFit AFit) { return AFit != TFit::RowFitted; }
 bool Orphaned(TdxCompleteFormattingResult AResult) {
   return AResult != TdxCompleteFormattingResult::Success;
@@ -36,7 +35,7 @@ bool Orphaned(TdxCompleteFormattingResult AResult) {
 
 // The characters that end a word's box: spaces, anchors, tabs, breaks and dashes.
 bool IsWordEnd(char16_t ACh) {
-  return C::IsSpace(ACh) || ACh == R::FloatingObjectMark || ACh == C::TabMark || IsBreak(ACh) || C::IsDash(ACh);
+  return C::IsSpace(ACh) || ACh == R::FloatingObjectMark || ACh == C::TabMark || C::IsBreak(ACh) || C::IsDash(ACh);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.BookmarkBoxCalculator.h"
 #include "layout/zaDiveDizu.LayoutEngine.PageController.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
+#include "layout/zaDiveDizu.LayoutEngine.ShapingLookahead.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
@@ -42,6 +43,7 @@ int32_t TdxBrickDocumentPrinter::Format(int32_t AMaxHeight) {
   FMeasurer = std::make_unique<TdxPrintMeasurer>(*FDocumentModel);
   FDocumentLayout = std::make_unique<TdxDocumentLayout>(FDocumentModel, FMeasurer.get());
   FController = std::make_unique<TdxPrintLayoutViewDocumentFormattingController>(*FDocumentLayout, GetPieceTable());
+  const TdxShapingLookahead lookahead(FMeasurer->GetMeasurer(), GetPieceTable());
   if (FOnPageFormatted) return std::min(FormatHandingPagesOver(AMaxHeight), AMaxHeight);
   const int32_t height = PerformPrimaryFormat(AMaxHeight);
   PerformFinalFormat();

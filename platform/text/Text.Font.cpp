@@ -191,8 +191,15 @@ bool IsOfEveryScript(char32_t ACharacter) {
   return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
 }
 
-hb_feature_t Feature(const char* ATag, bool AOn) {
-  return {hb_tag_from_string(ATag, -1), AOn ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+hb_feature_t Feature(hb_tag_t ATag, bool AOn) {
+  return {ATag, AOn ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+}
+
+// A fixed language: measurements must not follow the process locale. Looked up once,
+// languages are interned for the process's life.
+hb_language_t ShapingLanguage() {
+  static const hb_language_t language = hb_language_from_string("und", -1);
+  return language;
 }
 
 class TTextFont final : public IdxPlatformFont {
@@ -366,12 +373,11 @@ private:
                         static_cast<int>(AText.size()));
     // Every character its own caret stop, combining marks included.
     hb_buffer_set_cluster_level(ABuffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
-    // A fixed language: measurements must not follow the process locale.
-    hb_buffer_set_language(ABuffer, hb_language_from_string("und", -1));
+    hb_buffer_set_language(ABuffer, ShapingLanguage());
     hb_buffer_guess_segment_properties(ABuffer);
     const bool ligate = AOptions.Contains(TdxCharacterPlacementOption::Ligate);
-    const hb_feature_t features[] = {Feature("kern", AOptions.Contains(TdxCharacterPlacementOption::UseKerning)),
-                                     Feature("liga", ligate), Feature("clig", ligate)};
+    const hb_feature_t features[] = {Feature(HB_TAG('k', 'e', 'r', 'n'), AOptions.Contains(TdxCharacterPlacementOption::UseKerning)),
+                                     Feature(HB_TAG('l', 'i', 'g', 'a'), ligate), Feature(HB_TAG('c', 'l', 'i', 'g'), ligate)};
     hb_shape(FFont, ABuffer, features, std::size(features));
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(ABuffer, &count);

@@ -62,6 +62,20 @@ TEST(TextViewInfoCache, EntriesAreKeyedByTextAndFontInfo) {
   EXPECT_FALSE(cache.TryGetTextViewInfo(u"word", first));
 }
 
+// Two threads may measure one word: the entry added first is the one both go on with.
+TEST(TextViewInfoCache, AnEqualEntryAddedLaterLeavesTheFirstInPlace) {
+  TdxTextViewInfoCache cache;
+  const TdxFontInfo* font = &Font(u"Arial");
+  auto entry = [](int32_t AWidth) {
+    return std::make_unique<TdxTextViewInfo>(TdxSize{AWidth, 1}, std::vector<int32_t>{}, TdxPlacedGlyphs{});
+  };
+  TdxTextViewInfo& first = cache.AddTextViewInfo(u"word", font, entry(10));
+  TdxTextViewInfo& second = cache.AddTextViewInfo(u"word", font, entry(20));
+  EXPECT_EQ(&second, &first);
+  EXPECT_EQ(cache.TryGetTextViewInfo(u"word", font)->Size().cx, 10);
+  EXPECT_EQ(cache.Count(), 1);
+}
+
 TEST(BoxMeasurer, TheSameTextIsShapedOncePerFontInfo) {
   TTestBoxMeasurer measurer;
   const TdxFontInfo& arial = Font(u"Arial");

@@ -1,0 +1,63 @@
+#include "layout/zaDiveDizu.LayoutEngine.ShapingLookahead.h"
+
+#include "foundation/dxFontHelpers.h"
+#include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
+#include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
+#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Simple.h"
+
+#include <typeinfo>
+
+TdxShapingLookahead::TdxShapingLookahead(TdxCustomBoxMeasurer& AMeasurer, TdxSimplePieceTable& APieceTable)
+    : FMeasurer(AMeasurer) {
+  Collect(APieceTable);
+  if (!FRuns.empty()) FThread = std::thread([this] { Run(); });
+}
+
+TdxShapingLookahead::~TdxShapingLookahead() {
+  FStopped = true;
+  WaitUntilDone();
+}
+
+// Plain text runs only, which are nearly all: their text as the layout measures it (capitals
+// included) and the font it measures them in, which is made here if the layout has not yet.
+void TdxShapingLookahead::Collect(TdxSimplePieceTable& APieceTable) {
+  const TdxRunCollection& runs = *APieceTable.GetRuns();
+  const TdxVisibleTextFilterBase& visible = *APieceTable.VisibleTextFilter();
+  TdxFontCache& fonts = *APieceTable.DocumentModel()->GetFontCache();
+  for (int32_t i = 0; i < runs.GetCount(); ++i) {
+    TdxRunBase* run = runs.GetItem(i);
+    if (typeid(*run) != typeid(TdxTextRun) || run->GetLength() == 0 || !visible.IsRunVisible(i)) continue;
+    const std::u16string text =
+        APieceTable.GetTextFromSingleRun(TdxFormatterPosition(i, 0, 0), TdxFormatterPosition(i, run->GetLength() - 1, 0));
+    FRuns.push_back({FText.size(), text.size(), fonts.GetItem(run->GetFontCacheIndex())});
+    FText += text;
+  }
+}
+
+void TdxShapingLookahead::Run() {
+  try {
+    for (const TRun& run : FRuns) {
+      if (FStopped) return;
+      ShapeWords(std::u16string_view(FText).substr(run.Start, run.Length), *run.Font);
+    }
+  } catch (...) {
+    // Nothing is lost: the layout measures the words itself and meets the failure there.
+  }
+}
+
+// The text boxes the character formatter cuts a run into: words end before a space, a tab,
+// a break or a dash, and where East Asian text may break.
+void TdxShapingLookahead::ShapeWords(std::u16string_view AText, const TdxFontInfo& AFont) {
+  size_t start = 0;
+  for (size_t i = 0; i <= AText.size() && !FStopped; ++i) {
+    const bool terminator = i < AText.size() && TdxTerminators::Terminates(TdxTerminators::WordEnd, AText[i]);
+    const bool cut = i == AText.size() || terminator ||
+                     (i > start && TdxCharacterFormatterTextState::CutsBetween(AText[i - 1], AText[i]));
+    if (!cut) continue;
+    const size_t length = i - start;
+    if (length > 0 && length <= size_t(TdxCharacterFormatterTextState::MaxTextLength))
+      FMeasurer.MeasureText(FDC, AText.substr(start, length), AFont);
+    start = terminator ? i + 1 : i;
+  }
+}
