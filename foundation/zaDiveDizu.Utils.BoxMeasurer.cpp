@@ -67,8 +67,8 @@ uint32_t TdxTextViewInfoCache::CalculateHash(std::u16string_view AText, const Td
 
 TdxTextViewInfo* TdxTextViewInfoCache::Find(uint32_t AHash, std::u16string_view AText,
                                             const TdxFontInfo* AFontInfo) const {
-  for (const TItem* item = FTable[AHash % TableSize].load(std::memory_order_acquire); item; item = item->FNext)
-    if (item->FHash == AHash && item->FFontInfo == AFontInfo && item->FText == AText) return item->FTextViewInfo.get();
+  for (TItem* item = FTable[AHash % TableSize].load(std::memory_order_acquire); item; item = item->FNext)
+    if (item->FHash == AHash && item->FFontInfo == AFontInfo && item->FText == AText) return &item->FTextViewInfo;
   return nullptr;
 }
 
@@ -80,14 +80,14 @@ TdxTextViewInfo* TdxTextViewInfoCache::TryGetTextViewInfo(std::u16string_view AT
 TdxTextViewInfo& TdxTextViewInfoCache::AddTextViewInfo(std::u16string_view AText, const TdxFontInfo* AFontInfo,
                                                        std::unique_ptr<TdxTextViewInfo> ATextInfo) {
   const uint32_t hash = CalculateHash(AText, AFontInfo);
-  auto item = std::make_unique<TItem>(TItem{hash, TdxString(AText), AFontInfo, std::move(ATextInfo), nullptr});
+  auto item = std::make_unique<TItem>(TItem{hash, TdxString(AText), AFontInfo, std::move(*ATextInfo), nullptr});
   const std::lock_guard lock(FAddLock);
   if (TdxTextViewInfo* existing = Find(hash, AText, AFontInfo)) return *existing;
   std::atomic<TItem*>& head = FTable[hash % TableSize];
   item->FNext = head.load(std::memory_order_relaxed);
   head.store(item.get(), std::memory_order_release);
   FCount.fetch_add(1, std::memory_order_relaxed);
-  return *item.release()->FTextViewInfo;
+  return item.release()->FTextViewInfo;
 }
 
 void TdxTextViewInfoCache::Clear() {

@@ -67,8 +67,8 @@ private:
     uint32_t FHash;
     TdxString FText;
     const TdxFontInfo* FFontInfo;
-    std::unique_ptr<TdxTextViewInfo> FTextViewInfo;
-    TItem* FNext;  // added to the bucket before this one
+    TdxTextViewInfo FTextViewInfo;  // in the item: a lookup reads one block less
+    TItem* FNext;                   // added to the bucket before this one
   };
 
   TdxTextViewInfo* Find(uint32_t AHash, std::u16string_view AText, const TdxFontInfo* AFontInfo) const;

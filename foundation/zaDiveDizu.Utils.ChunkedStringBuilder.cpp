@@ -65,10 +65,6 @@ void TdxChunkedStringBuilder::AppendLine(std::u16string_view AValue) {
   AppendLine();
 }
 
-char16_t TdxChunkedStringBuilder::GetChar(int32_t AIndex) const {
-  return FChunks[AIndex / FMaxChunkSize]->FBuffer[AIndex % FMaxChunkSize];
-}
-
 void TdxChunkedStringBuilder::SetChar(int32_t AIndex, char16_t AValue) {
   FChunks[AIndex / FMaxChunkSize]->FBuffer[AIndex % FMaxChunkSize] = AValue;
 }

@@ -34,8 +34,12 @@ public:
   void AppendLine();
   void AppendLine(std::u16string_view AValue);
 
-  // No range check: AIndex must be below the length.
-  char16_t GetChar(int32_t AIndex) const;
+  // No range check: AIndex must be below the length. Inline: the layout reads its text
+  // a character at a time.
+  char16_t GetChar(int32_t AIndex) const {
+    const auto index = static_cast<uint32_t>(AIndex), size = static_cast<uint32_t>(FMaxChunkSize);
+    return FChunks[index / size]->FBuffer[index % size];
+  }
   void SetChar(int32_t AIndex, char16_t AValue);
 
   std::u16string ToString() const;

@@ -213,9 +213,12 @@ TEST_F(TablesControllerTest, AnEditInsideATableLaysOutAgainFromTheTablesFirstPie
   const int32_t firstPage = PageOf(*before[0]);
   const int32_t pageCount = Pages().GetCount();
   TdxPage* keptPage = Pages().GetItem(firstPage - 1);
+  // The pieces after the edit are laid out anew: what they held is read before it.
+  const size_t pieceCount = before.size();
+  const int32_t secondTop = before[1]->TopRowIndex();
 
   // A character typed in a cell of the table's second piece.
-  const int32_t paragraph = Cell(table, before[1]->TopRowIndex() + 1, 1).StartParagraphIndex();
+  const int32_t paragraph = Cell(table, secondTop + 1, 1).StartParagraphIndex();
   Update([&] { Story().InsertText(Paragraph(paragraph).GetLogPosition(), u"x"); });
   TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), paragraph);
   Formatter().ResetFrom(from);
@@ -225,9 +228,9 @@ TEST_F(TablesControllerTest, AnEditInsideATableLaysOutAgainFromTheTablesFirstPie
   FormatAll();
   EXPECT_EQ(Pages().GetCount(), pageCount);
   const std::vector<TdxTableViewInfo*> after = Pieces(table);
-  ASSERT_EQ(after.size(), before.size());
+  ASSERT_EQ(after.size(), pieceCount);
   EXPECT_EQ(PageOf(*after[0]), firstPage);
-  EXPECT_EQ(after[1]->TopRowIndex(), before[1]->TopRowIndex());
+  EXPECT_EQ(after[1]->TopRowIndex(), secondTop);
 }
 
 }  // namespace
