@@ -191,6 +191,10 @@ bool IsOfEveryScript(char32_t ACharacter) {
   return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED;
 }
 
+constexpr hb_tag_t KerningTag = HB_TAG('k', 'e', 'r', 'n');
+constexpr hb_tag_t LigaturesTag = HB_TAG('l', 'i', 'g', 'a');
+constexpr hb_tag_t ContextualLigaturesTag = HB_TAG('c', 'l', 'i', 'g');
+
 hb_feature_t Feature(hb_tag_t ATag, bool AOn) {
   return {ATag, AOn ? 1u : 0u, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 }
@@ -376,8 +380,8 @@ private:
     hb_buffer_set_language(ABuffer, ShapingLanguage());
     hb_buffer_guess_segment_properties(ABuffer);
     const bool ligate = AOptions.Contains(TdxCharacterPlacementOption::Ligate);
-    const hb_feature_t features[] = {Feature(HB_TAG('k', 'e', 'r', 'n'), AOptions.Contains(TdxCharacterPlacementOption::UseKerning)),
-                                     Feature(HB_TAG('l', 'i', 'g', 'a'), ligate), Feature(HB_TAG('c', 'l', 'i', 'g'), ligate)};
+    const hb_feature_t features[] = {Feature(KerningTag, AOptions.Contains(TdxCharacterPlacementOption::UseKerning)),
+                                     Feature(LigaturesTag, ligate), Feature(ContextualLigaturesTag, ligate)};
     hb_shape(FFont, ABuffer, features, std::size(features));
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(ABuffer, &count);
