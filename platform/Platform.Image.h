@@ -60,8 +60,10 @@ public:
   // The raster format of the data, unknown when the codec cannot decode it.
   virtual TdxImageDataFormat Detect(std::span<const uint8_t> AData) = 0;
   virtual std::optional<TdxBitmap> Decode(std::span<const uint8_t> AData) = 0;
-  // Raises EPlatformImageError when the format cannot be written.
-  virtual std::vector<uint8_t> Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat) = 0;
+  // Raises EPlatformImageError when the format cannot be written. AQuality, 0 to 100, is for
+  // a lossy format (JPEG); -1 leaves the codec's own.
+  virtual std::vector<uint8_t> Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat,
+                                      int32_t AQuality = -1) = 0;
 };
 
 void SetImageCodec(std::shared_ptr<IdxImageCodec> ACodec);

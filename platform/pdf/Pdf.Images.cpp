@@ -14,6 +14,9 @@ namespace {
 constexpr int64_t MaxKeptPixels = int64_t{1} << 24;
 // More colours than a drawing has: the picture is a photograph, which JPEG keeps well.
 constexpr size_t PhotographColours = 1024;
+// A print's photographs keep their detail when zoomed into: the codec's own default shows
+// its blocks around edges.
+constexpr int32_t PhotographQuality = 90;
 
 uint64_t HashOf(const TdxBitmap& ABitmap) {
   const std::string_view bytes(reinterpret_cast<const char*>(ABitmap.Pixels.data()),
@@ -71,7 +74,7 @@ int32_t TdxPdfImages::Write(const TdxBitmap& ABitmap, TdxPdfWriter& AWriter) {
       TdxBitmap solid = ABitmap;
       for (uint32_t& pixel : solid.Pixels) pixel |= 0xFF000000;
       return AWriter.AddStream(ImageDictionary(ABitmap, "/DeviceRGB", "/DCTDecode") + mask,
-                               codec->Encode(solid, TdxImageDataFormat::dxImageJpeg));
+                               codec->Encode(solid, TdxImageDataFormat::dxImageJpeg, PhotographQuality));
     } catch (const EPlatformException&) {
       // Written without loss instead.
     }

@@ -94,7 +94,7 @@ std::optional<TdxBitmap> TdxQtImageCodec::Decode(std::span<const uint8_t> AData)
   return bitmap;
 }
 
-std::vector<uint8_t> TdxQtImageCodec::Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat) {
+std::vector<uint8_t> TdxQtImageCodec::Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat, int32_t AQuality) {
   const char* name = NameOfFormat(AFormat);
   if (!name || ABitmap.Empty()) throw EPlatformImageError(u"The image cannot be encoded in this format");
   QImage image(reinterpret_cast<const uchar*>(ABitmap.Pixels.data()), ABitmap.Width, ABitmap.Height, ABitmap.Width * 4,
@@ -106,6 +106,7 @@ std::vector<uint8_t> TdxQtImageCodec::Encode(const TdxBitmap& ABitmap, TdxImageD
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, name);
+  if (AQuality >= 0) writer.setQuality(AQuality);
   if (!writer.canWrite() || !writer.write(image))
     throw EPlatformImageError(Utf8ToUtf16(writer.errorString().toStdString()));
   return {data.begin(), data.end()};

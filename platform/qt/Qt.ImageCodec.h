@@ -7,7 +7,7 @@ class TdxQtImageCodec : public IdxImageCodec {
 public:
   TdxImageDataFormat Detect(std::span<const uint8_t> AData) override;
   std::optional<TdxBitmap> Decode(std::span<const uint8_t> AData) override;
-  std::vector<uint8_t> Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat) override;
+  std::vector<uint8_t> Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat, int32_t AQuality = -1) override;
 };
 
 // Makes the Qt codec the platform's image codec. Qt takes the first thread that asks it

@@ -20,9 +20,9 @@ namespace {
 class TFailingCodec : public TdxQtImageCodec {
 public:
   TFailingCodec(TdxImageDataFormat AFormat, void (*AFail)()) : FFormat(AFormat), FFail(AFail) {}
-  std::vector<uint8_t> Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat) override {
+  std::vector<uint8_t> Encode(const TdxBitmap& ABitmap, TdxImageDataFormat AFormat, int32_t AQuality = -1) override {
     if (FFormat == TdxImageDataFormat::dxImageUnknown || AFormat == FFormat) FFail();
-    return TdxQtImageCodec::Encode(ABitmap, AFormat);
+    return TdxQtImageCodec::Encode(ABitmap, AFormat, AQuality);
   }
 
 private:

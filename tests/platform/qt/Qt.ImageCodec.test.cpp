@@ -1,6 +1,8 @@
 #include "platform/qt/Qt.ImageCodec.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <QBuffer>
 #include <QImage>
 
@@ -45,6 +47,30 @@ TEST(QtImageCodec, EncodesAndDecodesTheOfficeRasterFormats) {
   }
   EXPECT_EQ(codec.Detect(codec.Encode(Sample(), TdxImageDataFormat::dxImageMemoryBmp)),
             TdxImageDataFormat::dxImageBitmap);
+}
+
+// A photograph-like picture (a smooth gradient with fine noise) through JPEG: the higher
+// the quality asked for, the closer it comes back.
+TEST(QtImageCodec, AHigherJpegQualityKeepsAPictureCloser) {
+  TdxBitmap picture;
+  picture.Width = picture.Height = 64;
+  for (int32_t y = 0; y < 64; ++y)
+    for (int32_t x = 0; x < 64; ++x) {
+      const uint32_t noise = (x * 7919u + y * 104729u) % 23;
+      picture.Pixels.push_back(0xFF000000u | (x * 3 + noise) << 16 | (y * 4) << 8 | (x + y + noise));
+    }
+  TdxQtImageCodec codec;
+  const auto error = [&](int32_t AQuality) {
+    const std::optional<TdxBitmap> decoded =
+        codec.Decode(codec.Encode(picture, TdxImageDataFormat::dxImageJpeg, AQuality));
+    int64_t sum = 0;
+    for (size_t i = 0; i < picture.Pixels.size(); ++i)
+      for (int shift : {0, 8, 16})
+        sum += std::abs(int32_t(picture.Pixels[i] >> shift & 0xFF) - int32_t(decoded->Pixels[i] >> shift & 0xFF));
+    return sum;
+  };
+  EXPECT_LT(error(90), error(50));
+  EXPECT_LT(error(50), error(10));
 }
 
 TEST(QtImageCodec, FormatsItCannotWriteRaise) {
