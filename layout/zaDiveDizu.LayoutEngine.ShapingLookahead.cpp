@@ -1,9 +1,8 @@
 #include "layout/zaDiveDizu.LayoutEngine.ShapingLookahead.h"
 
-#include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.Utils.BoxMeasurer.h"
+#include "layout/zaDiveDizu.DocumentModel.Boxes.h"
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
-#include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 
 #include <typeinfo>
@@ -19,18 +18,18 @@ TdxShapingLookahead::~TdxShapingLookahead() {
   WaitUntilDone();
 }
 
-// Plain text runs only, which are nearly all: their text as the layout measures it (capitals
-// included) and the font it measures them in, which is made here if the layout has not yet.
+// Plain text runs only, which are nearly all: each read as one box of the whole run, so its
+// text is the layout's (capitals included) and its font the one the layout's boxes take, made
+// here if the layout has not made it yet.
 void TdxShapingLookahead::Collect(TdxSimplePieceTable& APieceTable) {
   const TdxRunCollection& runs = *APieceTable.GetRuns();
   const TdxVisibleTextFilterBase& visible = *APieceTable.VisibleTextFilter();
-  TdxFontCache& fonts = *APieceTable.DocumentModel()->GetFontCache();
   for (int32_t i = 0; i < runs.GetCount(); ++i) {
-    TdxRunBase* run = runs.GetItem(i);
+    const TdxRunBase* run = runs.GetItem(i);
     if (typeid(*run) != typeid(TdxTextRun) || run->GetLength() == 0 || !visible.IsRunVisible(i)) continue;
-    const std::u16string text =
-        APieceTable.GetTextFromSingleRun(TdxFormatterPosition(i, 0, 0), TdxFormatterPosition(i, run->GetLength() - 1, 0));
-    FRuns.push_back({FText.size(), text.size(), fonts.GetItem(run->GetFontCacheIndex())});
+    const TdxBoxInfo wholeRun(TdxFormatterPosition(i, 0, 0), TdxFormatterPosition(i, run->GetLength() - 1, 0));
+    const std::u16string text = APieceTable.GetTextFromSingleRun(wholeRun.StartPos(), wholeRun.EndPos());
+    FRuns.push_back({FText.size(), text.size(), &wholeRun.GetFontInfo(APieceTable)});
     FText += text;
   }
 }
