@@ -76,6 +76,7 @@ const TdxControlCharTranslatorTable& TdxDestinationPieceTable::PieceTableControl
   static const TdxControlCharTranslatorTable table = [] {
     TdxControlCharTranslatorTable result;
     AddSpecialControlChars(result);
+    AddParagraphControlChars(result);
     return result;
   }();
   return table;

@@ -50,6 +50,14 @@ void Par(TdxRtfImporter& AImporter, int32_t, bool) {
     AImporter.GetPieceTable()->AppendText(position, u' ');
 }
 
+// A backslash before a line break (as plain-text editors write RTF) ends the paragraph
+// whatever the capabilities say; the text before it is the paragraph's.
+void ParChar(TdxRtfImporter& AImporter, char16_t) {
+  AImporter.FlushDecoder();
+  AImporter.GetTableReader().OnEndParagraph();
+  AImporter.FormattingApplication().InsertParagraph(AImporter.GetPosition());
+}
+
 void ResetParagraphProperties(TdxRtfImporter& AImporter, int32_t, bool) {
   TdxRtfInputPosition& position = AImporter.GetPosition();
   TdxRtfParagraphFormattingInfo& paragraph = position.ParagraphFormattingInfo();
@@ -311,6 +319,11 @@ void AddCommonParagraphKeywords(TdxKeywordTranslatorTable& ATable) {
               {"s", &Gated<&ParagraphStyleIndex>},
               {"yts", &Gated<&TableStyleIndexForRowOrCell>}});
   AddParagraphPropertiesKeywords(ATable);
+}
+
+void AddParagraphControlChars(TdxControlCharTranslatorTable& ATable) {
+  ATable.Add('\r', &ParChar);
+  ATable.Add('\n', &ParChar);
 }
 
 void AddParagraphPropertiesKeywords(TdxKeywordTranslatorTable& ATable) { AddKeywordEntries(ATable, ParagraphPropertiesKeywords); }

@@ -15,6 +15,8 @@ void AddCharacterPropertiesKeywords(TdxKeywordTranslatorTable& ATable);
 // "par", "pard", "s", "yts", then the paragraph-property keywords.
 void AddCommonParagraphKeywords(TdxKeywordTranslatorTable& ATable);
 void AddParagraphPropertiesKeywords(TdxKeywordTranslatorTable& ATable);
+// A carriage return or a line feed after a backslash: a paragraph mark.
+void AddParagraphControlChars(TdxControlCharTranslatorTable& ATable);
 void AddCommonTabKeywords(TdxKeywordTranslatorTable& ATable);
 // "ls" and "ilvl".
 void AddCommonNumberingListsKeywords(TdxKeywordTranslatorTable& ATable);

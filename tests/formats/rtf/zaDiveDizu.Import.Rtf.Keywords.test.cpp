@@ -55,6 +55,25 @@ TEST_F(RtfKeywordsTest, PlainTextArrives) {
   EXPECT_EQ(Story().GetParagraphCount(), 2);
 }
 
+// As plain-text editors write RTF: a backslash before a line break ends the paragraph;
+// a line break alone is no text.
+TEST_F(RtfKeywordsTest, ABackslashBeforeALineBreakEndsTheParagraph) {
+  const struct {
+    const char* Rtf;
+    const char16_t* Text;
+  } cases[] = {
+      {"{\\rtf1\\ansi one\\\ntwo\\\r\nthree\\par four}", u"one\r\ntwo\r\nthree\r\nfour"},
+      {"{\\rtf1 a\\\rb}", u"a\r\nb"},
+      {"{\\rtf1 a\nb\r\nc}", u"abc"},
+  };
+  for (const auto& c : cases) {
+    Load(c.Rtf);
+    EXPECT_EQ(Text(), c.Text) << c.Rtf;
+  }
+  Load("{\\rtf1\\ansi one\\\ntwo\\\r\nthree\\par four}");
+  EXPECT_EQ(Story().GetParagraphCount(), 4);
+}
+
 TEST_F(RtfKeywordsTest, CharacterKeywords) {
   struct TCase {
     const char* Keywords;
