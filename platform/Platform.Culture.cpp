@@ -1,6 +1,7 @@
 #include "platform/Platform.Culture.h"
 
 #include "platform/Platform.Application.h"
+#include "platform/Platform.Locale.h"
 #include "platform/Platform.SharedValue.h"
 
 #include <utility>
@@ -21,13 +22,10 @@ void Fill(std::array<std::u16string, N>& ANames, const std::u16string_view (&ATa
   for (size_t i = 0; i < N; ++i) ANames[i] = ATable[i];
 }
 
-// The program is Czech: that is its culture until the program or the user picks another.
-constexpr std::string_view DefaultLocale = "cs_CZ";
-
 TdxSharedValue<TdxCultureRef>& Current() {
   static TdxSharedValue<TdxCultureRef> current;
   static const bool initialized =
-      (current.Set(std::make_shared<const TdxCultureInfo>(TdxCultureInfo::FromLocale(DefaultLocale))), true);
+      (current.Set(std::make_shared<const TdxCultureInfo>(TdxCultureInfo::FromPlatformLocale())), true);
   (void)initialized;
   return current;
 }
@@ -43,6 +41,8 @@ TdxCultureInfo TdxCultureInfo::Invariant() {
   Fill(culture.LongDayNames, InvariantLongDayNames);
   return culture;
 }
+
+TdxCultureInfo TdxCultureInfo::FromPlatformLocale() { return FromLocale(LocaleCultureName(PlatformLocale())); }
 
 TdxCultureRef TdxCultureController::CurrentCulture() { return Current().Get(); }
 

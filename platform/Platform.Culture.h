@@ -36,11 +36,14 @@ struct TdxCultureInfo {
   // The locale's data from ICU ("cs_CZ", "en-US"); ICU falls back to its root data
   // for a locale it does not know.
   static TdxCultureInfo FromLocale(std::string_view ALocaleName);
+  // The culture of the locale the process runs in (PlatformLocale).
+  static TdxCultureInfo FromPlatformLocale();
 };
 
 using TdxCultureRef = std::shared_ptr<const TdxCultureInfo>;
 
-// The program's culture: Czech until another is set. Any thread may read it; it is
+// The program's culture: the platform locale's until another is set (the editor sets
+// Czech at its start). Any thread may read it; it is
 // replaced only on the user-interface thread, as a whole, so a reader keeps the
 // record it took for as long as it holds it.
 class TdxCultureController {

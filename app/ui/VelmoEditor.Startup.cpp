@@ -33,6 +33,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/html/zaDiveDizu.Import.Html.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "platform/Platform.Culture.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Clipboard.h"
 #include "platform/qt/Qt.Cursor.h"
@@ -114,6 +115,9 @@ void InitializeApplication() {
   InstallQtTranslations();
   InstallIconTheme();
   InstallQtUIThreadSync();
+  // The editor is Czech: fields without a language of their own write Czech dates and
+  // numbers whatever the system's locale.
+  TdxCultureController::SetCurrentLocale("cs_CZ");
   InstallQtCanvas();
   InstallQtTimers();
   InstallQtInputSettings();

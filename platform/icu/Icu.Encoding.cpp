@@ -1,5 +1,6 @@
 // Code-page encodings on ICU converters.
 #include "platform/Platform.Encoding.h"
+#include "platform/Platform.Locale.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucsdet.h>
@@ -132,7 +133,11 @@ const TdxEncoding* OpenEncoding(const std::string& AName, std::optional<int> ACo
   return result;
 }
 
-std::atomic<int> GAnsiCodePage{1250};
+// Read from the locale at first use, so a program can still pin it before.
+std::atomic<int>& AnsiCodePage() {
+  static std::atomic<int> codePage{AnsiCodePageOfLocale(PlatformLocale())};
+  return codePage;
+}
 
 }  // namespace
 
@@ -176,8 +181,8 @@ const TdxEncoding* TdxEncoding::DetectEncoding(std::string_view ABytes) {
   return result;
 }
 
-int GetAnsiCodePage() { return GAnsiCodePage.load(); }
-void SetAnsiCodePage(int ACodePage) { GAnsiCodePage.store(ACodePage); }
+int GetAnsiCodePage() { return AnsiCodePage().load(); }
+void SetAnsiCodePage(int ACodePage) { AnsiCodePage().store(ACodePage); }
 
 std::string GetEncodingWebName(int ACodePage) {
   // The web knows UTF-16 by the name of its byte-order-marked form.

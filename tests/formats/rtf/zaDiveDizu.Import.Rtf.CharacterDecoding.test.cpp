@@ -2,6 +2,8 @@
 
 #include "RtfTestSupport.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationColorTable.h"
+#include "platform/Platform.Encoding.h"
+#include "platform/Platform.Locale.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,25 @@ TEST(RtfUnicode, AnsiChangesOnlyTheCurrentCodePage) {
     EXPECT_EQ(AProperties.DefaultCodePage(), 1251u);
   });
   ExpectTexts({{"{\\rtf1\\ansicpg1251\\ansi \\'e0}", u"\u0155"}});
+}
+
+// "ansi" without "ansicpg" reads the system's code page, which the locale decides.
+TEST(RtfUnicode, AnsiWithoutACodePageReadsTheLocalesCodePage) {
+  const int saved = GetAnsiCodePage();
+  const struct {
+    const char* Locale;
+    const char16_t* Text;
+  } cases[] = {
+      {"en_US.UTF-8", u"le caf\u00E9 o\u00F9"},
+      {"fr_FR.UTF-8", u"le caf\u00E9 o\u00F9"},
+      {"cs_CZ.UTF-8", u"le caf\u00E9 o\u016F"},
+      {"ru_RU.UTF-8", u"le caf\u0439 o\u0449"},
+  };
+  for (const auto& c : cases) {
+    SetAnsiCodePage(AnsiCodePageOfLocale(c.Locale));
+    EXPECT_EQ(ReadRtf("{\\rtf1\\ansi le caf\\'e9 o\\'f9}").Text, c.Text) << c.Locale;
+  }
+  SetAnsiCodePage(saved);
 }
 
 TEST(RtfUnicode, AnUnknownCodePageRaisesTheArgumentError) {
