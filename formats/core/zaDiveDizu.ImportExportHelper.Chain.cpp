@@ -10,6 +10,8 @@
 #include <array>
 #include <exception>
 #include <map>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,17 +32,24 @@ bool IsTextControl(uint8_t AByte) {
   return (AByte >= 9 && AByte <= 13) || AByte == 0x1A || AByte == 0x1B;
 }
 
+// The first 4 KB of the file; the stream stays where it was.
+std::string ReadHead(TdxStream& AStream) {
+  std::string bytes(4096, '\0');
+  const TdxPreprocessedStream probe(&AStream);
+  bytes.resize(static_cast<size_t>(std::max<int64_t>(AStream.Read(bytes.data(), static_cast<int64_t>(bytes.size())), 0)));
+  probe.Reset();
+  return bytes;
+}
+
 // The file's start holds other control bytes, as a binary file of some other program
 // does; text in UTF-16 (its zeros all on one side of its code units) is text.
 bool IsBinary(TdxStream& AStream) {
-  std::array<uint8_t, 4096> bytes{};
-  const TdxPreprocessedStream probe(&AStream);
-  const int64_t count = AStream.Read(bytes.data(), static_cast<int64_t>(bytes.size()));
-  probe.Reset();
+  const std::string bytes = ReadHead(AStream);
+  const auto count = static_cast<int64_t>(bytes.size());
   int64_t controls = 0;
   std::array<int64_t, 2> zeros{};
   for (int64_t i = 0; i < count; ++i) {
-    const uint8_t byte = bytes[static_cast<size_t>(i)];
+    const auto byte = static_cast<uint8_t>(bytes[static_cast<size_t>(i)]);
     if (byte == 0) ++zeros[static_cast<size_t>(i % 2)];
     else if (byte < 0x20 && !IsTextControl(byte)) ++controls;
   }
@@ -49,11 +58,24 @@ bool IsBinary(TdxStream& AStream) {
   return zeros[0] + zeros[1] > 0 || 20 * controls > count;
 }
 
+// A Word 2003 XML document: no reader here knows that format, and read as text or as a
+// web page it would open as its markup's stray words.
+bool IsWordXmlDocument(TdxStream& AStream) {
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  const std::string bytes = ReadHead(AStream);
+  std::string_view head(bytes);
+  if (head.starts_with(ByteOrderMark)) head.remove_prefix(ByteOrderMark.size());
+  head.remove_prefix(std::min(head.find_first_not_of(" \t\r\n"), head.size()));
+  return head.starts_with("<?xml") && head.find("w:wordDocument") != std::string_view::npos;
+}
+
 }  // namespace
 
 TzaDiveDizuDocumentFormat TdxDocumentImportHelper::LoadWithFallback(
     TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat, IdxDocumentFormatRating& ARating,
     const std::function<void(TzaDiveDizuDocumentFormat)>& ALoad) {
+  if (AFormat != TzaDiveDizuDocumentFormat::PlainText && IsWordXmlDocument(AStream))
+    TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
   const int64_t start = AStream.Position();
   const bool container = IsContainer(AStream);
   // A file named as text is taken as text; any other is taken as text only when it is.

@@ -297,6 +297,36 @@ TEST_F(ImportExportTest, PlainTextIsTheFallbackOnlyForText) {
   }
 }
 
+// No reader here knows Word 2003 XML: such a file named .doc once opened as its markup's
+// stray words. It is refused unless it is named as text.
+TEST_F(ImportExportTest, AWord2003XmlDocumentIsRefusedUnlessNamedAsText) {
+  constexpr std::string_view word2003 =
+      "\xEF\xBB\xBF <?xml version=\"1.0\"?><?mso-application progid=\"Word.Document\"?>"
+      "<w:wordDocument xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"><w:body><w:p><w:r>"
+      "<w:t>Hello</w:t></w:r></w:p></w:body></w:wordDocument>";
+  const struct {
+    const char* Name;
+    std::string_view Content;
+    F ByName;
+    std::u16string Message;
+  } cases[] = {
+      {"named as DOC", word2003, F::Doc, u"File format is not supported"},
+      {"of no known name", word2003, F::Undefined, u"File format is not supported"},
+      {"named as HTML", word2003, F::Html, u"File format is not supported"},
+      {"named as text", word2003, F::PlainText, u"<nothing raised>"},
+      {"other XML named as DOC", "<?xml version=\"1.0\"?><note>w:body</note>", F::Doc, u"<nothing raised>"},
+  };
+  for (const auto& c : cases) {
+    TdxMemoryStream stream = StreamOf(c.Content);
+    const auto load = [&](F AFormat) {
+      if (AFormat != F::PlainText) throw EzaDiveDizuException(u"reader");
+    };
+    EXPECT_EQ(MessageOf([&] { TdxDocumentImportHelper::LoadWithFallback(stream, c.ByName, Importers, load); }),
+              c.Message)
+        << c.Name;
+  }
+}
+
 TEST_F(ImportExportTest, AFileLoadsByItsNameWithPlainTextAsTheFallback) {
   const auto path = std::filesystem::temp_directory_path() / "velmo-autodetect.unknown";
   std::ofstream(path, std::ios::binary) << "one\ntwo";
