@@ -132,9 +132,13 @@ void TdxOpenXmlImporter::ImportFromStream(TdxStream& AStream) {
   const std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(documentPart);
   if (!reader) {
     CheckIsEncryptedFile(AStream);
+    // A package without its main document (one holding only a theme) is a damaged
+    // document: the reader says so. What holds no parts is no package at all.
+    if (!FPackageFiles.empty()) ThrowInvalidFile();
     ThrowInvalidStream(AStream);
   }
-  if (!ReadToMainDocumentRoot(*reader)) ThrowInvalidStream(AStream);
+  // A main part of another root, or markup the reader refuses (an external entity).
+  if (!ReadToMainDocumentRoot(*reader)) ThrowInvalidFile();
   FDocumentRootFolder = FolderOf(documentPart);
   FDocumentRelationsStack.clear();
   FPackageFileStreamsStack.clear();

@@ -246,8 +246,7 @@ TEST_F(OpenXmlPackageTest, APackageTheReaderRefusesIsNeverOpenedAsText) {
       Package({{"_rels/.rels", RootRelations("word/document.xml")}, {"word/document.xml", "<w:styles/>"}});
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(refused.data()), refused.size());
   Model.GetPieceTable()->InsertText(0, u"Kept");
-  EXPECT_EQ(Utf8(MessageOf([&] { Model.LoadDocumentFile(path.u16string()); })),
-            "'TdxFileStream' is not a valid value for 'stream'");
+  EXPECT_EQ(Utf8(MessageOf([&] { Model.LoadDocumentFile(path.u16string()); })), "Invalid OpenXml file");
   EXPECT_EQ(Text(), "Kept\r");
   std::filesystem::remove(path);
 }
@@ -310,15 +309,34 @@ TEST_F(OpenXmlPackageTest, AnInconsistentArchiveWithAnUnknownElementLoads) {
   EXPECT_EQ(Model.GetSections()->First()->Page().GetWidth(), Model.UnitConverter().TwipsToModelUnits(12240));
 }
 
+// A package whose main document is missing or unreadable is a damaged document.
+TEST_F(OpenXmlPackageTest, APackageWithoutAReadableMainDocumentIsAnInvalidFile) {
+  const std::string theme =
+      "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" name=\"Office\"/>";
+  const std::string externalEntity =
+      "<?xml version=\"1.0\"?><!DOCTYPE w:document [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>"
+      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+      "<w:body><w:p><w:r><w:t>&secret;</w:t></w:r></w:p></w:body></w:document>";
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Data;
+  } cases[] = {
+      {"only a theme", Package({{"word/theme/theme1.xml", theme}})},
+      {"no main part", Package({{"_rels/.rels", RootRelations("word/document.xml")}, {"word/other.xml", "<a/>"}})},
+      {"a main part of another root",
+       Package({{"_rels/.rels", RootRelations("word/document.xml")}, {"word/document.xml", "<w:styles/>"}})},
+      {"an external entity", Package({{"_rels/.rels", RootRelations("word/document.xml")},
+                                      {"word/document.xml", externalEntity}})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Load(c.Data), "Invalid OpenXml file") << c.Name;
+}
+
 TEST_F(OpenXmlPackageTest, WhatIsNoPackageOfADocumentIsAnInvalidStream) {
   const std::string invalid = "'TdxMemoryStream' is not a valid value for 'stream'";
   const struct {
     const char* Name;
     std::vector<uint8_t> Data;
   } cases[] = {
-      {"no main part", Package({{"_rels/.rels", RootRelations("word/document.xml")}, {"word/other.xml", "<a/>"}})},
-      {"a main part of another root",
-       Package({{"_rels/.rels", RootRelations("word/document.xml")}, {"word/document.xml", "<w:styles/>"}})},
       {"plain text", {'h', 'e', 'l', 'l', 'o'}},
       {"a compound file without encryption", WriteCompoundFile({{u"WordDocument", {1, 2, 3}}})},
   };
