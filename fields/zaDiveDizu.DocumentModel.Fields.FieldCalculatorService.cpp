@@ -3,6 +3,7 @@
 #include "fields/zaDiveDizu.DocumentModel.DateTimeFieldFormatter.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldTypes.h"
 #include "fields/zaDiveDizu.DocumentModel.MailMerge.h"
+#include "fields/zaDiveDizu.NumberConverters.EnglishUS.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.ServiceInstallers.h"
@@ -222,6 +223,8 @@ TdxCalculatedFieldPtr TdxFieldCalculatorService::CreateField(std::u16string_view
 
 void TdxFieldCalculatorService::InitializeClass() {
   RegisterBuiltInFieldTypes();
+  // List labels of the spelled-out formats use the formatter's word converters.
+  TdxOrdinalBasedNumberConverter::SetWordConverterMaker(CreateEnglishWordNumberConverter);
   SetFieldCalculatorServiceCreator([] { return std::make_shared<TdxFieldCalculatorService>(); });
   AddDocumentModelServiceInstaller(&TdxMailMergeDataService::Register);
 }

@@ -81,3 +81,17 @@ void TdxDescriptiveOrdinalEnglishNumberConverter::GenerateDigits(TdxDigitInfos& 
 TdxString TdxOrdinalEnglishNumberConverter::ConvertNumberCore(int64_t AValue) {
   return Format(u"%d%s", {static_cast<long long>(AValue), OrdinalSuffixes[OrdinalSuffixIndex(AValue)]});
 }
+
+std::unique_ptr<TdxOrdinalBasedNumberConverter> CreateEnglishWordNumberConverter(TzaDiveDizuNumberingFormat AFormat,
+                                                                                TdxLanguageId ALanguageId) {
+  // The primary language is the identifier's low ten bits; English is 9 in every territory.
+  constexpr TdxLanguageId PrimaryLanguageMask = 0x3FF;
+  constexpr TdxLanguageId English = 0x09;
+  if ((ResolveLanguage(ALanguageId) & PrimaryLanguageMask) != English) return nullptr;
+  switch (AFormat) {
+    case TzaDiveDizuNumberingFormat::CardinalText: return std::make_unique<TdxDescriptiveCardinalEnglishNumberConverter>();
+    case TzaDiveDizuNumberingFormat::Ordinal: return std::make_unique<TdxOrdinalEnglishNumberConverter>();
+    case TzaDiveDizuNumberingFormat::OrdinalText: return std::make_unique<TdxDescriptiveOrdinalEnglishNumberConverter>();
+    default: return nullptr;
+  }
+}

@@ -37,3 +37,9 @@ class TdxOrdinalEnglishNumberConverter : public TdxNumberConverterT<TzaDiveDizuN
 protected:
   TdxString ConvertNumberCore(int64_t AValue) override;
 };
+
+// The English converter of a spelled-out format (CardinalText, Ordinal, OrdinalText) for
+// a language of the English family; null for any other language or format. The
+// numbering's maker of word converters (TdxOrdinalBasedNumberConverter::SetWordConverterMaker).
+std::unique_ptr<TdxOrdinalBasedNumberConverter> CreateEnglishWordNumberConverter(TzaDiveDizuNumberingFormat AFormat,
+                                                                                TdxLanguageId ALanguageId);

@@ -2,6 +2,8 @@
 
 #include "platform/Platform.Unicode.h"
 
+#include <atomic>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,14 @@ constexpr NF SupportNumberingFormat[] = {
 
 TdxString DecimalText(int64_t AValue) { return IntToStr(static_cast<long long>(AValue)); }
 
+std::atomic<TdxOrdinalBasedNumberConverter::TWordConverterMaker> GWordConverterMaker{nullptr};
+
+TConverterPtr WordConverterOrDecimal(NF AFormat, TdxLanguageId ALanguageId) {
+  const TdxOrdinalBasedNumberConverter::TWordConverterMaker maker = GWordConverterMaker.load();
+  TConverterPtr converter = maker ? maker(AFormat, ALanguageId) : nullptr;
+  return converter ? std::move(converter) : std::make_unique<TdxDecimalNumberConverter>();
+}
+
 }  // namespace
 
 // TdxOrdinalBasedNumberConverter
@@ -59,17 +69,19 @@ TConverterPtr TdxOrdinalBasedNumberConverter::CreateConverter(TzaDiveDizuNumberi
   return std::make_unique<TdxDecimalNumberConverter>();
 }
 
-TConverterPtr TdxOrdinalBasedNumberConverter::GetDescriptiveCardinalNumberConverterByLanguage(TdxLanguageId) {
-  return std::make_unique<TdxDecimalNumberConverter>();
+TConverterPtr TdxOrdinalBasedNumberConverter::GetDescriptiveCardinalNumberConverterByLanguage(TdxLanguageId ALanguageId) {
+  return WordConverterOrDecimal(NF::CardinalText, ALanguageId);
 }
 
-TConverterPtr TdxOrdinalBasedNumberConverter::GetOrdinalNumberConverterByLanguage(TdxLanguageId) {
-  return std::make_unique<TdxDecimalNumberConverter>();
+TConverterPtr TdxOrdinalBasedNumberConverter::GetOrdinalNumberConverterByLanguage(TdxLanguageId ALanguageId) {
+  return WordConverterOrDecimal(NF::Ordinal, ALanguageId);
 }
 
-TConverterPtr TdxOrdinalBasedNumberConverter::GetDescriptiveOrdinalNumberConverterByLanguage(TdxLanguageId) {
-  return std::make_unique<TdxDecimalNumberConverter>();
+TConverterPtr TdxOrdinalBasedNumberConverter::GetDescriptiveOrdinalNumberConverterByLanguage(TdxLanguageId ALanguageId) {
+  return WordConverterOrDecimal(NF::OrdinalText, ALanguageId);
 }
+
+void TdxOrdinalBasedNumberConverter::SetWordConverterMaker(TWordConverterMaker AMaker) { GWordConverterMaker.store(AMaker); }
 
 TConverterPtr TdxOrdinalBasedNumberConverter::GetUpperLatinLetterNumberConverter() {
   return std::make_unique<TdxUpperLatinLetterNumberConverter>();

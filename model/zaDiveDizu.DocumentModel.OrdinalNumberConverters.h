@@ -28,8 +28,8 @@ public:
   // The converter of a format; decimal digits for every format without one of its own.
   static std::unique_ptr<TdxOrdinalBasedNumberConverter> CreateConverter(TzaDiveDizuNumberingFormat AFormat,
                                                                          TdxLanguageId ALanguageId);
-  // Spelled-out numbers belong to the field formatter; list numbers of these kinds are
-  // decimal digits in every language.
+  // Spelled-out numbers and ordinal suffixes ("One", "1st", "First"): the word converters
+  // of the field formatter for the language, decimal digits in a language without them.
   static std::unique_ptr<TdxOrdinalBasedNumberConverter> GetDescriptiveCardinalNumberConverterByLanguage(
       TdxLanguageId ALanguageId);
   static std::unique_ptr<TdxOrdinalBasedNumberConverter> GetOrdinalNumberConverterByLanguage(
@@ -42,6 +42,12 @@ public:
   static std::unique_ptr<TdxOrdinalBasedNumberConverter> GetLowerRomanNumberConverterClassic();
   // The formats the numbering dialog offers, in its order.
   static std::vector<TzaDiveDizuNumberingFormat> GetSupportNumberingFormat();
+
+  // The word converters live with the field formatter, a layer above, which sets this
+  // maker at its start; the maker gives null for a language it has no words of.
+  using TWordConverterMaker = std::unique_ptr<TdxOrdinalBasedNumberConverter> (*)(TzaDiveDizuNumberingFormat AFormat,
+                                                                                 TdxLanguageId ALanguageId);
+  static void SetWordConverterMaker(TWordConverterMaker AMaker);
 
 protected:
   // Only for values inside the range.

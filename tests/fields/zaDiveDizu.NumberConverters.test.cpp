@@ -58,6 +58,34 @@ TEST(NumberConverters, OrdinalSuffixesFollowTheLastTwoDigits) {
     EXPECT_EQ(TdxOrdinalEnglishNumberConverter().ConvertNumber(entry.Value), entry.Text) << entry.Value;
 }
 
+// List levels of the spelled-out formats write the words Word and LibreOffice print
+// ("One", "1st", "First") in an English language, decimal digits in one without words.
+TEST(NumberConverters, SpelledOutListFormatsUseTheWordConvertersOfTheirLanguage) {
+  using NF = TzaDiveDizuNumberingFormat;
+  TdxOrdinalBasedNumberConverter::SetWordConverterMaker(CreateEnglishWordNumberConverter);
+  const struct {
+    NF Format;
+    TdxLanguageId Language;
+    int64_t Value;
+    const char16_t* Text;
+  } table[] = {
+      {NF::CardinalText, 1033, 1, u"One"},       {NF::CardinalText, 1033, 2, u"Two"},
+      {NF::CardinalText, 1033, 21, u"Twenty-one"}, {NF::CardinalText, 2057, 3, u"Three"},
+      {NF::CardinalText, 9, 11, u"Eleven"},      {NF::Ordinal, 1033, 1, u"1st"},
+      {NF::Ordinal, 1033, 2, u"2nd"},            {NF::Ordinal, 1033, 3, u"3rd"},
+      {NF::Ordinal, 1033, 4, u"4th"},            {NF::Ordinal, 1033, 11, u"11th"},
+      {NF::Ordinal, 1033, 21, u"21st"},          {NF::OrdinalText, 1033, 1, u"First"},
+      {NF::OrdinalText, 1033, 2, u"Second"},     {NF::OrdinalText, 1033, 21, u"Twenty-first"},
+      {NF::CardinalText, 1029, 3, u"3"},         {NF::Ordinal, 1029, 3, u"3"},
+      {NF::OrdinalText, 1031, 3, u"3"},          {NF::Decimal, 1033, 3, u"3"},
+  };
+  for (const auto& row : table)
+    EXPECT_EQ(TdxOrdinalBasedNumberConverter::CreateConverter(row.Format, row.Language)->ConvertNumber(row.Value), row.Text)
+        << static_cast<int>(row.Format) << " " << row.Language << " " << row.Value;
+  TdxOrdinalBasedNumberConverter::SetWordConverterMaker(nullptr);
+  EXPECT_EQ(TdxOrdinalBasedNumberConverter::CreateConverter(NF::CardinalText, 1033)->ConvertNumber(3), u"3");
+}
+
 TEST(NumberConverters, DollarTextWritesUnpaddedCentsAndCarriesACentThatRoundsUp) {
   const struct {
     double Value;

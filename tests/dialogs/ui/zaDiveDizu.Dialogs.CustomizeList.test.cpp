@@ -4,6 +4,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.NumberFormatEditor.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.SimpleControl.h"
 #include "dialogs/zaDiveDizu.Dialogs.NumberFormat.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "platform/Platform.Dialogs.h"
 
 #include <QComboBox>
@@ -66,6 +67,15 @@ TEST_F(CustomizeListTest, NumberStylesAreTheFourteenFormatsWrittenOneTwoThree) {
                       NF::Ordinal,      NF::CardinalText, NF::OrdinalText, NF::DecimalZero, NF::RussianUpper,
                       NF::RussianLower, NF::DecimalEnclosedParentheses, NF::NumberInDash, NF::Chicago};
   for (int i = 0; i < 14; ++i) EXPECT_EQ(form->cmbDisplayFormat->itemData(i).toInt(), static_cast<int>(order[i])) << i;
+}
+
+// With the field formatter's word converters, as the editor starts.
+TEST_F(CustomizeListTest, TheSpelledOutStylesShowTheirWords) {
+  TdxFieldCalculatorService::InitializeClass();
+  TdxAbstractNumberingList& list = PrivateCopy(TemplateList(T::Simple));
+  auto form = OpenNumbered<TzaDiveDizuSimpleNumberingListDialogForm>(list);
+  const char* expected[] = {"1st,2nd,3rd...", "One,Two,Three...", "First,Second,Third..."};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(form->cmbDisplayFormat->itemText(5 + i), QString::fromLatin1(expected[i])) << i;
 }
 
 TEST_F(CustomizeListTest, AStyleWithASmallerRangeRechecksTheStartAndNeitherEnterNorOkClose) {

@@ -1,5 +1,6 @@
 #include "formats/docx/OpenXmlStylesTestSupport.h"
 
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.ListLevelFormatting.h"
 #include "platform/Platform.Unicode.h"
@@ -100,6 +101,28 @@ TEST(OpenXmlNumberingReader, LevelsKeepTheirFormatAlignmentSeparatorAndTemplate)
   EXPECT_EQ(values.GetTemplateCode(), 0x0409000F);
   EXPECT_TRUE(values.GetLegacy());
   EXPECT_EQ(LevelValues(Level(0, "<w:numFmt w:val=\"noSuchFormat\"/>")).GetFormat(), TzaDiveDizuNumberingFormat::Decimal);
+}
+
+// As LibreOffice prints them: "Twenty-one.", "21st.", "Twenty-first.".
+TEST(OpenXmlNumberingReader, SpelledOutLevelsNumberTheirParagraphsInWords) {
+  TdxFieldCalculatorService::InitializeClass();
+  const struct {
+    const char* Format;
+    const char16_t* First;
+    const char16_t* Second;
+  } cases[] = {
+      {"cardinalText", u"Twenty-one.", u"Twenty-two."},
+      {"ordinal", u"21st.", u"22nd."},
+      {"ordinalText", u"Twenty-first.", u"Twenty-second."},
+  };
+  for (const auto& c : cases) {
+    const std::string level =
+        Level(0, "<w:start w:val=\"21\"/><w:numFmt w:val=\"" + std::string(c.Format) + "\"/><w:lvlText w:val=\"%1.\"/>");
+    TStyledDocument document(
+        StyledPackage({}, AbstractNum("1", level) + Num("1", "1"), NumberedParagraph(1, "a") + NumberedParagraph(1, "b")));
+    EXPECT_EQ(document.Paragraph(0).GetNumberingListText(), c.First) << c.Format;
+    EXPECT_EQ(document.Paragraph(1).GetNumberingListText(), c.Second) << c.Format;
+  }
 }
 
 TEST(OpenXmlNumberingReader, EveryListTypeButMultilevelMakesTheListHybrid) {
