@@ -1,6 +1,13 @@
-# Runs the tool on a missing file: it must exit non-zero and name the file.
-execute_process(COMMAND "${TOOL}" /nonexistent/velmo-missing.doc /tmp/velmo-out.txt
-  RESULT_VARIABLE result ERROR_VARIABLE message)
-if(result EQUAL 0 OR NOT message MATCHES "velmo-missing.doc")
-  message(FATAL_ERROR "exit ${result}: ${message}")
+# Runs the tool on INPUT (by default a missing file): it must exit non-zero with a message
+# matching EXPECTED (by default the missing file's name).
+if(NOT DEFINED INPUT)
+  set(INPUT /nonexistent/velmo-missing.doc)
+endif()
+if(NOT DEFINED EXPECTED)
+  set(EXPECTED "velmo-missing.doc")
+endif()
+execute_process(COMMAND "${TOOL}" --text "${INPUT}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE message)
+if(result EQUAL 0 OR NOT message MATCHES "${EXPECTED}")
+  message(FATAL_ERROR "exit ${result}: ${message}${output}")
 endif()
