@@ -43,6 +43,7 @@ public:
 std::string GetEncodingWebName(int ACodePage);
 
 // The code page of the byte-oriented formats and structures (RTF and DOC code
-// pages, font character sets, 8-bit clipboard text): a setting, 1250 by default.
+// pages, font character sets, 8-bit clipboard text): a setting, by default the
+// system's ANSI code page, that of the locale's language (AnsiCodePageOfLocale).
 int GetAnsiCodePage();
 void SetAnsiCodePage(int ACodePage);
