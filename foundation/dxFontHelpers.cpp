@@ -26,6 +26,8 @@ constexpr size_t HheaReadSize = 36;
 constexpr size_t OS2ReadLimit = 100;
 // Code-page bits 17 to 21: Japanese, Simplified Chinese, Korean, Traditional Chinese, Johab.
 constexpr uint32_t EastAsianCodePageBits = 0x003E0000;
+// The part of an East Asian face's em above the baseline.
+constexpr TdxExtended CjkAscentInEms = 0.86L;
 constexpr uint32_t UseTypoMetricsSelection = 0x80;
 // The Unicode subranges of the invariant locale (Basic Latin, Latin-1), the
 // answer for a font without a signature of its own.
@@ -104,6 +106,17 @@ void ApplyTextMetricFallback(TdxGdiFontHelper::TFontMetrics& AMetrics) {
   outline.UnderscoreSize = size;
   outline.UnderscorePosition = size >= 3 ? -MulDivRound(size, 2, 3) : -size;
   outline.StrikeoutPosition = TdxRounding::Round(3 * TdxExtended(text.Ascent + text.Descent - text.InternalLeading) / 11);
+}
+
+// The East Asian faces documents name are one em high, and their lines 1.3 times that;
+// the faces that stand in for them here cover many scripts and are taller (Droid Sans
+// Fallback 1.31 em, Noto CJK 1.45 em), so 1.3 times their height would make every line
+// half as tall again. Such a face counts as one em, 0.86 of it above the baseline.
+void FitEastAsianFaceToEm(TdxExtended AEm, int32_t& AAscent, int32_t& ADescent) {
+  const int32_t em = Ceil(AEm);
+  if (AAscent + ADescent <= em) return;
+  AAscent = Ceil(AEm * CjkAscentInEms);
+  ADescent = std::max(0, em - AAscent);
 }
 
 // A symbol face may set its scripts at a fifth of its em, a height no text is printed
@@ -295,7 +308,9 @@ void TdxFontInfo::CalculateFontVerticalParameters(const TdxGdiFontHelper::TFontM
     FDescent = text.Descent;
     FLineSpacing = text.Ascent + text.Descent + text.ExternalLeading;
   }
-  if (FIsCJKFont) CalculateCJKFontParameters(AMetrics);
+  if (!FIsCJKFont) return;
+  FitEastAsianFaceToEm(TdxExtended(FSizeInPoints) / AFontSizeScale, FAscent, FDescent);
+  CalculateCJKFontParameters(AMetrics);
 }
 
 void TdxFontInfo::CalculateCJKFontParameters(const TdxGdiFontHelper::TFontMetrics& AMetrics) {

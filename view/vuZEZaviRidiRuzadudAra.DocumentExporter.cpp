@@ -18,6 +18,8 @@
 #include "view/zaDiveDizu.View.DrawnPicture.h"
 #include "view/zaDiveDizu.View.GraphicsDocumentLayoutExporter.h"
 
+#include <utility>
+
 namespace {
 
 const TdxUnderlineRepository& Underlines() {
@@ -61,12 +63,15 @@ private:
   TdxOfficeBrick* FOld;
 };
 
-// Paints a box's turned content into a picture: the graphics exporter's own turned walk.
+// Paints a box's turned shape and picture into a picture: the graphics exporter's own
+// turned walk. A text box's text is left to text bricks, which keep it text in print.
 class TRotatedContentExporter final : public TdxGraphicsDocumentLayoutExporter {
 public:
   using TdxGraphicsDocumentLayoutExporter::TdxGraphicsDocumentLayoutExporter;
   using TdxGraphicsDocumentLayoutExporter::ExportRotatedContent;
   using TdxGraphicsDocumentLayoutExporter::SetPieceTable;
+  void ExportFloatingObjectTextBox(TdxFloatingObjectBox&, TdxTextBoxFloatingObjectContent&,
+                                   TdxDocumentLayout&) override {}
 };
 
 TdxRect BoundingRect(const TdxMatrix& ATransform, const TdxRect& ABounds) {
@@ -218,7 +223,8 @@ void TdxPrintingDocumentExporter::ExportBoxCore(TdxBox& ABox, const std::u16stri
   const TdxRect& box = ABox.Bounds();
   ExportTextCore(AText, ABox.GetFontInfo(*PieceTable()), box,
                  TdxReportColors::FromAlphaColor(
-                     ABox.GetActualForeColor(*PieceTable(), *TextColors(), GetActualBackColor(box))));
+                     ABox.GetActualForeColor(*PieceTable(), *TextColors(), GetActualBackColor(box))),
+                 FTextRotation);
 }
 
 // One brick a face: glyphs the font lacks come from the faces standing in for it.
@@ -299,7 +305,24 @@ void TdxPrintingDocumentExporter::ExportFloatingObjectBox(TdxFloatingObjectBox& 
   if (!transform) return TdxBoundedDocumentLayoutExporter::ExportFloatingObjectBox(ABox);
   const TdxRect rotated = GetDrawingBounds(BoundingRect(*transform, ABox.Bounds()));
   ExportPictureCore(CreateRotatedFloatingObjectBoxImage(ABox, rotated), rotated);
+  ExportRotatedTextBoxText(ABox);
   ExportNotRotatedContent(ABox);
+}
+
+void TdxPrintingDocumentExporter::ExportRotatedTextBoxText(TdxFloatingObjectBox& ABox) {
+  auto* run = dynamic_cast<TdxFloatingObjectAnchorRun*>(ABox.GetFloatingObjectRun());
+  auto* textBox = run ? dynamic_cast<TdxTextBoxFloatingObjectContent*>(&run->GetContent()) : nullptr;
+  if (!textBox || !ABox.DocumentLayout() || textBox->TextBoxProperties().GetUpright()) return;
+  const TdxRect& b = ABox.Bounds();
+  const TdxTextRotation outer =
+      std::exchange(FTextRotation, {{b.Left + b.Width() / 2, b.Top + b.Height() / 2}, ABox.RotationAngle()});
+  try {
+    ExportFloatingObjectTextBox(ABox, *textBox, *ABox.DocumentLayout());
+  } catch (...) {
+    FTextRotation = outer;
+    throw;
+  }
+  FTextRotation = outer;
 }
 
 std::unique_ptr<TdxOfficeImage> TdxPrintingDocumentExporter::CreateRotatedFloatingObjectBoxImage(

@@ -145,7 +145,8 @@ public:
   void ExportNumberingListBox(TdxNumberingListBox& ABox) override { ExportTextLikeBox(ABox); }
   void ExportLineNumberBox(TdxLineNumberBox& ABox) override { ExportTextLikeBox(ABox); }
   void ExportTabSpaceBox(TdxTabSpaceBox& ABox) override;
-  // Turned content becomes one picture of its turned bounds; upright text stays bricks.
+  // Turned content becomes one picture of its turned bounds, but for its text: a text
+  // box's text is printed as text bricks turned with it, upright text as upright bricks.
   void ExportFloatingObjectBox(TdxFloatingObjectBox& ABox) override;
   void ExportInlinePictureBox(TdxInlinePictureBox& ABox) override;
   void ExportFloatingObjectPicture(TdxFloatingObjectBox& ABox, TdxPictureFloatingObjectContent& AContent) override;
@@ -181,10 +182,12 @@ protected:
 
 private:
   void ExportTextLikeBox(TdxBox& ABox) { ExportBoxCore(ABox, GetBoxText(ABox)); }
+  // The text of a turned text box, turned with it.
+  void ExportRotatedTextBoxText(TdxFloatingObjectBox& ABox);
   void ExportPictureCore(std::unique_ptr<TdxOfficeImage> AImage, const TdxRect& ABounds);
   void ExportPicture(TdxOfficeImage& AImage, const TdxRect& ABounds);
   void ExportChart(const TdxChart& AChart, const TdxRect& ABounds);
-  // The box's turned shape, picture and turning text painted at 300 dots per inch.
+  // The box's turned shape and picture painted at 300 dots per inch, without the text.
   std::unique_ptr<TdxOfficeImage> CreateRotatedFloatingObjectBoxImage(TdxFloatingObjectBox& ABox,
                                                                       const TdxRect& ARotatedBounds);
   template <class TLine>
@@ -212,5 +215,7 @@ private:
   IdxPrintingPageSink* FPageSink = nullptr;
   // The content bounds of the text box being printed, whose rows print only within them.
   std::optional<TdxRect> FTextBoxBounds;
+  // How the text of the turned text box being printed turns: about the box's centre.
+  TdxTextRotation FTextRotation;
   bool FApplyBackgroundToEntirePage = false;
 };

@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
 #include "model/zaDiveDizu.DocumentModel.TableCellsManager.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.CellLookups.h"
+#include "platform/Platform.Character.h"
 
 #include <algorithm>
 
@@ -373,6 +374,117 @@ TdxField* TdxImportFieldHelper::ProcessFieldEnd(TdxImportFieldInfo& AFieldInfo, 
 void TdxImportFieldHelper::InsertHyperlinkInstruction(const TdxHyperlinkInfo& AHyperlinkInfo,
                                                       TdxInputPosition& APosition) {
   FPieceTable->InsertTextCore(APosition, TdxHyperlinkInstructionBuilder(AHyperlinkInfo).GetFieldInstruction(), false);
+}
+
+// ---- phonetic guides in EQ codes ----
+
+namespace {
+
+// Reads an EQ code from left to right.
+class TEqCodeReader {
+public:
+  explicit TEqCodeReader(std::u16string_view ACode) : FCode(ACode) {}
+  size_t Position() const { return FPosition; }
+  bool AtEnd() const { return FPosition >= FCode.size(); }
+  char16_t Peek() const { return AtEnd() ? u'\0' : FCode[FPosition]; }
+  void SkipSpaces() {
+    while (!AtEnd() && (Peek() == u' ' || Peek() == u'\t')) ++FPosition;
+  }
+  // Takes AWord (letter case ignored) when the code goes on with it.
+  bool Take(std::u16string_view AWord) {
+    if (FCode.size() - FPosition < AWord.size() || !InvariantSameText(FCode.substr(FPosition, AWord.size()), AWord))
+      return false;
+    FPosition += AWord.size();
+    return true;
+  }
+  // A switch's argument: a quoted text or a word.
+  void SkipArgument() {
+    SkipSpaces();
+    if (Take(u"\"")) {
+      while (!AtEnd() && Peek() != u'"') ++FPosition;
+      Take(u"\"");
+      return;
+    }
+    while (!AtEnd() && Peek() != u' ' && Peek() != u'\\') ++FPosition;
+  }
+  // The letters of the options after an instruction ("\ad", "\up 9"), up to its "(".
+  bool SkipToArguments() {
+    while (!AtEnd() && Peek() != u'(') ++FPosition;
+    return Take(u"(");
+  }
+  // One argument as written, up to the "," or ";" or ")" that ends it, parentheses
+  // nested and escaped characters ("\,") stepped over; none when the code ends first.
+  std::optional<std::u16string_view> ReadArgument() {
+    const size_t start = FPosition;
+    for (int depth = 0; !AtEnd(); ++FPosition) {
+      const char16_t c = Peek();
+      if (c == u'\\' && FPosition + 1 < FCode.size() && IsEscaped(FCode[FPosition + 1])) {
+        ++FPosition;
+        continue;
+      }
+      if (depth == 0 && (c == u',' || c == u';' || c == u')')) return FCode.substr(start, FPosition - start);
+      if (c == u'(') ++depth;
+      if (c == u')') --depth;
+    }
+    return std::nullopt;
+  }
+  // AText with its escaped characters as they stand for themselves.
+  static std::u16string Unescaped(std::u16string_view AText) {
+    std::u16string result;
+    for (size_t i = 0; i < AText.size(); ++i) {
+      if (AText[i] == u'\\' && i + 1 < AText.size() && IsEscaped(AText[i + 1])) ++i;
+      result += AText[i];
+    }
+    return result;
+  }
+
+private:
+  static bool IsEscaped(char16_t AChar) {
+    return AChar == u',' || AChar == u';' || AChar == u'(' || AChar == u')' || AChar == u'\\';
+  }
+
+  std::u16string_view FCode;
+  size_t FPosition = 0;
+};
+
+// The text of a raised argument ("\s\up 9(guide)"); none for any other argument.
+std::optional<std::u16string> RaisedText(std::u16string_view AArgument) {
+  TEqCodeReader reader(AArgument);
+  reader.SkipSpaces();
+  if (!reader.Take(u"\\s") || !reader.SkipToArguments()) return std::nullopt;
+  const std::optional<std::u16string_view> text = reader.ReadArgument();
+  if (!text || !reader.Take(u")")) return std::nullopt;
+  return TEqCodeReader::Unescaped(*text);
+}
+
+}  // namespace
+
+std::optional<TdxEqPhoneticGuide> ParseEqPhoneticGuide(std::u16string_view ACode) {
+  TEqCodeReader reader(ACode);
+  reader.SkipSpaces();
+  if (!reader.Take(u"EQ")) return std::nullopt;
+  for (reader.SkipSpaces(); reader.Take(u"\\*"); reader.SkipSpaces()) reader.SkipArgument();
+  if (!reader.Take(u"\\o") || !reader.SkipToArguments()) return std::nullopt;
+  TdxEqPhoneticGuide guide;
+  bool hasGuide = false, hasBase = false;
+  for (bool more = true; more;) {
+    const size_t start = reader.Position();
+    const std::optional<std::u16string_view> argument = reader.ReadArgument();
+    if (!argument) return std::nullopt;
+    more = !reader.Take(u")");
+    if (more && !reader.Take(u",")) reader.Take(u";");
+    if (std::optional<std::u16string> raised = RaisedText(*argument)) {
+      if (std::exchange(hasGuide, true)) return std::nullopt;
+      guide.Guide = std::move(*raised);
+      continue;
+    }
+    const size_t first = argument->find_first_not_of(u' ');
+    if (first == std::u16string_view::npos || std::exchange(hasBase, true)) return std::nullopt;
+    guide.Base = TEqCodeReader::Unescaped(argument->substr(first, argument->find_last_not_of(u' ') - first + 1));
+    guide.BaseStart = start + first;
+  }
+  if (!hasGuide || !hasBase) return std::nullopt;
+  return guide;
 }
 
 // ---- TdxXmlTextHelper ----

@@ -3,7 +3,8 @@
 // Format-neutral helpers the readers and writers share: building tables while a
 // reader walks rows and cells (with row spans turned into vertically merged cells),
 // what a writer needs to know about an existing table, inserting the runs of an
-// imported field, and stripping characters XML text must not hold.
+// imported field, the text of a phonetic guide's field code, and stripping characters
+// XML text must not hold.
 
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.Borders.h"
@@ -182,6 +183,17 @@ public:
 private:
   TdxPieceTable* FPieceTable;
 };
+
+// A phonetic guide kept as an EQ field's code ("EQ \* jc2 \* hps10 \o\ad(\s\up 9(guide),base)"):
+// such a field has no result, its base text stands only in its code.
+struct TdxEqPhoneticGuide {
+  std::u16string Guide;
+  std::u16string Base;
+  size_t BaseStart = 0;  // where the base text starts in the code
+};
+// The guide of an EQ code that overstrikes one base text with one raised guide; none
+// for any other code.
+std::optional<TdxEqPhoneticGuide> ParseEqPhoneticGuide(std::u16string_view ACode);
 
 class TdxXmlTextHelper {
 public:

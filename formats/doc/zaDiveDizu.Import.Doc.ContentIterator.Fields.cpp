@@ -1,5 +1,6 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.ContentIterator.h"
 
+#include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
 #include "platform/Platform.Character.h"
 
 #include <array>
@@ -19,6 +20,18 @@ std::u16string CollectCode(const TdxDocObjectCollection& AObjects, size_t AFrom,
   for (size_t i = AFrom; i < ATo; ++i)
     if (IsType(AObjects[i], TdxDocObjectType::TextRun)) code += static_cast<const TdxDocTextRun&>(*AObjects[i]).Text();
   return code;
+}
+
+// The formatting of the text run in [AFrom, ATo) that holds the code's character at AOffset.
+TdxDocPropertyContainer* CodeContainerAt(const TdxDocObjectCollection& AObjects, size_t AFrom, size_t ATo,
+                                         size_t AOffset) {
+  TdxDocPropertyContainer* container = nullptr;
+  for (size_t i = AFrom, start = 0; i < ATo && start <= AOffset; ++i) {
+    if (!IsType(AObjects[i], TdxDocObjectType::TextRun)) continue;
+    container = AObjects[i]->GetPropertyContainer();
+    start += static_cast<const TdxDocTextRun&>(*AObjects[i]).Text().size();
+  }
+  return container;
 }
 
 std::u16string_view Trimmed(std::u16string_view AText) {
@@ -167,6 +180,12 @@ void TdxDocContentIterator::CheckFieldCompatibility(TdxDocObjectCollection& ADes
     AddFieldResult(ADestination, end, *dropDownEntry);
     return;
   }
+  // A phonetic guide shows its base text, which stands only in its code.
+  if (!separator)
+    if (const std::optional<TdxEqPhoneticGuide> guide = ParseEqPhoneticGuide(code)) {
+      AddFieldResult(ADestination, end, {guide->Base, CodeContainerAt(ADestination, begin + 1, end, guide->BaseStart)});
+      return;
+    }
   const bool resultOnly = std::any_of(ResultOnlyFieldCodes.begin(), ResultOnlyFieldCodes.end(),
                                       [&](std::u16string_view AKnown) { return InvariantSameText(code, AKnown); });
   if (!resultOnly) return;

@@ -118,6 +118,7 @@ TdxDocObjectPtr TdxDocFloatingObjectsIterator::GetFloatingObject(int32_t ACharac
   const bool olePicture = object && shape->ShapeRecord && shape->ShapeRecord->GetFlag(TdxOfficeArtShapeRecord::IsOleShape);
   if (textBoxes.contains(static_cast<int32_t>(shapeId)) && !olePicture)
     object = std::make_shared<TdxDocTextBoxFloatingObject>(AObjectInfo, shapeId, APropertyContainer);
+  if (!object && shape) object = GroupTextBox(*shape, AObjectInfo, APropertyContainer);
   if (!object) return nullptr;
   object->SetFormatting(TdxDocumentCache::Of(FModel).FloatingObjectFormattingCache().GetDefaultItem().Clone());
   const TdxDocumentModelUnitConverter& units = FModel.UnitConverter();
@@ -125,6 +126,21 @@ TdxDocObjectPtr TdxDocFloatingObjectsIterator::GetFloatingObject(int32_t ACharac
   if (shape && shape->ArtProperties) object->SetOfficeArtProperties(*shape->ArtProperties, units);
   if (shape && shape->ArtTertiaryProperties) object->SetOfficeArtTertiaryProperties(*shape->ArtTertiaryProperties);
   return object;
+}
+
+// A group whose shapes include text boxes shows their text in one text box of its size.
+std::shared_ptr<TdxDocFloatingObjectBase> TdxDocFloatingObjectsIterator::GroupTextBox(
+    const TdxOfficeArtShapeInfo& AShape, const TdxDocObjectInfo& AObjectInfo,
+    TdxDocPropertyContainer* APropertyContainer) const {
+  const auto& textBoxes = InMainDocument() ? FMainTextBoxIndex : FHeaderTextBoxIndex;
+  std::vector<uint32_t> members;
+  std::copy_if(AShape.Members.begin(), AShape.Members.end(), std::back_inserter(members),
+               [&](uint32_t AId) { return textBoxes.contains(static_cast<int32_t>(AId)); });
+  if (members.empty()) return nullptr;
+  auto textBox = std::make_shared<TdxDocTextBoxFloatingObject>(AObjectInfo, AShape.ShapeRecord->FShapeIdentifier,
+                                                               APropertyContainer);
+  textBox->SetGroupTextBoxes(std::move(members));
+  return textBox;
 }
 
 TdxDocObjectCollection& TdxDocFloatingObjectsIterator::GetMainTextBoxObjects(int32_t AShapeId) {

@@ -118,6 +118,9 @@ private:
   bool InMainDocument() const { return FState == TdxDocContentState::MainDocument; }
   const TdxFileShapeAddress* FindAddress(int32_t ACharacterPosition) const;
   const TdxOfficeArtShapeInfo* FindShape(uint32_t AShapeId) const;
+  std::shared_ptr<TdxDocFloatingObjectBase> GroupTextBox(const TdxOfficeArtShapeInfo& AShape,
+                                                         const TdxDocObjectInfo& AObjectInfo,
+                                                         TdxDocPropertyContainer* APropertyContainer) const;
 
   TdxDocContentState FState = TdxDocContentState::MainDocument;
   std::unordered_set<int32_t> FMainTextBoxIndex, FHeaderTextBoxIndex;

@@ -336,12 +336,22 @@ void TdxDocContentImporter::InsertTextBoxFloatingObject(IdxDocObject& AObject, T
   run.SetContent(std::move(content));
   run.SetName(textBox.Name());
   TdxDocFloatingObjectsIterator& floating = FBuilder.Iterator().FloatingObjectsIterator();
-  const auto shapeId = static_cast<int32_t>(textBox.ShapeId());
-  const TdxDocObjectCollection& objects = &AInfo.PieceTable == FModel.GetPieceTable()
-                                              ? floating.GetMainTextBoxObjects(shapeId)
-                                              : floating.GetHeaderTextBoxObjects(shapeId);
-  if (std::find(FImportedTextBoxes.begin(), FImportedTextBoxes.end(), &objects) != FImportedTextBoxes.end()) return;
-  FImportedTextBoxes.push_back(&objects);
+  const bool inMainDocument = &AInfo.PieceTable == FModel.GetPieceTable();
+  const std::vector<uint32_t> own{textBox.ShapeId()};
+  TdxDocObjectCollection objects;
+  for (const uint32_t shapeId : textBox.GroupTextBoxes().empty() ? own : textBox.GroupTextBoxes()) {
+    const auto id = static_cast<int32_t>(shapeId);
+    const TdxDocObjectCollection& stored =
+        inMainDocument ? floating.GetMainTextBoxObjects(id) : floating.GetHeaderTextBoxObjects(id);
+    if (std::find(FImportedTextBoxes.begin(), FImportedTextBoxes.end(), &stored) != FImportedTextBoxes.end()) continue;
+    FImportedTextBoxes.push_back(&stored);
+    if (stored.empty()) continue;
+    // The text of a group's next text box starts a paragraph of its own.
+    if (!objects.empty() && objects.back()->GetDocObjectType() != TdxDocObjectType::Paragraph)
+      objects.push_back(std::make_shared<TdxDocParagraph>(
+          TdxDocObjectInfo{objects.back()->GetPosition() + objects.back()->GetLength(), u""}, nullptr));
+    objects.insert(objects.end(), stored.begin(), stored.end());
+  }
   InsertEmbeddedContent(static_cast<TdxPieceTable&>(*story.PieceTable()), objects);
 }
 

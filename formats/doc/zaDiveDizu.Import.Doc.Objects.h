@@ -297,9 +297,14 @@ public:
                               TdxDocPropertyContainer* APropertyContainer)
       : TdxDocFloatingObjectBase(AObjectInfo, APropertyContainer), FShapeId(AShapeId) {}
   TdxDocObjectType GetDocObjectType() const override { return TdxDocObjectType::TextBoxFloatingObject; }
-  bool GetApplyBorderByDefault() const override { return true; }
+  // A group of text boxes has no outline of its own.
+  bool GetApplyBorderByDefault() const override { return FGroupTextBoxes.empty(); }
   void ApplyTextBoxProperties(TdxTextBoxProperties& ATextBoxProperties) const;
   uint32_t ShapeId() const { return FShapeId; }
+  // The text boxes of a group shape, whose stories the group shows one after another;
+  // empty for a text box of its own.
+  const std::vector<uint32_t>& GroupTextBoxes() const { return FGroupTextBoxes; }
+  void SetGroupTextBoxes(std::vector<uint32_t> AShapeIds) { FGroupTextBoxes = std::move(AShapeIds); }
 
   // The text margins (model units) and the fit flag, each with whether the shape sets it.
   struct TMargin {
@@ -315,6 +320,7 @@ protected:
 
 private:
   uint32_t FShapeId;
+  std::vector<uint32_t> FGroupTextBoxes;
 };
 
 // The picture of a blip store entry or a bare picture record, or null.

@@ -206,6 +206,23 @@ void TdxOfficeArtContent::Traverse() {
     Process(drawing.FLocation == 0 ? FMainDocumentBlips : FHeadersBlips, drawing.FDrawingContainer->FShapeGroup);
 }
 
+namespace {
+
+// The identifiers of the shapes of AGroup after the first (the group's own shape), in
+// file order, nested groups' shapes included.
+void CollectGroupMembers(const TdxOfficeArtShapeGroupContainer& AGroup, bool AOwnShapeFirst,
+                         std::vector<uint32_t>& AMembers) {
+  for (size_t i = AOwnShapeFirst ? 1 : 0; i < AGroup.FItems.size(); ++i) {
+    const TdxOfficeDrawingPartBase* item = AGroup.FItems[i].get();
+    if (const auto* group = dynamic_cast<const TdxOfficeArtShapeGroupContainer*>(item))
+      CollectGroupMembers(*group, false, AMembers);
+    else
+      AMembers.push_back(static_cast<const TdxOfficeArtShapeContainer*>(item)->FShapeRecord.FShapeIdentifier);
+  }
+}
+
+}  // namespace
+
 void TdxOfficeArtContent::Process(TdxBlipsWithProperties& AIndex, const TdxOfficeArtShapeGroupContainer& AGroup) {
   const auto& blips = FDrawingContainer.FBlipContainer.FBlips;
   for (const auto& item : AGroup.FItems) {
@@ -214,9 +231,11 @@ void TdxOfficeArtContent::Process(TdxBlipsWithProperties& AIndex, const TdxOffic
       continue;
     }
     auto* shape = static_cast<TdxOfficeArtShapeContainer*>(item.get());
-    TdxOfficeArtShapeInfo info{nullptr, &shape->FArtProperties, &shape->FArtTertiaryProperties, &shape->FShapeRecord};
+    TdxOfficeArtShapeInfo info{nullptr, &shape->FArtProperties, &shape->FArtTertiaryProperties, &shape->FShapeRecord, {}};
     const int32_t blipIndex = shape->FArtProperties.FBlipIndex;
     if (blipIndex >= 1 && static_cast<size_t>(blipIndex) <= blips.size()) info.Blip = blips[blipIndex - 1].get();
+    if (item == AGroup.FItems.front() && shape->FShapeRecord.GetFlag(TdxOfficeArtShapeRecord::IsGroup))
+      CollectGroupMembers(AGroup, true, info.Members);
     AIndex.Add(shape->FShapeRecord.FShapeIdentifier, info);
   }
 }

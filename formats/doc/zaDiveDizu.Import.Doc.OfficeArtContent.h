@@ -589,12 +589,14 @@ protected:
 };
 
 // A shape found by its identifier: its picture (when its blip index is valid),
-// its tables and its record.
+// its tables and its record; for a group's own shape, the identifiers of the shapes
+// in the group, nested groups' included, in file order.
 struct TdxOfficeArtShapeInfo {
   TdxOfficeDrawingPartBase* Blip = nullptr;
   TdxOfficeArtProperties* ArtProperties = nullptr;
   TdxOfficeArtTertiaryProperties* ArtTertiaryProperties = nullptr;
   TdxOfficeArtShapeRecord* ShapeRecord = nullptr;
+  std::vector<uint32_t> Members;
 };
 
 // The shapes of one location by identifier; a second shape with the same

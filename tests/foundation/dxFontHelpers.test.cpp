@@ -171,6 +171,19 @@ TEST(FontInfo, VerticalMetricsOfOfficeFontsComeFromTheHorizontalHeader) {
   EXPECT_EQ(twips.Free(), 7);
 }
 
+// An East Asian face's line is 1.3 times its height. The test face (cut from the
+// stand-in face for Chinese and Japanese) is taller than its em: win ascent 267 and
+// descent 68 at an em of 256, so 1.3 times that made lines of 1.7 em. It counts as one em:
+// at 10.5 points an em of 43.75 units gives 44, Ceil(37.6) = 38 of it above the baseline;
+// the line is Ceil(57.2) = 58, its 14 units more shared above (7) and below (7).
+TEST(FontInfo, AnEastAsianFaceTallerThanItsEmMakesLinesOfOnePointThreeEms) {
+  const TdxFontInfo& face = FontInfo(DocumentCache(), u"CJK Sample", 21);
+  ASSERT_TRUE(face.IsCJKFont());
+  EXPECT_EQ(face.Ascent(), 45);
+  EXPECT_EQ(face.Descent(), 13);
+  EXPECT_EQ(face.LineSpacing(), 58);
+}
+
 TEST(FontInfo, OtherFontsUseThePlatformMetricsUnlessTheyAskForTypographicOnes) {
   TdxFontCache& vcl = *TdxFontCacheManager::GetVCLFontCache(TdxDocumentLayoutUnit::Document, 96);
   // Liberation Sans: Windows ascent 45 + descent 11 + external leading 2.

@@ -300,4 +300,34 @@ TEST(XmlTextHelperTest, CharactersBelowSpaceAreRemoved) {
   EXPECT_FALSE(TdxXmlTextHelper::IsLegalXmlChar(u'\x1F'));
 }
 
+// Word and LibreOffice keep a phonetic guide as an EQ code with no result; its base
+// text is read from the code, with the place where it starts.
+TEST(EqPhoneticGuideTest, TheBaseAndTheGuideAreReadFromTheCode) {
+  struct TCase {
+    std::u16string Code, Guide, Base;
+    size_t BaseStart;
+  };
+  const TCase cases[] = {
+      {u" EQ \\* jc2 \\* \"Font:MS Mincho\" \\* hps10 \\o\\ad(\\s\\up 9(とうきょう),東京)", u"とうきょう", u"東京", 61},
+      {u"eq \\o(\\s\\up 11(guide);base)", u"guide", u"base", 22},
+      {u"EQ \\o\\al( base ,\\s\\up 8(g))", u"g", u"base", 10},
+      {u"EQ \\o\\ac(\\s\\up 9(a\\,b),x\\)y)", u"a,b", u"x)y", 23},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    const std::optional<TdxEqPhoneticGuide> guide = ParseEqPhoneticGuide(c.Code);
+    ASSERT_TRUE(guide.has_value());
+    EXPECT_EQ(guide->Guide, c.Guide);
+    EXPECT_EQ(guide->Base, c.Base);
+    EXPECT_EQ(guide->BaseStart, c.BaseStart);
+  }
+}
+
+TEST(EqPhoneticGuideTest, OtherCodesHaveNoGuide) {
+  for (const std::u16string_view code :
+       {u"EQ \\f(1,2)", u"EQ \\o(=,/)", u"EQ \\o(\\s\\up 9(a))", u"EQ \\o(\\s\\up 9(a),b", u"REF x",
+        u"EQ \\o(\\s\\up 9(a),\\s\\up 9(b))", u"EQ \\o(\\s\\up 9(a),  )"})
+    EXPECT_FALSE(ParseEqPhoneticGuide(code).has_value()) << std::string(code.begin(), code.end());
+}
+
 }  // namespace

@@ -262,6 +262,35 @@ TEST(OfficeArtShapes, ReadingIndexesShapesOfNestedGroupsAndChecksBlipIndexes) {
   EXPECT_NE(read->Drawings()[0].FDrawingContainer->GetBackgroundShape(), nullptr);
 }
 
+// A group's first shape is the group's own: it lists the shapes of the group, those of
+// a nested group included, in file order; a nested group's own shape lists its own.
+TEST(OfficeArtShapes, AGroupsOwnShapeListsTheShapesOfTheGroup) {
+  using TFlag = TdxOfficeArtShapeRecord::TFlag;
+  auto shape = [](uint32_t AId, uint32_t AFlags) {
+    return std::make_unique<TdxOfficeArtShapeContainer>(TdxOfficeArtShapeContainer::TKind::Plain, 202, AId, AFlags);
+  };
+  TdxOfficeArtContent content;
+  const auto emf = EmfOfSize(0);
+  content.InsertPictureFloatingObject(*emf, TdxDocContentState::MainDocument, 1026, {});
+  auto outer = std::make_unique<TdxOfficeArtShapeGroupContainer>();
+  outer->FItems.push_back(shape(1027, TFlag::IsGroup | TFlag::HaveAnchor));
+  outer->FItems.push_back(shape(1028, TFlag::IsChild | TFlag::HaveAnchor));
+  auto inner = std::make_unique<TdxOfficeArtShapeGroupContainer>();
+  inner->FItems.push_back(shape(1029, TFlag::IsGroup | TFlag::IsChild | TFlag::HaveAnchor));
+  inner->FItems.push_back(shape(1030, TFlag::IsChild | TFlag::HaveAnchor));
+  outer->FItems.push_back(std::move(inner));
+  content.GetMainDocumentDrawing().FDrawingContainer->FShapeGroup.FItems.push_back(std::move(outer));
+  const TWrittenContent written = WriteContent(content);
+  const auto read = ReadContent(written.Table, written.Main);
+  const TdxBlipsWithProperties& main = read->MainDocumentBlips();
+  const std::pair<uint32_t, std::vector<uint32_t>> expected[] = {
+      {1026, {}}, {1027, {1028, 1029, 1030}}, {1028, {}}, {1029, {1030}}, {1030, {}}};
+  for (const auto& [id, members] : expected) {
+    ASSERT_NE(main.Find(id), nullptr) << id;
+    EXPECT_EQ(main.Find(id)->Members, members) << id;
+  }
+}
+
 TEST(OfficeArtShapes, BlipIndexPastTheStoreGivesNoPicture) {
   TdxOfficeArtContent content;
   content.InsertTextBoxFloatingObject(TdxDocContentState::MainDocument, 1026, 1, {});

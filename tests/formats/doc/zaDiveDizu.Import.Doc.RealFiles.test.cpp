@@ -7,6 +7,8 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "model/TestStoryLookup.h"
 #include "model/TestStoryText.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
@@ -99,6 +101,41 @@ TEST(DocFilesOfOtherPrograms, ADropDownFormFieldShowsItsChosenEntry) {
   TdxDocImporter(model, nullptr).Import(&stream);
   ExpectConsistentStory(*model.GetPieceTable());
   EXPECT_EQ(StoryText(*model.GetPieceTable()), u"Duck\t:\t{ FORMDROPDOWN }riri\x203A\r\r");
+}
+
+// A phonetic guide (LibreOffice's ruby, written as Word writes it) is an EQ field with
+// no result: its base text stands only in its code and becomes the field's result.
+TEST(DocFilesOfOtherPrograms, APhoneticGuideShowsItsBaseText) {
+  const std::vector<uint8_t> bytes = FileBytes("phonetic-guide.doc");
+  ASSERT_FALSE(bytes.empty());
+  TdxDocumentModel model;
+  TdxMemoryStream stream(bytes);
+  TdxDocImporter(model, nullptr).Import(&stream);
+  TdxPieceTable& story = *model.GetPieceTable();
+  ExpectConsistentStory(story);
+  EXPECT_EQ(StoryText(story), u"Ruby { EQ \\* jc3 \\* \"Font:DejaVu Sans\" \\* hps12 \\o\\al(\\s\\up 11(とうきょう),東京)}東京\x203A end\r");
+  ASSERT_EQ(story.Fields().GetCount(), 1);
+  EXPECT_EQ(story.Fields().GetItem(0)->Result().GetText(story), u"東京");
+}
+
+// LibreOffice writes a group of shapes with text as a group whose own shape is anchored
+// in the text: the text boxes of the group show their text in one text box of its place.
+TEST(DocFilesOfOtherPrograms, TheTextBoxesOfAGroupShowTheirText) {
+  const std::vector<uint8_t> bytes = FileBytes("text-boxes-in-a-group.doc");
+  ASSERT_FALSE(bytes.empty());
+  TdxDocumentModel model;
+  TdxMemoryStream stream(bytes);
+  TdxDocImporter(model, nullptr).Import(&stream);
+  TdxPieceTable& main = *model.GetPieceTable();
+  ExpectConsistentStory(main);
+  std::vector<std::u16string> stories;
+  for (int32_t i = 0; i < main.Runs()->GetCount(); ++i)
+    if (auto* anchor = dynamic_cast<TdxFloatingObjectAnchorRun*>(main.Runs()->GetItem(i)))
+      if (auto* content = dynamic_cast<TdxTextBoxFloatingObjectContent*>(&anchor->GetContent())) {
+        stories.push_back(StoryText(*static_cast<TdxPieceTable*>(content->TextBox().PieceTable())));
+        EXPECT_EQ(anchor->GetShape().GetOutlineColor(), TdxAlphaColors::Empty);
+      }
+  EXPECT_EQ(stories, std::vector<std::u16string>{u"日本語テスト\rOne English line\r"});
 }
 
 // Heading styles that carry a list number their paragraphs: the style keeps its list
