@@ -173,10 +173,22 @@ TEST_F(TabWidthsTest, ACenteredTabCentresTheTextOnItsPosition) {
   EXPECT_EQ(width, static_cast<int32_t>(3000 - text + text / 2.0));
 }
 
-TEST_F(TabWidthsTest, ADottedLeaderCountsItsDots) {
-  TdxRow& row = Row(u"9", TdxTabInfo(2000, TzaDiveDizuTabAlignmentType::Right, TzaDiveDizuTabLeaderType::Dots));
+// A table of contents' dots reach up to the page number in every layout unit: as many as
+// fit the tab at the advances they are drawn at, however coarse the unit rounds the
+// font's own dot width.
+class TabLeaderFillTest : public TabWidthsTest, public ::testing::WithParamInterface<TdxDocumentLayoutUnit> {};
+
+TEST_P(TabLeaderFillTest, ADottedLeaderFillsItsTabAsItIsDrawn) {
+  Model.SetLayoutUnit(GetParam());
+  Measurer.OnLayoutUnitChanged();
+  TdxRow& row = Row(u"9", TdxTabInfo(8000, TzaDiveDizuTabAlignmentType::Right, TzaDiveDizuTabLeaderType::Dots));
   const int32_t width = Controller.CalcLastTabWidth(row, Measurer);
-  auto& tab = static_cast<TdxTabSpaceBox&>(*row.Boxes().GetItem(0));
-  const int32_t dot = tab.GetFontInfo(Story()).DotWidth();
-  EXPECT_EQ(tab.LeaderCount(), width / dot);
+  const int32_t count = static_cast<TdxTabSpaceBox&>(*row.Boxes().GetItem(0)).LeaderCount();
+  ASSERT_GT(count, 0);
+  EXPECT_LE(Measure(std::u16string(size_t(count), u'.')), width);
+  EXPECT_GT(Measure(std::u16string(size_t(count) + 1, u'.')), width);
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, TabLeaderFillTest,
+                         ::testing::Values(TdxDocumentLayoutUnit::Document, TdxDocumentLayoutUnit::Twip,
+                                           TdxDocumentLayoutUnit::Pixel));
