@@ -115,10 +115,11 @@ int32_t TdxTabsController::CalculateLeaderCount(TzaDiveDizuTabLeaderType ALeader
   return AWidth / std::max(1, ALeaderWidth);
 }
 
-// As many leader characters as fit the box at the advances they are drawn at: the painters
-// of the screen and of paper both set them at their shaped advances from the box's left. The
-// font's rounded-up character width gives a first guess (a few short at coarse layout units),
-// which the measured run corrects. The runs measured stay in the measurer's cache for painting.
+// The leader characters whose run, set at the advances they are drawn at, ends nearest the
+// box's right (passing it by less than half a character): the painters of the screen and of
+// paper both set them at their shaped advances from the box's left. The font's rounded
+// character width is only a first guess, a few characters off across a wide tab at coarse
+// layout units. The runs measured stay in the measurer's cache for painting.
 int32_t TdxTabsController::CalculateLeaderCount(const TdxTabSpaceBox& ABox, const TdxCustomPieceTable& APieceTable,
                                                 TdxBoxMeasurer& AMeasurer) {
   const TzaDiveDizuTabLeaderType leader = ABox.TabInfo().Leader();
@@ -135,8 +136,10 @@ int32_t TdxTabsController::CalculateLeaderCount(const TdxTabSpaceBox& ABox, cons
     const int32_t probe = std::max(guess, 1);
     const int32_t probeWidth = measured(probe);
     if (probeWidth <= 0) return guess;
-    int32_t count = static_cast<int32_t>(int64_t{width} * probe / probeWidth);
-    while (count > 0 && measured(count) > width) --count;
+    const double advance = double(probeWidth) / probe;
+    const double limit = width + advance / 2;
+    auto count = static_cast<int32_t>(limit / advance);
+    while (count > 0 && measured(count) > limit) --count;
     return count;
   } catch (const std::exception&) {
     // Painting measures the leader again.
