@@ -98,23 +98,30 @@ void TdxParagraphBoxFormatter::BeginParagraph(bool ABeginFromParagraphStart, boo
 }
 
 // A paragraph of the main text flow that follows one kept with it joins that one's paragraphs;
-// any other starts its own. The rows controller has left a table before it by now.
+// any other starts its own. The chain is read back from the column's rows, so that a layout
+// resuming inside it after an edit finds the chain a layout from the start found. The rows
+// controller has left a table before it by now.
 void TdxParagraphBoxFormatter::UpdateKeptParagraphs(bool ABeginFromParagraphStart) {
   TdxSimpleParagraph& paragraph = Paragraph();
   const int32_t index = paragraph.GetIndex();
   const TdxColumn* column = FRowsController->CurrentColumn();
-  const int32_t rowCount = column ? column->GetRows().GetCount() : 0;
   if (ABeginFromParagraphStart && FKeptParagraphs.Column == column && FKeptParagraphs.Last == index) return;
   const bool flows = ABeginFromParagraphStart && FPieceTable->GetIsMain() && !paragraph.IsInCell() &&
                      !HasActualParagraphFrameProperties(paragraph);
-  const TdxSimpleParagraph* previous = index > 0 ? FPieceTable->GetParagraphs()->GetItem(index - 1) : nullptr;
-  if (flows && previous && FKeptParagraphs.Last == index - 1 && previous->GetKeepWithNext() && !previous->IsInCell()) {
-    // The paragraph before ran on into this column: nothing before it here can move.
-    if (FKeptParagraphs.Column != column) FKeptParagraphs = {index - 1, index, 0, column};
-    FKeptParagraphs.Last = index;
-    return;
+  FKeptParagraphs = {index, index, 0, column};
+  if (!flows || !column) return;
+  const TdxRowCollection& rows = column->GetRows();
+  const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
+  int32_t row = rows.GetCount();
+  // Back over the rows of each paragraph before that keeps with the next; a chain that ran on
+  // into this column from the one before has no row before it here and cannot move.
+  while (FKeptParagraphs.First > 0 && row > 0) {
+    const TdxSimpleParagraph* previous = paragraphs.GetItem(FKeptParagraphs.First - 1);
+    if (rows.GetItem(row - 1)->Paragraph() != previous || !previous->GetKeepWithNext() || previous->IsInCell()) break;
+    --FKeptParagraphs.First;
+    while (row > 0 && rows.GetItem(row - 1)->Paragraph() == previous) --row;
   }
-  FKeptParagraphs = {index, index, flows ? rowCount : 0, column};
+  FKeptParagraphs.RowCount = row;
 }
 
 TdxParagraphBoxFormatterState TdxParagraphBoxFormatter::GetInitialStateType(bool ABeginFromParagraphStart) const {

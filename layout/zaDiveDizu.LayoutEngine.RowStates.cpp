@@ -788,9 +788,12 @@ public:
   TState GetStateAfterFloatingObject() const override { return TState::RowWithTextOnlyAfterFloatingObject; }
 
 protected:
-  // East Asian text: each piece the line may break after is a word of its own.
+  // East Asian text, and an inline object with what stands beside it: each piece the line may
+  // break after is a word of its own.
   bool BreaksBeforeCurrentChar(char16_t ACh) const override {
-    return !IsTerminatorChar(ACh) && TdxLineBreaks::BreaksBetween(GetIterator().GetPreviousChar(), ACh);
+    if (IsTerminatorChar(ACh)) return false;
+    const char16_t previous = GetIterator().GetPreviousChar();
+    return ACh == R::ObjectMark || previous == R::ObjectMark || TdxLineBreaks::BreaksBetween(previous, ACh);
   }
   // A first word too wide for the areas beside objects but not for the row goes below
   // them whole; only a word wider than the row is split.

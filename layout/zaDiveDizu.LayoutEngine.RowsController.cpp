@@ -454,7 +454,7 @@ void TdxRowsController::AddTabBox(const TdxTabInfo& ATab, TdxBoxInfo& ABoxInfo) 
   FTabsController->SaveLastTabPosition(FCurrentRow->Boxes().GetCount());
   auto& box = static_cast<TdxTabSpaceBox&>(AddBox<TdxTabSpaceBox>(ABoxInfo));
   box.SetTabInfo(ATab);
-  box.SetLeaderCount(TdxTabsController::CalculateLeaderCount(box, *FPieceTable));
+  box.SetLeaderCount(TdxTabsController::CalculateLeaderCount(box, *FPieceTable, FColumnController->GetMeasurer()));
 }
 
 TdxTabInfo TdxRowsController::GetNextTab() {

@@ -115,21 +115,35 @@ int32_t TdxTabsController::CalculateLeaderCount(TzaDiveDizuTabLeaderType ALeader
   return AWidth / std::max(1, ALeaderWidth);
 }
 
-int32_t TdxTabsController::CalculateLeaderCount(const TdxTabSpaceBox& ABox, const TdxCustomPieceTable& APieceTable) {
+// The leader characters whose run, set at the advances they are drawn at, ends nearest the
+// box's right (passing it by less than half a character): the painters of the screen and of
+// paper both set them at their shaped advances from the box's left. The font's rounded
+// character width is only a first guess, a few characters off across a wide tab at coarse
+// layout units. The runs measured stay in the measurer's cache for painting.
+int32_t TdxTabsController::CalculateLeaderCount(const TdxTabSpaceBox& ABox, const TdxCustomPieceTable& APieceTable,
+                                                TdxBoxMeasurer& AMeasurer) {
   const TzaDiveDizuTabLeaderType leader = ABox.TabInfo().Leader();
   if (leader == TzaDiveDizuTabLeaderType::None) return -1;
-  return CalculateLeaderCount(leader, ABox.Bounds().Width(),
-                              GetTabLeaderCharacterWidth(leader, ABox.GetFontInfo(APieceTable)));
-}
-
-void TdxTabsController::CacheLeader(const TdxTabSpaceBox& ABox, TdxBoxMeasurer& AMeasurer) {
-  if (ABox.LeaderCount() <= 0) return;
+  const int32_t width = ABox.Bounds().Width();
+  if (width <= 0) return 0;
+  const TdxFontInfo& font = ABox.GetFontInfo(APieceTable);
+  const int32_t guess = CalculateLeaderCount(leader, width, GetTabLeaderCharacterWidth(leader, font));
+  const char16_t character = GetTabLeaderCharacter(leader);
+  const auto measured = [&](int32_t ACount) {
+    return AMeasurer.MeasureText(std::u16string(static_cast<size_t>(ACount), character), font).cx;
+  };
   try {
-    const TdxFontInfo& font = ABox.GetFontInfo(*AMeasurer.PieceTable());
-    const std::u16string text(static_cast<size_t>(ABox.LeaderCount()), GetTabLeaderCharacter(ABox.TabInfo().Leader()));
-    if (!AMeasurer.TextViewInfoCache().TryGetTextViewInfo(text, &font)) AMeasurer.MeasureText(text, font);
+    const int32_t probe = std::max(guess, 1);
+    const int32_t probeWidth = measured(probe);
+    if (probeWidth <= 0) return guess;
+    const double advance = double(probeWidth) / probe;
+    const double limit = width + advance / 2;
+    auto count = static_cast<int32_t>(limit / advance);
+    while (count > 0 && measured(count) > limit) --count;
+    return count;
   } catch (const std::exception&) {
     // Painting measures the leader again.
+    return guess;
   }
 }
 
@@ -207,7 +221,6 @@ int32_t TdxTabsController::CalcLastTabWidth(TdxRow& ARow, TdxBoxMeasurer& AMeasu
   TdxRect bounds = tabBox->Bounds();
   bounds.Right = bounds.Left + width;
   tabBox->SetBounds(bounds);
-  tabBox->SetLeaderCount(CalculateLeaderCount(*tabBox, *FPieceTable));
-  CacheLeader(*tabBox, AMeasurer);
+  tabBox->SetLeaderCount(CalculateLeaderCount(*tabBox, *FPieceTable, AMeasurer));
   return width;
 }

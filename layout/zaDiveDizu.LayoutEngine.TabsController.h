@@ -50,9 +50,10 @@ public:
   int32_t FindDecimalPointPosition(const TdxBoxCollection& ABoxes, int32_t AFrom, int32_t ARowLeft,
                                    TdxBoxMeasurer& AMeasurer, int32_t ATo) const;
 
-  static int32_t CalculateLeaderCount(const TdxTabSpaceBox& ABox, const TdxCustomPieceTable& APieceTable);
-  // Measures the leader text into the measurer's cache; failures are left for painting.
-  static void CacheLeader(const TdxTabSpaceBox& ABox, TdxBoxMeasurer& AMeasurer);
+  // -1 without a leader, else how many leader characters the box holds as they are drawn;
+  // the leader text is left measured in the measurer's cache.
+  static int32_t CalculateLeaderCount(const TdxTabSpaceBox& ABox, const TdxCustomPieceTable& APieceTable,
+                                      TdxBoxMeasurer& AMeasurer);
   static char16_t GetTabLeaderCharacter(TzaDiveDizuTabLeaderType ALeaderType);
   static int32_t GetTabLeaderCharacterWidth(TzaDiveDizuTabLeaderType ALeaderType, const TdxFontInfo& AFontInfo);
   // -1 without a leader, else how many leader characters fill AWidth (a width below 1 counts as 1).

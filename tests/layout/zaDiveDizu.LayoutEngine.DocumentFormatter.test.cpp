@@ -44,6 +44,34 @@ protected:
     return FirstColumnRows(APage).First()->GetFirstPosition(Story()).ParagraphIndex();
   }
 
+  // Each row of each page: its first position, top, height and box count.
+  std::vector<std::vector<int32_t>> Signature(const TdxPageCollection& APages) {
+    std::vector<std::vector<int32_t>> result;
+    for (int32_t p = 0; p < APages.GetCount(); ++p) {
+      TdxPage& page = *APages.GetItem(p);
+      std::vector<int32_t> rows;
+      const TdxRowCollection& column = FirstColumnRows(page);
+      for (int32_t r = 0; r < column.GetCount(); ++r) {
+        const TdxRow& row = *column.GetItem(r);
+        rows.insert(rows.end(), {row.GetFirstPosition(Story()).LogPosition(), row.Bounds().Top, row.Bounds().Height(),
+                                 row.Boxes().GetCount()});
+      }
+      result.push_back(rows);
+    }
+    return result;
+  }
+  // The signature of the document laid out anew by a layout of its own, of more than AMinPages pages.
+  std::vector<std::vector<int32_t>> FreshLayoutSignature(int32_t AMinPages) {
+    TdxDocumentLayout freshLayout(&Model, this);
+    TdxPlainDocumentFormattingController freshController(freshLayout, Story());
+    TdxDocumentFormatter freshFormatter(freshController);
+    Story().ResetParagraphs(0, ParagraphCount() - 1);
+    while (freshFormatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+    }
+    EXPECT_GT(freshLayout.Pages().GetCount(), AMinPages);
+    return Signature(freshLayout.Pages());
+  }
+
   std::vector<std::pair<int32_t, bool>> Completed;
 };
 
@@ -317,21 +345,6 @@ TEST_F(DocumentFormatterTest, AfterASeriesOfEditsThePagesAreThoseOfAFreshLayout)
   SetParagraphs(texts);
   Controller().SetDeferPageDisposal(true);
   FormatAll();
-  const auto signature = [&](const TdxPageCollection& APages) {
-    std::vector<std::vector<int32_t>> result;
-    for (int32_t p = 0; p < APages.GetCount(); ++p) {
-      TdxPage& page = *APages.GetItem(p);
-      std::vector<int32_t> rows;
-      const TdxRowCollection& column = FirstColumnRows(page);
-      for (int32_t r = 0; r < column.GetCount(); ++r) {
-        const TdxRow& row = *column.GetItem(r);
-        rows.insert(rows.end(), {row.GetFirstPosition(Story()).LogPosition(), row.Bounds().Top, row.Bounds().Height(),
-                                 row.Boxes().GetCount()});
-      }
-      result.push_back(rows);
-    }
-    return result;
-  };
   // Each edit: the paragraph, the text inserted at its start (or a new paragraph), and how
   // many rows are laid out before the next edit.
   struct TEdit {
@@ -357,14 +370,49 @@ TEST_F(DocumentFormatterTest, AfterASeriesOfEditsThePagesAreThoseOfAFreshLayout)
     Controller().DisposeDiscardedPage();
   }
   FormatAll();
-  const auto edited = signature(Pages());
+  const auto edited = Signature(Pages());
 
-  TdxDocumentLayout freshLayout(&Model, this);
-  TdxPlainDocumentFormattingController freshController(freshLayout, Story());
-  TdxDocumentFormatter freshFormatter(freshController);
-  Story().ResetParagraphs(0, ParagraphCount() - 1);
-  while (freshFormatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
-  }
-  ASSERT_GT(freshLayout.Pages().GetCount(), 3);
-  EXPECT_EQ(edited, signature(freshLayout.Pages()));
+  EXPECT_EQ(edited, FreshLayoutSignature(3));
 }
+
+// Two hundred one-line paragraphs, 54 to a page, a run of them kept each with the next; a
+// character typed at the end of one of them. The edited layout, resumed at that paragraph,
+// gives the pages of a fresh one: a run kept from the top of a page is not moved on, and
+// breaks where each page is full.
+struct TKeptRunEditCase {
+  const char* Name;
+  int32_t FirstKept, LastKept, Edited;
+  std::vector<int32_t> PageRows;
+};
+
+class KeptRunEditTest : public DocumentFormatterTest, public ::testing::WithParamInterface<TKeptRunEditCase> {};
+
+TEST_P(KeptRunEditTest, TypingInAKeptRunGivesThePagesOfAFreshLayout) {
+  const TKeptRunEditCase& c = GetParam();
+  SetParagraphs(Lines(200));
+  SetExactly12pt();
+  Update([&] {
+    for (int32_t i = c.FirstKept; i <= c.LastKept; ++i) Paragraph(i).SetKeepWithNext(true);
+  });
+  FormatAll();
+  const auto pageRows = [&] {
+    std::vector<int32_t> rows;
+    for (int32_t p = 0; p < Pages().GetCount(); ++p) rows.push_back(RowCount(*Pages().GetItem(p)));
+    return rows;
+  };
+  EXPECT_EQ(pageRows(), c.PageRows);
+  const int32_t end = Paragraph(c.Edited).GetLogPosition() + Paragraph(c.Edited).Length() - 1;
+  Update([&] { Story().InsertText(end, u"x"); });
+  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), c.Edited);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  EXPECT_EQ(pageRows(), c.PageRows);
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptRunEditTest,
+                         ::testing::Values(TKeptRunEditCase{"EditOnPage3", 0, 199, 130, {54, 54, 54, 38}},
+                                           TKeptRunEditCase{"EditOnPage2", 0, 199, 60, {54, 54, 54, 38}},
+                                           TKeptRunEditCase{"MovedOnceEditOnPage4", 20, 150, 130, {20, 54, 54, 54, 18}},
+                                           TKeptRunEditCase{"MovedOnceEditOnPage3", 20, 140, 75, {20, 54, 54, 54, 18}}),
+                         [](const ::testing::TestParamInfo<TKeptRunEditCase>& AInfo) { return AInfo.param.Name; });

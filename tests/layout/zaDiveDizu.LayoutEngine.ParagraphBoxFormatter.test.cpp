@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxFormatter.h"
 
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "layout/TestDocumentFormatting.h"
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
@@ -235,6 +236,46 @@ TEST_F(ParagraphBoxFormatterTest, KeepLinesTogetherMovesAParagraphOnceToTheNextC
   EXPECT_EQ(RowCount(*Pages().GetItem(2)), 54);
   EXPECT_EQ(RowCount(*Pages().GetItem(3)), 46);
 }
+
+// Five inline pictures 2 in wide in one paragraph of a 6.3 in column: three fit a row, so
+// they take two rows, whatever stands between them, and text after a picture may wrap alone.
+struct TInlinePicturesCase {
+  const char* Name;
+  std::u16string Between;
+  std::vector<int32_t> PicturesPerRow;
+};
+
+class InlinePicturesTest : public ParagraphBoxFormatterTest, public testing::WithParamInterface<TInlinePicturesCase> {};
+
+TEST_P(InlinePicturesTest, PicturesThatFitARowStandSideBySide) {
+  const TInlinePicturesCase& c = GetParam();
+  SetPage(9072 + 2 * 1440, 15840, 1440);
+  SetParagraphs({u""});
+  Update([&] {
+    auto image = std::make_unique<TdxOfficeImage>();
+    image->CreateHandleFromBitmap(TdxBitmap::Create(20, 10));
+    TdxOfficeImageReference picture(&Model.ImageCache(), Model.ImageCache().FindOrAdd(std::move(image)));
+    // 20 pixels at 96 per inch, scaled to 2 in.
+    for (int32_t i = 0; i < 5; ++i) {
+      if (i > 0 && !c.Between.empty()) Story().InsertText(0, c.Between);
+      Story().InsertInlinePicture(0, picture, 960, 960);
+    }
+  });
+  FormatAll();
+  std::vector<int32_t> perRow;
+  for (const TdxRow* row : Rows()) {
+    int32_t pictures = 0;
+    for (int32_t i = 0; i < row->Boxes().GetCount(); ++i) pictures += row->Boxes().GetItem(i)->IsInlinePicture();
+    perRow.push_back(pictures);
+  }
+  EXPECT_EQ(perRow, c.PicturesPerRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InlinePicturesTest,
+                         testing::Values(TInlinePicturesCase{"Adjacent", u"", {3, 2}},
+                                         TInlinePicturesCase{"SpaceBetween", u" ", {3, 2}},
+                                         TInlinePicturesCase{"WordBetween", u"abc", {2, 2, 1}}),
+                         [](const testing::TestParamInfo<TInlinePicturesCase>& AInfo) { return AInfo.param.Name; });
 
 // Sixty one-line paragraphs, 54 to a page: paragraphs kept with the next one go to the next page
 // with the first line that does not fit, unless the first of them opens the page.

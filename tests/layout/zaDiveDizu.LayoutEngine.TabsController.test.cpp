@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace velmo::test;
 using TLeader = TzaDiveDizuTabLeaderType;
 
@@ -173,10 +175,23 @@ TEST_F(TabWidthsTest, ACenteredTabCentresTheTextOnItsPosition) {
   EXPECT_EQ(width, static_cast<int32_t>(3000 - text + text / 2.0));
 }
 
-TEST_F(TabWidthsTest, ADottedLeaderCountsItsDots) {
-  TdxRow& row = Row(u"9", TdxTabInfo(2000, TzaDiveDizuTabAlignmentType::Right, TzaDiveDizuTabLeaderType::Dots));
+// A table of contents' dots reach up to the page number in every layout unit: the run of
+// them, at the advances they are drawn at, ends nearest the tab's right, however coarse the
+// unit rounds the font's own dot width.
+class TabLeaderFillTest : public TabWidthsTest, public ::testing::WithParamInterface<TdxDocumentLayoutUnit> {};
+
+TEST_P(TabLeaderFillTest, ADottedLeaderEndsNearestTheEndOfItsTab) {
+  Model.SetLayoutUnit(GetParam());
+  Measurer.OnLayoutUnitChanged();
+  TdxRow& row = Row(u"9", TdxTabInfo(8000, TzaDiveDizuTabAlignmentType::Right, TzaDiveDizuTabLeaderType::Dots));
   const int32_t width = Controller.CalcLastTabWidth(row, Measurer);
-  auto& tab = static_cast<TdxTabSpaceBox&>(*row.Boxes().GetItem(0));
-  const int32_t dot = tab.GetFontInfo(Story()).DotWidth();
-  EXPECT_EQ(tab.LeaderCount(), width / dot);
+  const int32_t count = static_cast<TdxTabSpaceBox&>(*row.Boxes().GetItem(0)).LeaderCount();
+  ASSERT_GT(count, 0);
+  const auto miss = [&](int32_t ACount) { return std::abs(Measure(std::u16string(size_t(ACount), u'.')) - width); };
+  EXPECT_LE(miss(count), miss(count - 1));
+  EXPECT_LE(miss(count), miss(count + 1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, TabLeaderFillTest,
+                         ::testing::Values(TdxDocumentLayoutUnit::Document, TdxDocumentLayoutUnit::Twip,
+                                           TdxDocumentLayoutUnit::Pixel));

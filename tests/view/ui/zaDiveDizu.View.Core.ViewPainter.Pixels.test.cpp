@@ -4,6 +4,7 @@
 
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "view/TestDiveDizuViewFixture.h"
 #include "view/support/RecordingScrollBar.h"
@@ -17,6 +18,8 @@
 #include <QPainter>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace velmo::test {
 namespace {
@@ -82,6 +85,38 @@ TEST_F(ViewPainterPixelsTest, APageIsPaperWithItsTextOnIt) {
   const QImage image = Paint();
   EXPECT_GT(Count(image, IsDark), 50);
   EXPECT_GT(Count(image, [](QRgb APixel) { return APixel == 0xFFFFFFFF; }), 100000);
+}
+
+// A table of contents' line: the dots of a right tab reach the page number, ending less than
+// two dots before it, at a tab five inches from the margin.
+TEST_F(ViewPainterPixelsTest, TabLeaderDotsReachTheRightAlignedPageNumber) {
+  SetParagraphs({u"Intro\t12"});
+  Update([&] {
+    Paragraph(0).SetOwnTabs(
+        TdxTabFormattingInfo({TdxTabInfo(7200, TzaDiveDizuTabAlignmentType::Right, TzaDiveDizuTabLeaderType::Dots)}));
+  });
+  Show();
+  const QImage image = Paint();
+  // The runs of columns with ink, left to right.
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < image.width(); ++x) {
+    bool ink = false;
+    for (int y = 0; y < image.height() && !ink; ++y)
+      ink = image.pixel(x, y) != Backdrop && qGray(image.pixel(x, y)) < 200;
+    if (!ink) continue;
+    if (!runs.empty() && runs.back().second == x)
+      ++runs.back().second;
+    else
+      runs.push_back({x, x + 1});
+  }
+  // From the right: the number's strokes, then the last of the narrow dots.
+  size_t last = runs.size();
+  while (last > 0 && runs[last - 1].second - runs[last - 1].first > 2) --last;
+  ASSERT_GT(last, 20u);
+  const int numberLeft = runs[last].first;
+  const int lastDotRight = runs[last - 1].second;
+  const double pitch = (runs[last - 1].first - runs[last - 11].first) / 10.0;
+  EXPECT_LT(numberLeft - lastDotRight, 2 * pitch) << numberLeft << " " << lastDotRight << " " << pitch;
 }
 
 TEST_F(ViewPainterPixelsTest, NothingIsDrawnOutsideTheWindowsPaintRegion) {
