@@ -706,7 +706,7 @@ void TdxPdfCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegi
   double drawn = 0, placed = 0;
   for (size_t i = 0, span = 0; i < ARun.Glyphs.size(); ++i) {
     if (span < actual.size() && actual[span].First == i) {
-      FContent += show.Take();
+      Put(show.Take());
       Put("/Span <</ActualText " + TextString(actual[span].Text) + ">> BDC\n");
     }
     // In whole thousandths of the em, the finest step that shows; the rest is carried on.
@@ -719,12 +719,12 @@ void TdxPdfCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegi
     drawn += face->Advance(ARun.Glyphs[i]) * size / 1000;
     placed += i < ARun.Advances.size() ? ARun.Advances[i] : 0;
     if (span < actual.size() && actual[span].End == i + 1) {
-      FContent += show.Take();
+      Put(show.Take());
       Put("EMC\n");
       ++span;
     }
   }
-  FContent += show.Take();
+  Put(show.Take());
 }
 
 namespace {
