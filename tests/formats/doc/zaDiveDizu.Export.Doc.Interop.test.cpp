@@ -166,6 +166,18 @@ TEST(DocWrittenForOtherPrograms, LibreOfficeRestartsOurListWhereOurDocSays) {
   EXPECT_TRUE(std::regex_search(plain, std::regex(R"(1\.\s+one\s+2\.\s+second item\s+3\.\s+third item)"))) << plain;
 }
 
+// Endnotes numbered in lower-case roman. The format was written in the section only,
+// and LibreOffice, which takes it from the document's properties, numbered the note "1".
+TEST(DocWrittenForOtherPrograms, LibreOfficeNumbersOurEndnotesInTheirFormat) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}\aftnnrlc\sectd\saftnnrlc)"
+                     R"(\pard\plain Test text{\super\chftn{\footnote\ftnalt\pard\plain{\super\chftn} Closing note}}\par})"));
+  const std::vector<uint8_t> text = ConvertedByLibreOffice(source, "txt");
+  const std::string plain(text.begin(), text.end());
+  EXPECT_NE(plain.find("Test texti"), std::string::npos) << plain;
+}
+
 // A border of no line was written with all bits set, whose space bits LibreOffice took
 // as a 31 pt padding above and below the paragraph (its RTF drops the padding, so the
 // paragraph is read in LibreOffice's own format).
