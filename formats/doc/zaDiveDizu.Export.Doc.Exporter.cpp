@@ -591,10 +591,12 @@ void TdxDocExporter::ExportDocumentProperties() {
   dop->FFootnoteInitialNumber = footNotes.GetStartingNumber();
   dop->FFootNoteNumberingRestartType = footNotes.GetNumberingRestartType();
   dop->FFootNotePosition = footNotes.GetPosition();
+  dop->FFootNoteNumberingFormat = footNotes.GetNumberingFormat();
   const TdxSectionFootNote& endNotes = first.EndNote();
   dop->FEndnoteInitialNumber = endNotes.GetStartingNumber();
   dop->FEndNoteNumberingRestartType = endNotes.GetNumberingRestartType();
   dop->FEndNotePosition = endNotes.GetPosition();
+  dop->FEndNoteNumberingFormat = endNotes.GetNumberingFormat();
   const TdxDocumentProtectionProperties& protection = model.ProtectionProperties();
   dop->FEnforceProtection = protection.GetEnforceProtection();
   dop->FProtectionType = protection.GetProtectionType();

@@ -79,6 +79,10 @@ constexpr uint32_t CompatibilityOptions = 0x0010F000;
 constexpr uint16_t ProtectionCodeReadOnly = 3;
 constexpr uint16_t ProtectionCodeNone = 7;
 
+int32_t NoteFormatCode(TzaDiveDizuNumberingFormat AFormat) {
+  return TdxNumberingFormatCalculator::CalcNumberingFormatCode(AFormat) & 0xFF;
+}
+
 }  // namespace
 
 TdxDateTime TdxDateTimeHelper::MinDate() { return EncodeDateTime(1601, 1, 1); }
@@ -262,8 +266,10 @@ void TdxDocDocumentProperties::Write(const TdxBinaryWriter& AWriter) const {
   AWriter.WriteInt32(FParagraphsCount);
   AWriter.WriteUInt16(
       static_cast<uint16_t>(EndNoteRestartCode(FEndNoteNumberingRestartType) | (FEndnoteInitialNumber << 2)));
-  AWriter.WriteUInt16(
-      static_cast<uint16_t>(TPositions::CalcFootNotePositionTypeCode(FEndNotePosition) | FlagWord(*this, EndnoteFlagWord)));
+  AWriter.WriteUInt16(static_cast<uint16_t>(TPositions::CalcFootNotePositionTypeCode(FEndNotePosition) |
+                                            (NoteFormatCode(FFootNoteNumberingFormat) & 0x0F) << 2 |
+                                            (NoteFormatCode(FEndNoteNumberingFormat) & 0x0F) << 6 |
+                                            FlagWord(*this, EndnoteFlagWord)));
   AWriter.WriteInt32(FLinesCount);
   AWriter.WriteInt32(FWordsCountInNotes);
   AWriter.WriteInt32(FCharactersCountInNotes);
@@ -291,6 +297,9 @@ void TdxDocDocumentProperties::WriteProtection(const TdxBinaryWriter& AWriter, i
   std::reverse(key.begin(), key.end());
   AWriter.Seek(AStart + 78);
   AWriter.WriteBytes(key);
+  AWriter.Seek(AStart + NoteNumberingFormatsOffset);
+  AWriter.WriteUInt16(static_cast<uint16_t>(NoteFormatCode(FFootNoteNumberingFormat)));
+  AWriter.WriteUInt16(static_cast<uint16_t>(NoteFormatCode(FEndNoteNumberingFormat)));
   AWriter.Seek(AStart + ProtectionOffset);
   const uint16_t code =
       FProtectionType == TdxDocumentProtectionType::ReadOnly ? ProtectionCodeReadOnly : ProtectionCodeNone;

@@ -3,6 +3,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.FontTable.h"
+#include "model/zaDiveDizu.DocumentModel.ListLevelFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.SectionFormatting.h"
 #include "platform/Platform.DateTime.h"
@@ -51,6 +52,8 @@ class TdxDocDocumentProperties {
 public:
   static constexpr int32_t Size = 616;  // the written record
   static constexpr int32_t ProtectionOffset = 598;
+  // The note number formats of Word 97 and later, in full beside the base record's four bits.
+  static constexpr int32_t NoteNumberingFormatsOffset = 0x1EC;
 
   TdxDocDocumentProperties();
   // Reads the record at AOffset of the table stream. A record that ends before the
@@ -90,6 +93,9 @@ public:
   TzaDiveDizuLineNumberingRestart FEndNoteNumberingRestartType = TzaDiveDizuLineNumberingRestart::Continuous;
   int32_t FEndnoteInitialNumber = 0;
   TdxFootNotePosition FEndNotePosition = TdxFootNotePosition::EndOfSection;
+  // Written only: readers that take note numbering from here and not from the sections.
+  TzaDiveDizuNumberingFormat FFootNoteNumberingFormat = TzaDiveDizuNumberingFormat::Decimal;
+  TzaDiveDizuNumberingFormat FEndNoteNumberingFormat = TzaDiveDizuNumberingFormat::Decimal;
   uint16_t FShadeFormFields = 0, FIncludeFootnotesAndEndNotesInWordsCount = 0;
   int32_t FLinesCount = 0, FWordsCountInNotes = 0, FCharactersCountInNotes = 0, FParagraphsCountInNotes = 0,
           FLinesCountInNotes = 0;

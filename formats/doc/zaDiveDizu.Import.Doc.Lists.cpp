@@ -298,7 +298,9 @@ void TdxDocListOverrideLevelInformation::Read(const TdxBinaryReader& AReader, in
 }
 
 void TdxDocListOverrideLevelInformation::Write(const TdxBinaryWriter& AWriter, int32_t ALevelsCount) const {
-  AWriter.WriteInt32(FCharacterPosition);
+  // Other readers take the records as one stream and skip all-ones words between them; a
+  // real position there is read as a level override.
+  AWriter.WriteInt32(-1);
   for (int32_t i = 0; i < ALevelsCount; ++i) {
     if (static_cast<size_t>(i) < FLevelFormatOverrideData.size()) {
       FLevelFormatOverrideData[static_cast<size_t>(i)]->Write(AWriter);

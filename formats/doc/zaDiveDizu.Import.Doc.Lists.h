@@ -125,7 +125,7 @@ public:
   static std::unique_ptr<TdxDocListOverrideLevelInformation> FromStream(const TdxBinaryReader& AReader,
                                                                        int32_t ALevelsCount, int64_t ARegionEnd = -1);
   void Read(const TdxBinaryReader& AReader, int32_t ALevelsCount, int64_t ARegionEnd = -1);
-  // Exactly ALevelsCount overrides.
+  // Exactly ALevelsCount overrides, after a position of -1 whatever FCharacterPosition holds.
   void Write(const TdxBinaryWriter& AWriter, int32_t ALevelsCount) const;
 
   int32_t FCharacterPosition = 0;

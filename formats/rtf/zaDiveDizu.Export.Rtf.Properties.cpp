@@ -13,6 +13,9 @@
 
 namespace {
 
+// A paragraph's own "no list", against a numbered style.
+constexpr int32_t NoNumberingListIndex = -2;
+
 using CO = TzaDiveDizuUsedCharacterFormattingOption;
 using Border = TdxBorderLineStyle;
 
@@ -242,6 +245,9 @@ void TdxRtfParagraphPropertiesExporter::WriteParagraphNumberingAndStyle(const Td
     TdxNumberingList& list = *FDocumentModel.GetNumberingLists().GetItem(AParagraph.GetNumberingListIndex());
     FRtfBuilder.WriteCommand(u"\\ilvl", AParagraph.GetListLevelIndex());
     FRtfBuilder.WriteCommand(u"\\ls", list.Id());
+  } else if (AParagraph.GetOwnNumberingListIndex() == NoNumberingListIndex) {
+    // List 0 cancels the list the paragraph's style would give it.
+    FRtfBuilder.WriteCommand(u"\\ls", 0);
   }
   if (AParagraph.ParagraphStyleIndex() == 0) return;
   const auto& styles = FRtfExportHelper.GetParagraphStylesCollectionIndex();

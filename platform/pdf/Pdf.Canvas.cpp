@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +122,97 @@ std::array<TdxPointF, 2> GradientAxis(const TdxBrushData& ABrush) {
     case TdxLinearGradientMode::Horizontal: break;
   }
   return {TdxPointF{b.Left, midY}, TdxPointF{b.Right, midY}};
+}
+
+// One TJ operator being written: glyph numbers in hexadecimal strings, shifts between them.
+class TShowText {
+public:
+  void Glyph(uint16_t AGlyph) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%04X", AGlyph);
+    FItems += (FOpen ? "" : "<") + std::string(hex);
+    FOpen = true;
+  }
+  void Shift(double AThousandths) {
+    FItems += (FOpen ? "> " : "") + Number(AThousandths) + " ";
+    FOpen = false;
+  }
+  // The operator, empty without glyphs; starts the next one.
+  std::string Take() {
+    std::string result = FItems.empty() ? "" : "[" + FItems + (FOpen ? ">" : "") + "] TJ\n";
+    FItems.clear();
+    FOpen = false;
+    return result;
+  }
+
+private:
+  std::string FItems;
+  bool FOpen = false;
+};
+
+// A text string of the file in UTF-16 with its byte-order mark.
+std::string TextString(const std::u16string& AText) {
+  std::string result = "<FEFF";
+  char hex[8];
+  for (const char16_t unit : AText) {
+    std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(unit));
+    result += hex;
+  }
+  return result + ">";
+}
+
+// Glyphs ARun.Glyphs[First..End) whose text the file states outright, in place of what
+// their glyphs read as.
+struct TActualText {
+  size_t First = 0, End = 0;
+  std::u16string Text;
+};
+
+// More space than this part of the em between two letters of a word is letter spacing: text
+// extraction takes a gap of a tenth of the em for a word break, kerning stays well below it.
+constexpr double SpacedLetterGap = 0.05;
+
+bool IsBlank(const TdxGlyphRunData& ARun, size_t AGlyph) {
+  const auto [start, end] = ClusterTextRange(ARun, AGlyph);
+  return std::all_of(ARun.Text.begin() + static_cast<std::ptrdiff_t>(start),
+                     ARun.Text.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](char16_t AUnit) { return AUnit == u' ' || AUnit == u'\u00A0' || AUnit == u'\t'; });
+}
+
+// The text of glyphs AFirst..AEnd: from their clusters' first code unit to the end of the last.
+std::u16string TextOf(const TdxGlyphRunData& ARun, size_t AFirst, size_t AEnd) {
+  size_t start = ARun.Text.size(), end = 0;
+  for (size_t i = AFirst; i < AEnd; ++i) {
+    const auto [from, to] = ClusterTextRange(ARun, i);
+    start = std::min(start, from);
+    end = std::max(end, to);
+  }
+  return start < end ? ARun.Text.substr(start, end - start) : std::u16string();
+}
+
+// The words of ARun whose letters are spaced apart, so that they read as words and not as
+// letters, and the glyphs that show other text than the face's map gives them.
+std::vector<TActualText> ActualTexts(const TdxGlyphRunData& ARun, TdxPdfFonts::TFace& AFace,
+                                     const std::vector<bool>& AOtherText) {
+  std::vector<TActualText> result;
+  if (ARun.Clusters.size() != ARun.Glyphs.size() || ARun.Advances.size() != ARun.Glyphs.size()) return result;
+  const double size = ARun.Size > 0 ? ARun.Size : 1;
+  for (size_t first = 0; first < ARun.Glyphs.size();) {
+    size_t end = first + 1;
+    bool spaced = false;
+    if (!IsBlank(ARun, first))
+      for (; end < ARun.Glyphs.size() && !IsBlank(ARun, end); ++end)
+        spaced = spaced || ARun.Advances[end - 1] - AFace.Advance(ARun.Glyphs[end - 1]) * size / 1000 >
+                               SpacedLetterGap * size;
+    if (spaced) {
+      result.push_back({first, end, TextOf(ARun, first, end)});
+    } else {
+      for (size_t i = first; i < end; ++i)
+        if (AOtherText[i]) result.push_back({i, i + 1, TextOf(ARun, i, i + 1)});
+    }
+    first = end;
+  }
+  return result;
 }
 
 uint8_t AlphaOf(uint32_t AArgb) {
@@ -588,7 +682,7 @@ void TdxPdfCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegi
   if (ARun.Glyphs.empty() || AlphaOf(ARun.Color) == 0) return;
   TdxPdfFonts::TFace* face = FFonts->FaceOf(ARun.FontFile, *FWriter);
   if (!face) return;
-  face->Use(ARun);
+  const std::vector<bool> otherText = face->Use(ARun);
   if (!FText || !(FText->Transform == ATransform) || !HasClip(AClip)) {
     PrepareDrawing(AClip);
     BeginDrawing(ATransform);
@@ -605,23 +699,32 @@ void TdxPdfCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegi
   }
   // Text space runs down the page as the device does; each glyph goes where its advance
   // in the run puts it, moved there where the face's own advance would put it elsewhere.
-  std::string text = "1 0 0 -1 " + PointText(ARun.Origin) + " Tm\n[<";
+  Put("1 0 0 -1 " + PointText(ARun.Origin) + " Tm\n");
   const double size = ARun.Size > 0 ? ARun.Size : 1;
+  const std::vector<TActualText> actual = ActualTexts(ARun, *face, otherText);
+  TShowText show;
   double drawn = 0, placed = 0;
-  char hex[8];
-  for (size_t i = 0; i < ARun.Glyphs.size(); ++i) {
+  for (size_t i = 0, span = 0; i < ARun.Glyphs.size(); ++i) {
+    if (span < actual.size() && actual[span].First == i) {
+      Put(show.Take());
+      Put("/Span <</ActualText " + TextString(actual[span].Text) + ">> BDC\n");
+    }
     // In whole thousandths of the em, the finest step that shows; the rest is carried on.
     const double shift = std::round((drawn - placed) * 1000 / size);
     if (shift != 0) {
-      text += "> " + Number(shift) + " <";
+      show.Shift(shift);
       drawn -= shift * size / 1000;
     }
-    std::snprintf(hex, sizeof hex, "%04X", ARun.Glyphs[i]);
-    text += hex;
+    show.Glyph(ARun.Glyphs[i]);
     drawn += face->Advance(ARun.Glyphs[i]) * size / 1000;
     placed += i < ARun.Advances.size() ? ARun.Advances[i] : 0;
+    if (span < actual.size() && actual[span].End == i + 1) {
+      Put(show.Take());
+      Put("EMC\n");
+      ++span;
+    }
   }
-  Put(text + ">] TJ\n");
+  Put(show.Take());
 }
 
 namespace {

@@ -116,17 +116,21 @@ double TdxPdfFonts::TFace::Advance(uint16_t AGlyph) {
   return item->second;
 }
 
-void TdxPdfFonts::TFace::SetClusterText(const TdxGlyphRunData& ARun, size_t AFirst, size_t AEnd) {
-  const auto start = static_cast<size_t>(std::clamp<int32_t>(ARun.Clusters[AFirst], 0, int32_t(ARun.Text.size())));
-  // The cluster's characters run to the next cluster's first, whatever the drawing order.
+std::pair<size_t, size_t> ClusterTextRange(const TdxGlyphRunData& ARun, size_t AGlyph) {
+  const auto start = static_cast<size_t>(std::clamp<int32_t>(ARun.Clusters[AGlyph], 0, int32_t(ARun.Text.size())));
   size_t end = ARun.Text.size();
   for (const int32_t cluster : ARun.Clusters)
     if (cluster > static_cast<int32_t>(start) && static_cast<size_t>(cluster) < end) end = static_cast<size_t>(cluster);
+  return {start, end};
+}
+
+bool TdxPdfFonts::TFace::SetClusterText(const TdxGlyphRunData& ARun, size_t AFirst, size_t AEnd) {
+  const auto [start, end] = ClusterTextRange(ARun, AFirst);
   std::u16string text = ARun.Text.substr(start, end - start);
   if (AEnd - AFirst == 1) {
     std::u16string& known = FTexts[ARun.Glyphs[AFirst]];
     if (known.empty()) known = text;
-    return;
+    return known != text;
   }
   // Several glyphs (a letter drawn as base and mark): each reads as the character whose own
   // glyph it is, as the mark's glyph also stands alone; the first without one reads as the rest.
@@ -155,9 +159,11 @@ void TdxPdfFonts::TFace::SetClusterText(const TdxGlyphRunData& ARun, size_t AFir
       rest.clear();
     }
   }
+  return false;
 }
 
-void TdxPdfFonts::TFace::Use(const TdxGlyphRunData& ARun) {
+std::vector<bool> TdxPdfFonts::TFace::Use(const TdxGlyphRunData& ARun) {
+  std::vector<bool> otherText(ARun.Glyphs.size(), false);
   const bool clustered = ARun.Clusters.size() == ARun.Glyphs.size();
   for (size_t first = 0; first < ARun.Glyphs.size();) {
     size_t end = first + 1;
@@ -165,10 +171,11 @@ void TdxPdfFonts::TFace::Use(const TdxGlyphRunData& ARun) {
       FTexts.try_emplace(ARun.Glyphs[first]);
     } else {
       while (end < ARun.Glyphs.size() && ARun.Clusters[end] == ARun.Clusters[first]) ++end;
-      SetClusterText(ARun, first, end);
+      otherText[first] = SetClusterText(ARun, first, end);
     }
     first = end;
   }
+  return otherText;
 }
 
 std::string TdxPdfFonts::TFace::ToUnicode() const {

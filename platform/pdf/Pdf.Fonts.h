@@ -7,9 +7,14 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class TdxPdfWriter;
+
+// The code units of ARun's text that the cluster of glyph AGlyph stands for: from the
+// cluster's first to the next cluster's first, whatever the drawing order.
+std::pair<size_t, size_t> ClusterTextRange(const TdxGlyphRunData& ARun, size_t AGlyph);
 
 // The faces a PDF file draws glyph runs in, each embedded once at the end as the subset
 // of the glyphs drawn, with the glyphs' numbers kept, their advances and their text: the
@@ -47,8 +52,10 @@ public:
   const std::string& ResourceName() const { return FResourceName; }
   // The advance of AGlyph in thousandths of the em.
   double Advance(uint16_t AGlyph);
-  // Records the glyphs of ARun as drawn, with their text.
-  void Use(const TdxGlyphRunData& ARun);
+  // Records the glyphs of ARun as drawn, with their text. The face's map gives each glyph
+  // one text, that of its first use: answers, for each glyph of ARun, whether it shows other
+  // text here (the missing-letter glyph drawn for different letters).
+  std::vector<bool> Use(const TdxGlyphRunData& ARun);
   // The face's program cut to the glyphs drawn, compressed, and its size before; faces
   // may be cut at once on threads of their own.
   struct TProgram {
@@ -62,8 +69,9 @@ private:
   struct THarfBuzz;
   std::string ToUnicode() const;
   std::string Widths();
-  // The characters of ACluster's glyphs AFirst..AEnd that each glyph shows on its own.
-  void SetClusterText(const TdxGlyphRunData& ARun, size_t AFirst, size_t AEnd);
+  // The characters of ACluster's glyphs AFirst..AEnd that each glyph shows on its own;
+  // whether a lone glyph's known text differs from them.
+  bool SetClusterText(const TdxGlyphRunData& ARun, size_t AFirst, size_t AEnd);
 
   std::string FFileName;
   int32_t FObject;

@@ -197,6 +197,40 @@ TEST(PdfCanvas, AStringAndARunInOneFaceReadAsTheirText) {
 }
 
 
+// "SUBJECT:" spaced out by a sixth of the em between its letters, as letter spacing puts
+// them: the text layer reads the word, not its letters one by one, and the rest as it is.
+TEST(PdfCanvas, ALetterSpacedWordReadsAsTheWord) {
+  if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  const TdxPlatformFontHandle font = FontOf(u"Times New Roman");
+  ASSERT_TRUE(font);
+  TdxGlyphRunData run = PlacedRun(*font, u"SUBJECT: Meeting of the board", 100);
+  for (size_t i = 0; i < 8; ++i) run.Advances[i] += run.Size / 6;
+  const std::string path = TempPath("spaced");
+  {
+    TdxGPCanvas canvas(PdfDevice(path));
+    canvas.DrawGlyphRun(run);
+  }
+  EXPECT_EQ(OutputOf("pdftotext '" + path + "' -"), "SUBJECT: Meeting of the board\n\n\f");
+  std::remove(path.c_str());
+}
+
+// Six different letters outside the Basic Multilingual Plane that the face lacks: all are
+// drawn with its missing-letter glyph, and each still reads as itself.
+TEST(PdfCanvas, LettersDrawnWithOneGlyphReadAsThemselves) {
+  if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  const TdxPlatformFontHandle font = FontOf(u"Times New Roman");
+  ASSERT_TRUE(font);
+  const std::string gothic = "\U00010330\U00010331\U00010332\U00010333\U00010334\U00010335";
+  const TdxGlyphRunData run = PlacedRun(*font, u"Gothic " + Utf8ToUtf16(gothic) + u" end", 100);
+  const std::string path = TempPath("gothic");
+  {
+    TdxGPCanvas canvas(PdfDevice(path));
+    canvas.DrawGlyphRun(run);
+  }
+  EXPECT_EQ(OutputOf("pdftotext '" + path + "' -"), "Gothic " + gothic + " end\n\n\f");
+  std::remove(path.c_str());
+}
+
 // Shapes land where the device pixels put them, in their colours, within their clip;
 // a picture's first row is at the top of its place.
 TEST(PdfCanvas, ShapesAndPicturesLandOnTheirDevicePixels) {

@@ -147,6 +147,37 @@ TEST(DocWrittenForOtherPrograms, LibreOfficeReadsTheListLevelsOfOurDoc) {
   EXPECT_EQ(ListLevels(Converted(source, converted)), "0 1 -1 ");
 }
 
+// A list instance that restarts at 2, after one that does not. Each instance's first
+// position was written where LibreOffice expects all-ones between the instances, so it read
+// the restart's level from the wrong bytes and started at 1.
+TEST(DocWrittenForOtherPrograms, LibreOfficeRestartsOurListWhereOurDocSays) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}
+{\*\listtable{\list\listtemplateid1{\listlevel\levelnfc0\levelstartat1{\leveltext\'02\'00.;}{\levelnumbers\'01;}\li720\fi-360}\listid10}}
+{\*\listoverridetable{\listoverride\listid10\listoverridecount0\ls1}
+{\listoverride\listid10\listoverridecount1{\lfolevel\listoverridestartat\levelstartat2}\ls2}}
+\pard\plain\ls1 one\par
+\pard\plain\ls2 second item\par
+\pard\plain\ls2 third item\par
+\pard\plain plain\par})"));
+  const std::vector<uint8_t> text = ConvertedByLibreOffice(source, "txt");
+  const std::string plain(text.begin(), text.end());
+  EXPECT_TRUE(std::regex_search(plain, std::regex(R"(1\.\s+one\s+2\.\s+second item\s+3\.\s+third item)"))) << plain;
+}
+
+// Endnotes numbered in lower-case roman. The format was written in the section only,
+// and LibreOffice, which takes it from the document's properties, numbered the note "1".
+TEST(DocWrittenForOtherPrograms, LibreOfficeNumbersOurEndnotesInTheirFormat) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  Read(source, Bytes(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}\aftnnrlc\sectd\saftnnrlc)"
+                     R"(\pard\plain Test text{\super\chftn{\footnote\ftnalt\pard\plain{\super\chftn} Closing note}}\par})"));
+  const std::vector<uint8_t> text = ConvertedByLibreOffice(source, "txt");
+  const std::string plain(text.begin(), text.end());
+  EXPECT_NE(plain.find("Test texti"), std::string::npos) << plain;
+}
+
 // A border of no line was written with all bits set, whose space bits LibreOffice took
 // as a 31 pt padding above and below the paragraph (its RTF drops the padding, so the
 // paragraph is read in LibreOffice's own format).

@@ -2,12 +2,15 @@
 // our reader reads back.
 #include "RtfModelLoad.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "platform/Platform.Stream.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,20 @@ TEST(RtfWriterInteropTest, FieldsOfOurWriterArrive) {
   EXPECT_NE(codes[0].find(u"http://example.com/"), std::u16string::npos);
   EXPECT_EQ(results[0], u"site");
   EXPECT_NE(codes[1].find(u"PAGE"), std::u16string::npos);
+}
+
+// numbered-style-no-list.docx: three paragraphs of a numbered style, the middle one with its
+// numbering switched off. Our RTF gave it only the style, and LibreOffice numbered it "2.".
+TEST(RtfWriterInteropTest, AParagraphWhoseOwnNumberingIsOffKeepsNoNumber) {
+  if (!velmo::test::TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  TdxDocumentModel source;
+  TdxMemoryStream file(ReadFileContents(velmo::test::DataPath() / "docx" / "numbered-style-no-list.docx"));
+  TdxOpenXmlDocumentImporter().LoadDocument(&source, file, nullptr);
+  const std::u16string ours = TdxRtfExporter(&source, nullptr).Export();
+  const std::vector<uint8_t> text =
+      velmo::test::TOfficeConversion().Convert("no-list.rtf", std::string(ours.begin(), ours.end()), "txt");
+  const std::string plain(text.begin(), text.end());
+  EXPECT_TRUE(std::regex_search(plain, std::regex(R"(1\.\s+First item\s+Unnumbered\s+2\.\s+Second item)"))) << plain;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "platform/pdf/Pdf.Canvas.h"
 #include "platform/qt/Qt.Printing.h"
 #include "platform/Platform.Stream.h"
@@ -94,6 +95,16 @@ protected:
     std::vector<double> box;
     for (size_t i = 1; i <= 4; ++i) box.push_back(std::stod(word[i].str()) * 96 / 72);
     return box;
+  }
+  // LibreOffice's PDF of the RTF ARtf, in a file beside ours (empty when it failed).
+  std::string LibreOfficePdf(const std::string& ARtf) const {
+    const std::vector<uint8_t> theirs = TOfficeConversion().Convert("theirs.rtf", ARtf, "pdf");
+    const std::string theirFile = FileName + "-theirs.pdf";
+    std::FILE* file = std::fopen(theirFile.c_str(), "wb");
+    if (!file) return theirFile;
+    std::fwrite(theirs.data(), 1, theirs.size(), file);
+    std::fclose(file);
+    return theirFile;
   }
   std::string PdfInfo(int32_t APage) const {
     return OutputOf("pdfinfo -f " + std::to_string(APage) + " -l " + std::to_string(APage) + " '" + FileName + "'");
@@ -342,6 +353,28 @@ TEST_F(PrintedPdfTest, LetterSpacingMovesWhatFollowsASpacedRun) {
   EXPECT_NEAR((condensed[2] - condensed[0]) * 72 / 96, 6 * 7.2 - 4 * 2, 0.6);
 }
 
+// An 11 pt word spaced out by 1 pt a letter, and six different Gothic letters that no
+// installed face has: the words of our PDF are those of LibreOffice's PDF of the same RTF.
+// The spacing, in whole layout units, came out above a tenth of the em between some
+// letters, which split the word; the letters were all read as the first.
+TEST_F(PrintedPdfTest, TheWordsOfOurPdfAreLibreOfficesForSpacedAndUnknownLetters) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  const std::string rtf =
+      R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}}\pard\plain\fs22 {\expndtw20 SUBJECT:} Meeting of the board\par)"
+      R"(\pard\plain Gothic \u-10240?\u-8400?\u-10240?\u-8399?\u-10240?\u-8398?\u-10240?\u-8397?\u-10240?\u-8396?)"
+      R"(\u-10240?\u-8395? end\par})";
+  TdxMemoryStream stream(std::vector<uint8_t>(rtf.begin(), rtf.end()));
+  TdxRtfImporter(&Model(), nullptr).Import(&stream);
+  Print();
+  const std::string theirFile = LibreOfficePdf(rtf);
+  const std::string theirs = OutputOf("pdftotext '" + theirFile + "' -");
+  std::filesystem::remove(theirFile);
+  ASSERT_NE(theirs.find("SUBJECT:"), std::string::npos) << theirs;
+  EXPECT_EQ(OutputOf("pdftotext '" + FileName + "' -"), theirs);
+  EXPECT_NE(theirs.find("Gothic \U00010330\U00010331\U00010332\U00010333\U00010334\U00010335 end"), std::string::npos)
+      << theirs;
+}
+
 // A 10.5 pt run prints at 10.5 pt, not rounded to whole points: beside runs of 10 and
 // 11 pt of the same face, its word's box in the PDF's text layer is as much higher.
 TEST_F(PrintedPdfTest, ARunPrintsAtItsSizeInHalfPoints) {
@@ -369,16 +402,7 @@ TEST_F(PrintedPdfTest, LibreOfficePrintsOurDocumentOnAsManyPages) {
   BuildDocument();
   Print();
   const std::u16string rtf = TdxRtfExporter(&Model(), nullptr).Export();
-  const std::vector<uint8_t> theirs =
-      TOfficeConversion().Convert("sections.rtf", std::string(rtf.begin(), rtf.end()), "pdf");
-  ASSERT_FALSE(theirs.empty());
-  const std::string theirFile = FileName + "-theirs.pdf";
-  {
-    std::FILE* file = std::fopen(theirFile.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(theirs.data(), 1, theirs.size(), file);
-    std::fclose(file);
-  }
+  const std::string theirFile = LibreOfficePdf(std::string(rtf.begin(), rtf.end()));
   const std::string theirInfo = OutputOf("pdfinfo '" + theirFile + "'");
   std::filesystem::remove(theirFile);
   EXPECT_NE(theirInfo.find("Pages:           3"), std::string::npos) << theirInfo;
