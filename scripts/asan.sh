@@ -2,7 +2,7 @@
 # Builds every program that CTest runs in the clang AddressSanitizer and UndefinedBehaviorSanitizer
 # folder that the fuzz targets use too (scripts/sanitizer-tree.sh) and runs the whole suite there:
 # a memory fault, a leak or undefined behaviour fails its test, with the report in CTest's output.
-# scripts/test.sh runs it after the tests and before the fuzz targets, which then reuse its engine.
+# Run before scripts/fuzz.sh, the fuzz targets reuse its engine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The compiler cache may keep sources compiled against the precompiled headers.

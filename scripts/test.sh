@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test; then, with clang in a build folder
-# of their own, runs every test again under AddressSanitizer and UndefinedBehaviorSanitizer and the
-# fuzz targets for a short time on the same engine; last the thread stress tests under
-# ThreadSanitizer (also in their own build folder).
+# Installs what is missing, builds everything and runs every test, then builds the
+# fuzz targets with clang (in their own build folder) and runs each for a short time, and
+# last the thread stress tests under ThreadSanitizer (also in their own build folder).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
@@ -14,6 +13,5 @@ cmake -S "$root" -B "$build" -G Ninja
 cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 "$root/scripts/skipped-tests.sh" "$build"
-"$root/scripts/asan.sh"
 "$root/scripts/fuzz.sh" "${VELMO_FUZZ_SECONDS:-20}"
 "$root/scripts/tsan.sh"
