@@ -50,6 +50,7 @@ function(velmo_add_test_suite name)
     return()
   endif()
   add_executable(${name} ${sources})
+  set_property(GLOBAL APPEND PROPERTY VELMO_TEST_PROGRAMS ${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmo_test_support velmo_test_main GTest::gmock)
   if(NOT ARG_LIBS STREQUAL "velmo_platform")
     velmo_precompile_model_headers(${name} <gtest/gtest.h> <gmock/gmock.h>)
@@ -57,4 +58,87 @@ function(velmo_add_test_suite name)
   # The environment comes from tests/CMakeLists.txt through CTest itself: a
   # list in PROPERTIES would reach the tests with its first item only.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Most sources take about 1 GB to compile with GCC, at most 1.2 GB on average over a build; these,
+# measured at 1.6 to 2.2 GB, compile in a Ninja pool of their own, so that scripts/build-jobs.sh
+# bounds every other job by what it takes. Paths relative to the checkout.
+set(VELMO_HEAVY_COMPILE_JOBS 3 CACHE STRING "How many of the heavy sources compile at once (see scripts/build-jobs.sh)")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS velmo_heavy_compile=${VELMO_HEAVY_COMPILE_JOBS})
+set(VELMO_HEAVY_SOURCES
+  app/ui/VelmoEditor.Startup.cpp
+  control/ui/zaDiveDizu.Control.Actions.Table.cpp
+  control/zaDiveDizu.Control.InnerControl.CommandTable.cpp
+  dialogs/ui/zaDiveDizu.Dialogs.TableStyleForm.cpp
+  tests/commands/ui/zaDiveDizu.Commands.FloatingObject.test.cpp
+  tests/commands/zaDiveDizu.Commands.ChangeProperties.Character.test.cpp
+  tests/commands/zaDiveDizu.Commands.ChangeProperties.Paragraph.test.cpp
+  tests/commands/zaDiveDizu.Commands.Fields.test.cpp
+  tests/commands/zaDiveDizu.Commands.FloatingObject.test.cpp
+  tests/commands/zaDiveDizu.Commands.Keyboard.test.cpp
+  tests/commands/zaDiveDizu.Commands.Numbering.test.cpp
+  tests/commands/zaDiveDizu.Commands.Registration.test.cpp
+  tests/commands/zaDiveDizu.Commands.Section.test.cpp
+  tests/commands/zaDiveDizu.Commands.TableOfContents.test.cpp
+  tests/commands/zaDiveDizu.Commands.Tables.Cells.test.cpp
+  tests/commands/zaDiveDizu.Commands.Tables.Delete.test.cpp
+  tests/commands/zaDiveDizu.Commands.Tables.Insert.test.cpp
+  tests/commands/zaDiveDizu.Commands.Tables.Selection.test.cpp
+  tests/commands/zaDiveDizu.Commands.Tables.Sizing.test.cpp
+  tests/control/ui/zaDiveDizu.Control.Actions.test.cpp
+  tests/dialogs/ui/FindAndReplaceDialogTest.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.BulletsAndNumbering.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.ColumnsForm.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.Commands.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.EditingPermissions.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.FontDialog.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.InsertTableForm.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.LayoutOptionsForm.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.LineNumbersForm.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.MailMerge.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.ModifyStyleForm.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.NumberingListForm.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.PageSetupForm.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.SymbolDialog.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.TableOfContents.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.TablePropertiesForm.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.TableStyle.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.TableStyleForm.test.cpp
+  tests/dialogs/ui/zaDiveDizu.Dialogs.TabsForm.test.cpp
+  tests/view/ui/vuZEZaviRidiRuzadudAra.Link.Pdf.test.cpp
+  tests/view/zaDiveDizu.View.Core.Control.test.cpp)
+
+# velmo_pool_heavy_sources(): the heavy sources of every target of the current directory move to an
+# object library in the heavy pool with the target's own settings, linked back into it. Called at
+# the end of the directory, when every target there has its settings.
+function(velmo_pool_heavy_sources)
+  get_property(targets DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    set(heavy)
+    foreach(source IN LISTS VELMO_HEAVY_SOURCES)
+      if("${PROJECT_SOURCE_DIR}/${source}" IN_LIST sources)
+        list(APPEND heavy "${PROJECT_SOURCE_DIR}/${source}")
+      endif()
+    endforeach()
+    if(NOT heavy)
+      continue()
+    endif()
+    list(REMOVE_ITEM sources ${heavy})
+    set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+    add_library(${target}_heavy OBJECT ${heavy})
+    set_property(TARGET ${target}_heavy PROPERTY JOB_POOL_COMPILE velmo_heavy_compile)
+    foreach(property IN ITEMS LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+      get_target_property(value ${target} ${property})
+      if(value)
+        set_property(TARGET ${target}_heavy PROPERTY ${property} ${value})
+      endif()
+    endforeach()
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${target}_heavy>)
+  endforeach()
 endfunction()

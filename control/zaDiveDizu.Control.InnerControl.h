@@ -40,7 +40,8 @@ public:
   virtual const TdxControlFont& GetFont() = 0;
   // The control handed to the commands the table creates.
   virtual IzaDiveDizuControl* GetDiveDizuControl() = 0;
-  // The owner keeps the bars and rulers; none when it has no such part.
+  // The owner keeps the bars and rulers, and keeps them as long as the inner control lives (its views
+  // stay subscribed to the bars); none when it has no such part.
   virtual IdxOfficeScrollbar* CreateVerticalScrollBar() = 0;
   virtual IdxOfficeScrollbar* CreateHorizontalScrollBar() = 0;
   virtual IdxRulerControl* CreateVerticalRuler() = 0;

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Prints how many compile jobs this machine can run at once: one per core, but never more
-# than the memory holds (the largest test sources need close to 3 GB each to compile).
+# Prints how many compile jobs this machine can run at once: one per core, but never more than the
+# memory holds. A job takes at most 1.2 GB, except the few heavy sources (2.2 GB), which compile in a
+# pool of VELMO_HEAVY_COMPILE_JOBS (cmake/VelmoTargets.cmake, 3 by default): their extra is set aside.
 set -euo pipefail
 cores=$(nproc)
 avail_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
-by_memory=$(( avail_kb / (3 * 1024 * 1024) ))
+heavy_extra_kb=$(( ${VELMO_HEAVY_COMPILE_JOBS:-3} * 1024 * 1024 ))
+by_memory=$(( (avail_kb - heavy_extra_kb) / (1200 * 1024) ))
 jobs=$(( by_memory < cores ? by_memory : cores ))
 echo $(( jobs < 1 ? 1 : jobs ))

@@ -1,19 +1,15 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs each for a bounded time (seconds per target, default 60), half as many side by side as
-# there are cores. Crashes are kept in the build folder's fuzz-artifacts/. scripts/test.sh runs it
-# after the tests, so a change that breaks the clang build or a fuzz target fails the test run.
+# Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer, in the
+# build folder the sanitizer test run shares (scripts/sanitizer-tree.sh), and runs each for a bounded
+# time (seconds per target, default 60), half as many side by side as there are cores. Crashes are
+# kept in the build folder's fuzz-artifacts/. scripts/test.sh runs it after the tests, so a change
+# that breaks the clang build or a fuzz target fails the test run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The compiler cache may keep sources compiled against the precompiled headers.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 seconds="${1:-60}"
-build="${VELMO_FUZZ_BUILD_DIR:-$root/build-fuzz}"
-# Line tables are enough for symbolised reports and compile far faster than full debug info.
-opt="-O1 -gline-tables-only"
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DVELMO_FUZZ=ON -DCMAKE_BUILD_TYPE=Sanitize -DVELMO_PRECOMPILED_HEADERS=ON \
-  -DCMAKE_C_FLAGS_SANITIZE="$opt" -DCMAKE_CXX_FLAGS_SANITIZE="$opt" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+build=$("$root/scripts/sanitizer-tree.sh")
 targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOfficeArtContent DocStyleSheet
          DocImport DocRoundTrip DocFormatting HtmlExport HtmlRoundTrip HtmlTokenizer HtmlTableCorrector HtmlImport PlainTextLoad CssParser RtfImport RtfRoundTrip
          DocxMainPart OpenXmlImport DocxRoundTrip SpellCheckerAutoCorrectLists HtmlClipboard ReportReader ImageScales DroppedData

@@ -12,5 +12,6 @@ build="${VELMO_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -G Ninja
 cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
+"$root/scripts/skipped-tests.sh" "$build"
 "$root/scripts/fuzz.sh" "${VELMO_FUZZ_SECONDS:-20}"
 "$root/scripts/tsan.sh"

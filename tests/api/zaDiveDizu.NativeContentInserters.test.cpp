@@ -224,10 +224,11 @@ TEST_F(NativeContentMore, EachInsertionIsOneUndoStepUnlessTheCallerGroupsThem) {
       {TFrame::OwnUpdate, u"21.12.2026", u"17:45:00", {u"21.12.2026\r", u"\r"}},
       {TFrame::OneTransaction, u"ab", u"cd", {u"\r"}},
   };
-  TdxDocumentHistory& history = *Model().History();
   for (const TCase& item : cases) {
     FDocument.Reset();
     Model().InternalAPI()->CreateNewDocument();
+    // A new document brings a new history.
+    TdxDocumentHistory& history = *Model().History();
     const auto insert = [&](const std::u16string& AText, int32_t AAt) {
       const auto at = Document()->CreatePosition(AAt);
       if (item.Frame == TFrame::OwnTransaction) {

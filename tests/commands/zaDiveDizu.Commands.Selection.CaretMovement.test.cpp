@@ -193,7 +193,12 @@ protected:
     View = TzaDiveDizuView::Create<TTestDiveDizuView>(Control);
     Control.SetActiveView(View.get());
   }
-  ~TVerticalMovementTest() override { Control.SetScrollBars(nullptr, nullptr); }
+  // The view goes before the bar its controller holds.
+  ~TVerticalMovementTest() override {
+    Control.SetActiveView(nullptr);
+    View.reset();
+    Control.SetScrollBars(nullptr, nullptr);
+  }
 
   // Enough equal paragraphs for several pages, shown one page per page row with only
   // the first row on screen: the next page's row has to be generated.

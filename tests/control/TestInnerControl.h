@@ -61,7 +61,8 @@ public:
   bool ApplyForeColor = false;
   bool ApplyFontName = false;
   TdxControlFont Font{u"Arial", 11, false, false, 0xFF204060};
-  IdxOfficeScrollbar* VerticalScrollBar = nullptr;
+  // Kept here, as the window control keeps its bars, so that the bar outlives the inner control's views.
+  std::unique_ptr<IdxOfficeScrollbar> VerticalScrollBar;
 
   void* GetControl() override { return &FHost; }
   std::unique_ptr<TdxMeasurementAndDrawingStrategy> CreateMeasurementAndDrawingStrategy(
@@ -78,7 +79,7 @@ public:
   bool GetEnabled() override { return true; }
   const TdxControlFont& GetFont() override { return Font; }
   IzaDiveDizuControl* GetDiveDizuControl() override { return &FHost; }
-  IdxOfficeScrollbar* CreateVerticalScrollBar() override { return VerticalScrollBar; }
+  IdxOfficeScrollbar* CreateVerticalScrollBar() override { return VerticalScrollBar.get(); }
   IdxOfficeScrollbar* CreateHorizontalScrollBar() override { return nullptr; }
   IdxRulerControl* CreateVerticalRuler() override { return nullptr; }
   IdxRulerControl* CreateHorizontalRuler() override { return nullptr; }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ using I = TzaDiveDizuCommandId;
 class TInnerControlEditingTest : public ::testing::Test, public TInnerControlRig<> {
 protected:
   TInnerControlEditingTest() {
-    Owner.VerticalScrollBar = &ScrollBar;
+    Owner.VerticalScrollBar = std::make_unique<TRecordingScrollBar>();
     Inner->EndInitialize();
     Inner->Events.UpdateUI.Add([this](void*) { ++UpdateUICount; });
   }
@@ -50,7 +51,6 @@ protected:
     command->Execute();
   }
 
-  TRecordingScrollBar ScrollBar;
   int32_t UpdateUICount = 0;
 };
 
@@ -286,19 +286,22 @@ TEST_F(TInnerControlEditingTest, StoppingFormattingDropsWhatTheControlQueued) {
 
 namespace {
 
-// Records when each controller goes and whether the worker was held then.
+using TLog = std::vector<std::string>;
+
+// Records when each controller goes and whether the worker was held then. The last controller goes
+// in the inner control's own destructor, after the test control's members: it shares the log.
 class TRecordingSpellCheckerController : public TdxEmptySpellCheckerController {
 public:
-  TRecordingSpellCheckerController(std::vector<std::string>& ALog, int32_t AIndex, TdxInnerDiveDizuControl& AInner)
-      : FLog(ALog), FIndex(AIndex), FInner(AInner) {}
+  TRecordingSpellCheckerController(std::shared_ptr<TLog> ALog, int32_t AIndex, TdxInnerDiveDizuControl& AInner)
+      : FLog(std::move(ALog)), FIndex(AIndex), FInner(AInner) {}
   ~TRecordingSpellCheckerController() override {
     const TdxBackgroundFormatter* formatter = FInner.GetFormatter();
     const bool held = formatter && formatter->GetThreadSuspendCount() > 0;
-    FLog.push_back("stop " + std::to_string(FIndex) + (held ? " held" : formatter ? " running" : " with its formatter"));
+    FLog->push_back("stop " + std::to_string(FIndex) + (held ? " held" : formatter ? " running" : " with its formatter"));
   }
 
 private:
-  std::vector<std::string>& FLog;
+  std::shared_ptr<TLog> FLog;
   int32_t FIndex;
   TdxInnerDiveDizuControl& FInner;
 };
@@ -306,12 +309,12 @@ private:
 class TRecordingSpellCheckInnerControl : public TdxInnerDiveDizuControl {
 public:
   using TdxInnerDiveDizuControl::TdxInnerDiveDizuControl;
-  std::vector<std::string> Log;
+  std::shared_ptr<TLog> Log = std::make_shared<TLog>();
   int32_t Created = 0;
 
 protected:
   std::unique_ptr<TdxSpellCheckerControllerBase> CreateSpellCheckerController() override {
-    Log.push_back("create " + std::to_string(++Created));
+    Log->push_back("create " + std::to_string(++Created));
     return std::make_unique<TRecordingSpellCheckerController>(Log, Created, *this);
   }
 };
@@ -343,19 +346,19 @@ protected:
 }  // namespace
 
 TEST_F(TSpellCheckSwitchTest, ARegisteredCheckerSwitchesTheControllerAndStopsTheOldWithTheWorkerHeld) {
-  EXPECT_EQ(Inner->Log, (std::vector<std::string>{"create 1"}));
+  EXPECT_EQ(*Inner->Log, (TLog{"create 1"}));
   EXPECT_FALSE(MainStoryHasARealManager());
   Owner.Log.clear();
   TFakeSpellChecker checker;
   TdxSpellCheckerInstance::SetInstance(&checker);
-  EXPECT_EQ(Inner->Log, (std::vector<std::string>{"create 1", "create 2", "stop 1 held"}));
+  EXPECT_EQ(*Inner->Log, (TLog{"create 1", "create 2", "stop 1 held"}));
   EXPECT_TRUE(Inner->CanSpelling());
   EXPECT_TRUE(MainStoryHasARealManager());
   // The whole main story is checked again.
   EXPECT_EQ(Story().SpellCheckerManager().UncheckedIntervals().GetCount(), 1);
   EXPECT_EQ(Owner.Log.back(), "RedrawEnsureSecondaryFormattingComplete");
   TdxSpellCheckerInstance::SetInstance(nullptr);
-  EXPECT_EQ(Inner->Log.back(), "stop 2 held");
+  EXPECT_EQ(Inner->Log->back(), "stop 2 held");
   EXPECT_FALSE(MainStoryHasARealManager());
 }
 
@@ -371,7 +374,7 @@ TEST_F(TSpellCheckSwitchTest, ReadOnlySwitchesToEmptyManagers) {
 
 TEST_F(TSpellCheckSwitchTest, AViewSwitchGivesTheNewFormatterANewController) {
   Inner->SetActiveViewType(TzaDiveDizuViewType::Draft);
-  EXPECT_EQ(Inner->Log, (std::vector<std::string>{"create 1", "stop 1 with its formatter", "create 2"}));
+  EXPECT_EQ(*Inner->Log, (TLog{"create 1", "stop 1 with its formatter", "create 2"}));
 }
 
 }  // namespace velmo::test

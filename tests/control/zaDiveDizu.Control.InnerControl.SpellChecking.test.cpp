@@ -69,13 +69,15 @@ TEST_F(SpellCheckingControlTest, AWordWrappedOverRowsGetsOneBoxPerRowClippedToIt
 
 TEST_F(SpellCheckingControlTest, TheDialogRunningLeavesTheDocumentWithoutNewUnderlines) {
   Inner->EndInitialize();
-  TdxSpellCheckerController& controller = Controller();
+  // The protected member reached through a member pointer: the controller is no object of a derived type.
   struct TProbe : TdxSpellCheckerController {
-    using TdxSpellCheckerController::CanCheckDocument;
+    static bool CanCheck(TdxSpellCheckerController& AController) {
+      return (AController.*&TProbe::CanCheckDocument)();
+    }
   };
-  EXPECT_TRUE(static_cast<TProbe&>(controller).CanCheckDocument());
+  EXPECT_TRUE(TProbe::CanCheck(Controller()));
   Inner->SetReadOnly(true);
-  EXPECT_FALSE(static_cast<TProbe&>(Controller()).CanCheckDocument());
+  EXPECT_FALSE(TProbe::CanCheck(Controller()));
 }
 
 // More errors than the running check takes: the stretches it did not reach stay

@@ -181,7 +181,7 @@ TEST_F(MailMerge, SelectedMergesOnlyTheCurrentRecord) {
 TEST_F(MailMerge, JoinTablesGivesOneTable) {
   TdxTable* table = Story().InsertTable(0, 1, 2);
   ASSERT_NE(table, nullptr);
-  BuildField(Story(), u"");  // nothing: the template ends with the table and an empty paragraph
+  BuildFields(Story(), u"");  // nothing: the template ends with the table and an empty paragraph
   const int32_t cell = table->Rows().GetItem(0)->Cells().GetItem(0)->StartParagraphIndex();
   const int32_t position = Story().GetParagraphs()->GetItem(cell)->GetLogPosition();
   Story().InsertText(position, u"Name");

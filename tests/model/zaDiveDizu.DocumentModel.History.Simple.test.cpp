@@ -436,10 +436,11 @@ TEST_F(SimpleHistory, UndoAndRedoSuppressSyntaxHighlightWhileTheyRun) {
 
 TEST_F(SimpleHistory, DeletingRunsOfAModelForExportFreesThemAndDrawsNoIds) {
   for (const bool forExport : {false, true}) {
+    // Before the model: the history frees the run it keeps when the model goes.
+    int freed = 0;
     TTestSimpleDocumentModel model;
     model.SetModelForExport(forExport);
     TdxSimplePieceTable& story = model.Main();
-    int freed = 0;
     model.BeginUpdate();
     story.TextBuffer().Append(u'x');
     auto item = std::make_unique<TCountedRunInsertedHistoryItem>(&story, &freed);

@@ -27,9 +27,12 @@ public:
 // A reader that reports progress at its start, records what it read and may fail.
 class TTestImporter : public TdxDocumentModelImporter {
 public:
-  // The clock moves a second on every reading, so the display is shown at once.
+  // The clock moves a second on every reading, so the display is shown at once. It keeps its time
+  // itself: the reader's constructor reads it before this class's members exist.
   explicit TTestImporter(TdxCustomDocumentModel* AModel)
-      : TdxDocumentModelImporter(AModel, nullptr, [this] { return FNow += std::chrono::seconds(1); }) {}
+      : TdxDocumentModelImporter(AModel, nullptr, [now = std::chrono::steady_clock::time_point{}]() mutable {
+          return now += std::chrono::seconds(1);
+        }) {}
   [[noreturn]] void ThrowInvalidFile() override { throw EzaDiveDizuArgumentException(u"Invalid test file"); }
 
   bool Fail = false;
@@ -41,9 +44,6 @@ protected:
     Read = AStream.ReadToEnd();
     if (Fail) ThrowInvalidFile();
   }
-
-private:
-  std::chrono::steady_clock::time_point FNow{};
 };
 
 class ImporterTest : public ::testing::Test {

@@ -25,6 +25,8 @@ TEST_F(TBackgroundFormatterTest, ANestedSuspensionAnswersFalseAndOnlyTheOutermos
   formatter.Start();
   WaitForWorker(formatter, 2);
   ASSERT_TRUE(formatter.SuspendWorkThread());
+  // On a busy machine the worker may have finished between its second step and the suspension.
+  const bool workLeft = !formatter.PrimaryLayoutComplete();
   formatter.UIHolds = true;
   EXPECT_FALSE(formatter.GetAlreadySuspended());
   EXPECT_FALSE(formatter.SuspendWorkThread());
@@ -37,7 +39,9 @@ TEST_F(TBackgroundFormatterTest, ANestedSuspensionAnswersFalseAndOnlyTheOutermos
   formatter.ReleaseToken();
   WaitForWorker(formatter);
   EXPECT_TRUE(formatter.PrimaryLayoutComplete());
-  EXPECT_GT(formatter.WorkerSteps, steps);
+  if (workLeft) {
+    EXPECT_GT(formatter.WorkerSteps, steps);
+  }
   EXPECT_EQ(formatter.StepsWhileUIHeld, 0);
 }
 
