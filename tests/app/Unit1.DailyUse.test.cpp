@@ -4,12 +4,19 @@
 // and the preview and the file dialog have what a Czech user needs.
 
 #include "DesktopWindowTest.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.InsertTableForm.h"
+#include "control/ui/zaDiveDizu.Control.Ruler.Controls.h"
+#include "control/zaDiveDizu.Control.InnerControl.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/qt/Qt.Dialogs.h"
+#include "view/zaDiveDizu.View.Core.View.h"
 #include "support/TestSupport.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileIconProvider>
+#include <QImage>
+#include <QKeyEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +55,14 @@ protected:
     QInputMethodEvent event;
     event.setCommitString(AText);
     QApplication::sendEvent(QApplication::focusWidget(), &event);
+    Control().FlushPendingTextInput();
+    Process();
+  }
+  void TypeText(const QString& AText) {
+    for (const QChar ch : AText) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
     Control().FlushPendingTextInput();
     Process();
   }
@@ -231,6 +246,53 @@ TEST_F(DailyUseTest, TheFileDialogsTypeColumnReadsInCzech) {
   fs::create_directories(Data / "folder");
   EXPECT_EQ(QFileIconProvider().type(QFileInfo(QString::fromStdString((Data / "folder").string()))),
             QString::fromUtf8("Složka"));
+}
+
+// ---- opening and tables ----
+
+// The report is 78 pages long: Ctrl+End scrolls it far down before the next file comes.
+TEST_F(DailyUseTest, AnOpenedDocumentStartsAtTheTopOfItsFirstPageWithItsRulersDrawn) {
+  Form->OpenFile(QString::fromStdString(Sample("working-group-report.docx").string()));
+  Key(Qt::Key_End, Qt::ControlModifier);
+  TzaDiveDizuView& view = *Control().InnerControl()->GetActiveView();
+  ASSERT_GT(view.GetPageViewInfos().GetItem(0)->Index(), 0);
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{Sample("footnote.doc"), 1});
+  Key(Qt::Key_O, Qt::ControlModifier);
+  ASSERT_EQ(Form->windowTitle(), "VELMO Editor - (footnote.doc)");
+  const TdxPageViewInfo& first = *view.GetPageViewInfos().GetItem(0);
+  EXPECT_EQ(first.Index(), 0);
+  const TdxRect bounds = view.CreatePhysicalRectangle(first, TdxRect{0, 0, 1, 1});
+  EXPECT_GE(bounds.Top, view.GetBounds().Top);
+  EXPECT_LT(bounds.Top, view.GetBounds().Top + 100);
+  for (QWidget* ruler : {static_cast<QWidget*>(Form->findChild<TdxHorizontalRulerControl*>()),
+                         static_cast<QWidget*>(Form->findChild<TdxVerticalRulerControl*>())}) {
+    ASSERT_NE(ruler, nullptr);
+    EXPECT_TRUE(ruler->isVisible());
+    const QImage painted = ruler->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < painted.height(); ++y)
+      for (int x = 0; x < painted.width(); ++x) dark += qGray(painted.pixel(x, y)) < 96;
+    EXPECT_GT(dark, 50) << "the ruler's marks";
+  }
+}
+
+// Typed keys of the desktop, one character each, whatever the letter.
+TEST_F(DailyUseTest, ATableInsertedFromTheRibbonTakesTheCaretIntoItsFirstCell) {
+  Form->dxRibbon()->SetActiveTab("ZalozkaVlozit");
+  Process();
+  WhenModal<TzaDiveDizuInsertTableForm>([](TzaDiveDizuInsertTableForm& AForm) { AForm.btnOk->click(); });
+  QTest::mouseClick(ButtonOf("TzaDiveDizuControlShowInsertTableForm"), Qt::LeftButton);
+  Process();
+  ASSERT_TRUE(ModalShown);
+  QApplication::setActiveWindow(Form.get());
+  TypeText(QString::fromUtf8("Jméno"));
+  Key(Qt::Key_Tab);
+  TypeText(QString::fromUtf8("Příjmení"));
+  TdxPieceTable& story = *Model().GetPieceTable();
+  const TdxTableCell* first = story.FindParagraph(0)->GetCell();
+  EXPECT_NE(first, nullptr);
+  EXPECT_NE(story.FindParagraph(6)->GetCell(), first);  // after "Jméno" and its cell's mark
+  EXPECT_TRUE(Text().starts_with(u"Jméno\r\nPříjmení\r\n")) << QString::fromStdU16String(Text()).toStdString();
 }
 
 }  // namespace
