@@ -5,6 +5,7 @@
 
 #include "DesktopWindowTest.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.InsertTableForm.h"
+#include "app/ui/VelmoEditor.RibbonGallery.h"
 #include "control/ui/zaDiveDizu.Control.Ruler.Controls.h"
 #include "control/zaDiveDizu.Control.InnerControl.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -20,6 +21,10 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QToolBar>
@@ -293,6 +298,43 @@ TEST_F(DailyUseTest, ATableInsertedFromTheRibbonTakesTheCaretIntoItsFirstCell) {
   EXPECT_NE(first, nullptr);
   EXPECT_NE(story.FindParagraph(6)->GetCell(), first);  // after "Jméno" and its cell's mark
   EXPECT_TRUE(Text().starts_with(u"Jméno\r\nPříjmení\r\n")) << QString::fromStdU16String(Text()).toStdString();
+}
+
+// ---- the quick styles ----
+
+// A text cut at a picture's edge leaves its ink in the edge column.
+bool InkAtASideEdge(const QImage& APicture) {
+  for (int y = 0; y < APicture.height(); ++y)
+    if (qAlpha(APicture.pixel(0, y)) != 0 || qAlpha(APicture.pixel(APicture.width() - 1, y)) != 0) return true;
+  return false;
+}
+
+TEST_F(DailyUseTest, TheQuickStylesFitTheScreenWithNoEmptyRowAndWholePreviews) {
+  auto* gallery = Form->dxRibbon()->findChild<TdxRibbonGallery*>("TzaDiveDizuControlQuickStylesGallery");
+  ASSERT_NE(gallery, nullptr);
+  for (const char* file : {"", "poi-document_comment.docx", "working-group-report.docx"}) {
+    SCOPED_TRACE(file);
+    if (*file) Form->OpenFile(QString::fromStdString(Sample(file).string()));
+    Form->UpdateActions();
+    gallery->Popup()->popup(gallery->mapToGlobal(QPoint(0, gallery->height())));
+    Process();
+    QListWidget& items = *gallery->Items();
+    ASSERT_GE(items.count(), 4);
+    const QRect screen = gallery->screen()->availableGeometry();
+    EXPECT_LE(gallery->Popup()->height(), screen.height());
+    EXPECT_LE(gallery->Popup()->width(), screen.width());
+    const QRect last = items.visualRect(items.model()->index(items.count() - 1, 0));
+    if (items.verticalScrollBar()->maximum() == 0) {
+      EXPECT_LE(last.bottom(), items.viewport()->height());
+      EXPECT_LT(items.viewport()->height() - last.bottom(), last.height() / 2) << "a blank row below the last";
+    }
+    for (int i = 0; i < items.count(); ++i) {
+      const QImage preview = items.item(i)->icon().pixmap(items.iconSize()).toImage();
+      EXPECT_EQ(preview.size(), items.iconSize());
+      EXPECT_FALSE(InkAtASideEdge(preview)) << items.item(i)->text().toStdString();
+    }
+    gallery->Popup()->hide();
+  }
 }
 
 }  // namespace
