@@ -40,13 +40,22 @@ void TdxInsertTableCoreCommand::UpdateUIStateCore(IdxCommandUIState* AState) {
 
 void TdxInsertTableCoreCommand::ModifyModel() {
   if (FRowCount <= 0 || FColumnCount <= 0) return;
+  const int32_t start = GetDocumentModel()->GetSelection()->GetEnd();
+  // Inside a paragraph the table comes after the part before the start, split off.
+  const TdxPieceTable& story = *GetActivePieceTable();
+  const bool atParagraphStart = story.GetParagraphs()->GetItem(story.FindParagraphIndex(start))->GetLogPosition() == start;
+  FFirstCellPosition = atParagraphStart ? start : start + 1;
   TdxInsertTableInnerCommand inner(DiveDizuControl());
   inner.SetCommandSourceType(GetCommandSourceType());
-  inner.SetStartPosition(GetDocumentModel()->GetSelection()->GetEnd());
+  inner.SetStartPosition(start);
   inner.SetRowCount(FRowCount);
   inner.SetColumnCount(FColumnCount);
   inner.SetColumnWidth(GetColumnWidth());
   inner.Execute();
+}
+
+int32_t TdxInsertTableCoreCommand::ChangePosition(const TdxDocumentModelPosition& APos) {
+  return FFirstCellPosition.value_or(APos.LogPosition());
 }
 
 int32_t TdxInsertTableCoreCommand::GetColumnWidth() {

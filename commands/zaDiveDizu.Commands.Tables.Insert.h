@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // Inserting tables and their parts: a new table (through the insert-table form or with
 // a given size), rows above or below, columns left or right, cells shifting their
@@ -30,6 +31,8 @@ public:
   void UpdateUIStateCore(IdxCommandUIState* AState) override;
   // A count of 0 or less inserts nothing.
   void ModifyModel() override;
+  // The caret goes to the start of the new table's first cell.
+  int32_t ChangePosition(const TdxDocumentModelPosition& APos) override;
   // The width of the caret's cell text or column in model units, less one layout unit
   // where table indents meet the text edge; 0 without a caret position.
   virtual int32_t GetColumnWidth();
@@ -42,6 +45,7 @@ public:
 private:
   int32_t FRowCount = 0;
   int32_t FColumnCount = 0;
+  std::optional<int32_t> FFirstCellPosition;
 };
 
 // The form (preset to 2 rows and 5 columns) asks the size; the selection goes first.

@@ -26,6 +26,15 @@ namespace {
 
 using A = TdxDocumentModelChangeAction;
 
+// A new or loaded document is shown from the top of its first page, wherever the one
+// before was scrolled to.
+void ResetAnchors(TdxPageViewInfoGenerator& AGenerator) {
+  AGenerator.SetTopInvisibleHeight(0);
+  AGenerator.FirstPageOffsetAnchor().SetPageIndex(0);
+  AGenerator.FirstPageOffsetAnchor().SetVerticalOffset(0);
+  AGenerator.SetLeftInvisibleWidth(0);
+}
+
 }  // namespace
 
 // ---- construction ----
@@ -287,6 +296,7 @@ void TdxInnerDiveDizuControl::OnEndDocumentUpdateCore(void* ASender, const TdxDo
   OnDocumentLayoutChanged(this, AArgs);
   if (GetDocumentModel()->GetIsUpdateLocked()) return;
   if (actions.Contains(A::ResetSelectionLayout)) FActiveView->SelectionLayout().Invalidate();
+  if (actions.Contains(A::ScrollToBeginOfDocument)) ResetAnchors(FActiveView->PageViewInfoGenerator());
   FActiveView->OnEndDocumentUpdate();
   FEnsureCaretVisible = AArgs.DeferredChanges()->EnsureCaretVisible();
   ApplyChangesCore(actions);

@@ -39,6 +39,8 @@ packages=(
   w3c-sgml-lib
   # whole-window tests and screenshots; the windows' captions as the X server has them
   xvfb xauth xdotool
+  # a Czech keyboard under Xvfb for the dead-key test; the saved DOCX read back
+  x11-xkb-utils unzip
   # the desktop file's check
   desktop-file-utils
 )

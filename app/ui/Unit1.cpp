@@ -126,6 +126,9 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
   FControl->InnerControl()->SetMeasurementUnit(TzaDiveDizuDocumentUnit::Centimeter);
   FControl->OnModifiedChanged = [this](void*) { UpdateCaption(); };
   FControl->OnSelectionChanged = [this](void*) { zaDiveDizuControl1SelectionChanged(); };
+  // The control replaces the document on its own too (a file dropped on it): the same question first.
+  FControl->OnDocumentClosing = [this](void*, bool& ACanClose) { ACanClose = QuerySaveChanges(); };
+  FControl->OnDocumentLoaded = [this](void*) { DocumentLoaded(); };
 
   // Failures no caller can take (a background thread's, a ribbon command's) show in the window.
   SetApplicationExceptionHandler([this](std::exception_ptr AFailure) { ShowMessage(ExceptionText(AFailure)); });
@@ -200,6 +203,19 @@ void TForm1::CreateOwnActions() {
     action->setObjectName(Q(button.Name));
     connect(action, &QAction::triggered, this, handlers.at(button.Name));
     FActions[Q(button.Name)] = action;
+  }
+  // The control's file keys run the window's file commands, which ask about unsaved changes
+  // and keep the caption: a window shortcut comes before the control's own keys.
+  const std::map<std::string_view, QKeySequence> fileKeys{
+      {"BSouborNovy", QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {"BSouborOtevrit", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"BSouborUlozit", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"BSouborUlozitJako", QKeySequence(Qt::Key_F12)},
+  };
+  for (const auto& [name, keys] : fileKeys) {
+    QAction* action = FActions.at(Q(name));
+    action->setShortcut(keys);
+    addAction(action);
   }
   QAction* liveSpelling = FActions.at("bZobrazeniPravopis");
   liveSpelling->setCheckable(true);
@@ -518,6 +534,7 @@ void TForm1::OpenFile(const QString& AFileName) {
     FFileAtStart = AFileName;
     return;
   }
+  if (!QuerySaveChanges()) return;
   const QString path = QFileInfo(AFileName).absoluteFilePath();
   try {
     FControl->LoadDocument(path.toStdU16String());
@@ -526,6 +543,11 @@ void TForm1::OpenFile(const QString& AFileName) {
     FControl->CreateNewDocument(false);
     SetNewDocumentDefaults();
   }
+  FNazevSouboru = CurrentFileName();
+  UpdateCaption();
+}
+
+void TForm1::DocumentLoaded() {
   FNazevSouboru = CurrentFileName();
   UpdateCaption();
 }

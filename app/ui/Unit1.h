@@ -80,6 +80,7 @@ public:
   bool FormCloseQuery();
   void UpdateCaption();
   // Opens AFileName at start-up; a failure shows the reader's message over an empty document.
+  // A modified document asks the unsaved-changes question first.
   // Named before the window is first shown, the file is opened once it is (in the window's
   // language, its empty document on screen).
   void OpenFile(const QString& AFileName);
@@ -125,6 +126,8 @@ private:
   void AddGallery(TdxRibbonGroup& AGroup, std::string_view AGallery, QAction* AFooter);
   // Yes saves first and goes on only when the save succeeded; No goes on; Cancel stops.
   bool QuerySaveChanges();
+  // Whoever loaded it, the caption names the document shown.
+  void DocumentLoaded();
   // The control's save, with its failure shown; true when the document was written.
   bool RunSave(bool AAs);
   QString CurrentFileName() const;

@@ -4,8 +4,13 @@
 #include "platform/Platform.Application.h"
 
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QMenu>
+#include <QPainter>
 #include <QWidgetAction>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +27,16 @@ QString RowText(const TdxCustomGalleryItem& AItem) {
   return result + '\n' + description;
 }
 
+// APicture at the left of a transparent picture of ASize.
+QImage InRoom(const QImage& APicture, const QSize& ASize) {
+  if (APicture.size() == ASize) return APicture;
+  QImage result(ASize, QImage::Format_ARGB32_Premultiplied);
+  result.fill(Qt::transparent);
+  QPainter painter(&result);
+  painter.drawImage(QPoint(0, (ASize.height() - APicture.height()) / 2), APicture);
+  return result;
+}
+
 }  // namespace
 
 TdxRibbonGallery::TdxRibbonGallery(TzaDiveDizuControlCustomGalleryAction& AAction, QAction* AFooter,
@@ -34,9 +49,7 @@ TdxRibbonGallery::TdxRibbonGallery(TzaDiveDizuControlCustomGalleryAction& AActio
   FPopup = new QMenu(this);
   FItems = new QListWidget(FPopup);
   FItems->setObjectName("GalleryItems");
-  FItems->setMinimumWidth(380);
   FItems->setSpacing(3);
-  FItems->setMinimumHeight(240);
   auto* list = new QWidgetAction(FPopup);
   list->setDefaultWidget(FItems);
   FPopup->addAction(list);
@@ -73,17 +86,39 @@ void TdxRibbonGallery::RefreshItems() {
   // Asked first: a changed unit rewrites the descriptions.
   const QVariant value = FAction->GetValue();
   const TdxCustomGalleryGroup* group = FAction->GalleryGroup();
-  if (!group) return;
+  if (!group) return FitToRows();
+  // Every picture stands in the largest one's room: none is shrunk or cut, and the captions line up.
+  QSize iconSize;
+  for (int32_t i = 0; i < group->ItemCount(); ++i) iconSize = iconSize.expandedTo(group->Item(i).Glyph.size());
+  if (iconSize.isValid()) FItems->setIconSize(iconSize);
   for (int32_t i = 0; i < group->ItemCount(); ++i) {
     const TdxCustomGalleryItem& item = group->Item(i);
     auto* row = new QListWidgetItem(RowText(item), FItems);
     row->setData(ValueRole, item.ActionIndex);
-    if (!item.Glyph.isNull()) {
-      row->setIcon(QIcon(QPixmap::fromImage(item.Glyph)));
-      FItems->setIconSize(item.Glyph.size());
-    }
+    if (!item.Glyph.isNull()) row->setIcon(QIcon(QPixmap::fromImage(InRoom(item.Glyph, iconSize))));
     if (!value.isNull() && item.ActionIndex == value) FItems->setCurrentItem(row);
   }
+  FitToRows();
+}
+
+// As high as its rows, with nothing blank below the last one, and no larger than most of
+// the screen: beyond that the rows scroll.
+void TdxRibbonGallery::FitToRows() {
+  constexpr int MinimumWidth = 380;
+  const int spacing = FItems->spacing();
+  const int frames = 2 * FItems->frameWidth();
+  FItems->doItemsLayout();
+  const int count = FItems->count();
+  const int rows = count == 0 ? 0 : FItems->visualRect(FItems->model()->index(count - 1, 0)).bottom() + 1;
+  const int height = frames + rows + 2 * spacing + FItems->verticalScrollBar()->value();
+  const int width = frames + 2 * spacing + FItems->sizeHintForColumn(0);
+  const QRect screen = this->screen()->availableGeometry();
+  const int maxHeight = screen.height() * 2 / 3;
+  const bool scrolls = height > maxHeight;
+  FItems->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  const int scrollBar = scrolls ? FItems->verticalScrollBar()->sizeHint().width() : 0;
+  FItems->setFixedSize(std::clamp(width + scrollBar, MinimumWidth, std::max(MinimumWidth, screen.width() - 40)),
+                       std::min(height, maxHeight));
 }
 
 void TdxRibbonGallery::ChooseItem(int ARow) {

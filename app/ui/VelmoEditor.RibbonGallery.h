@@ -32,6 +32,7 @@ public:
 
 private:
   void FollowAction();
+  void FitToRows();
 
   QPointer<TzaDiveDizuControlCustomGalleryAction> FAction;
   TdxCustomGalleryGroups* FGroups;

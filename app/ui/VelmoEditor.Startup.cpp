@@ -52,10 +52,38 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 // Debian's theme that still has full-colour icons of the freedesktop names.
 constexpr const char* FallbackIconTheme = "Adwaita";
+
+// Qt 6 moved texts to contexts that an older catalogue does not have; the catalogue still
+// holds them under their former context. The file dialog's type column ("Folder", "Drive")
+// is one of them.
+class TMovedContextTranslator final : public QTranslator {
+public:
+  TMovedContextTranslator(const QTranslator& ACatalogue, QObject* AParent)
+      : QTranslator(AParent), FCatalogue(ACatalogue) {}
+
+  QString translate(const char* AContext, const char* ASourceText, const char* ADisambiguation,
+                    int AN) const override {
+    for (const auto& [moved, former] : MovedContexts) {
+      if (qstrcmp(AContext, moved) != 0) continue;
+      const QString own = FCatalogue.translate(AContext, ASourceText, ADisambiguation, AN);
+      return own.isEmpty() ? FCatalogue.translate(former, ASourceText, ADisambiguation, AN) : own;
+    }
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+
+private:
+  static constexpr std::array<std::pair<const char*, const char*>, 1> MovedContexts{
+      {{"QAbstractFileIconProvider", "QFileDialog"}}};
+  const QTranslator& FCatalogue;
+};
 
 }  // namespace
 
@@ -87,11 +115,13 @@ void RegisterDialogForms() {
 
 void InstallQtTranslations() {
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(translator);
-  else
+  if (!translator->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;
+    return;
+  }
+  QCoreApplication::installTranslator(translator);
+  QCoreApplication::installTranslator(new TMovedContextTranslator(*translator, translator));
 }
 
 // Without a desktop session Qt names no theme (or only the bare "hicolor"); a theme

@@ -5,12 +5,81 @@
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QIcon>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolBar>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
+
+QString QtPreviewText(const char* ASource) { return QCoreApplication::translate("QPrintPreviewDialog", ASource); }
+
+// The preview's tools, named after their icons; the texts are Qt's own, in the language of
+// its installed translation.
+struct TPreviewTool {
+  const char* Icon;
+  const char* Text;
+  void (*Run)(QPrintPreviewWidget& APreview);
+};
+constexpr std::array<TPreviewTool, 8> PreviewTools{{
+    {"zoom-fit-width", "Fit width", [](QPrintPreviewWidget& APreview) { APreview.fitToWidth(); }},
+    {"zoom-fit-best", "Fit page", [](QPrintPreviewWidget& APreview) { APreview.fitInView(); }},
+    {"zoom-in", "Zoom in", [](QPrintPreviewWidget& APreview) { APreview.zoomIn(); }},
+    {"zoom-out", "Zoom out", [](QPrintPreviewWidget& APreview) { APreview.zoomOut(); }},
+    {"go-first", "First page", [](QPrintPreviewWidget& APreview) { APreview.setCurrentPage(1); }},
+    {"go-previous", "Previous page",
+     [](QPrintPreviewWidget& APreview) { APreview.setCurrentPage(APreview.currentPage() - 1); }},
+    {"go-next", "Next page", [](QPrintPreviewWidget& APreview) { APreview.setCurrentPage(APreview.currentPage() + 1); }},
+    {"go-last", "Last page", [](QPrintPreviewWidget& APreview) { APreview.setCurrentPage(APreview.pageCount()); }},
+}};
+
+constexpr int PrintRequested = QDialog::Accepted + 1;
+
+// The pages of ALink with the tools to print, zoom, page through and close them; true when
+// the user asked to print.
+bool ShowPreviewWindow(TzaDiveDizuControlReportLink& ALink, QWidget& AParent) {
+  QDialog window(&AParent);
+  window.setObjectName("PrintPreview");
+  window.setWindowTitle(QString::fromStdU16String(GetResString(szaDiveDizuCommandPrintPreviewMenuCaption)).remove('&'));
+  auto* layout = new QVBoxLayout(&window);
+  auto* tools = new QToolBar(&window);
+  QPrintPreviewWidget* preview =
+      CreateQtPrintPreviewWidget([&ALink](IdxPrinter& APrinter) { ALink.Print(APrinter); }, &window);
+  QAction* print = tools->addAction(QIcon::fromTheme("document-print"), QtPreviewText("Print"));
+  print->setObjectName("document-print");
+  QObject::connect(print, &QAction::triggered, &window, [&window] { window.done(PrintRequested); });
+  tools->addSeparator();
+  auto* page = new QLabel(&window);
+  page->setObjectName("PreviewPage");
+  const auto showPage = [page, preview] {
+    page->setText(QString::number(preview->currentPage()) + " / " + QString::number(preview->pageCount()));
+  };
+  QObject::connect(preview, &QPrintPreviewWidget::previewChanged, page, showPage);
+  for (const TPreviewTool& tool : PreviewTools) {
+    QAction* action = tools->addAction(QIcon::fromTheme(tool.Icon), QtPreviewText(tool.Text));
+    action->setObjectName(tool.Icon);
+    QObject::connect(action, &QAction::triggered, preview, [preview, run = tool.Run, showPage] {
+      run(*preview);
+      showPage();
+    });
+  }
+  tools->addWidget(page);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+  layout->addWidget(tools);
+  layout->addWidget(preview, 1);
+  layout->addWidget(buttons);
+  window.resize(800, 600);
+  return window.exec() == PrintRequested;
+}
 
 // The print dialog and the preview window on Qt Print Support.
 class TQtPrintingRepository final : public IdxDiveDizuPrintingRepository {
@@ -21,20 +90,20 @@ public:
     TdxQtPrintDialog dialog(printer, &AControl);
     TdxPrintDialogData data;
     if (!link.PrintDialog(dialog, data)) return;
-    const std::unique_ptr<IdxPrinter> output = CreateQtPrinter(printer);
+    const std::unique_ptr<IdxPrinter> output = CreateChosenPrinter(printer);
     link.Print(*output);
     output->EndDocument();
   }
 
+  // Printing from the preview closes it and goes through the print dialog.
   void PreviewReport(TdxCustomDiveDizuControl& AControl) override {
-    TzaDiveDizuControlReportLink link(*AControl.InnerControl());
-    link.ConstructReport();
-    QDialog window(&AControl);
-    window.setWindowTitle(QString::fromStdU16String(GetResString(szaDiveDizuCommandPrintPreviewMenuCaption)).remove('&'));
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(CreateQtPrintPreviewWidget([&link](IdxPrinter& APrinter) { link.Print(APrinter); }, &window));
-    window.resize(800, 600);
-    window.exec();
+    bool print = false;
+    {
+      TzaDiveDizuControlReportLink link(*AControl.InnerControl());
+      link.ConstructReport();
+      print = ShowPreviewWindow(link, AControl);
+    }
+    if (print) PrintReport(AControl);
   }
 };
 

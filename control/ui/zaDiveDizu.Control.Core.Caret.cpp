@@ -133,6 +133,7 @@ void TzaDiveDizuControlBase::PlaceSystemCaret(bool AShow) {
 }
 
 QVariant TzaDiveDizuControlBase::inputMethodQuery(Qt::InputMethodQuery AQuery) const {
+  if (AQuery == Qt::ImEnabled) return testAttribute(Qt::WA_InputMethodEnabled);
   if (AQuery != Qt::ImCursorRectangle) return TdxVCLControl::inputMethodQuery(AQuery);
   if (!FSystemCaretBounds) return QRect();
   return QRect(FSystemCaretBounds->Left, FSystemCaretBounds->Top, FSystemCaretBounds->Width(),

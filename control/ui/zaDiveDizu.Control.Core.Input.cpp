@@ -9,6 +9,7 @@
 #include "platform/qt/Qt.Clipboard.h"
 
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -235,11 +236,22 @@ void TzaDiveDizuControlBase::keyPressEvent(QKeyEvent* AEvent) {
   TdxVCLControl::keyPressEvent(AEvent);
   if (!IsKeyWanted(AEvent->key())) return;
   KeyDown(AEvent->key(), AEvent->modifiers());
+  TypeCharacters(TypedCharacters(*AEvent));
+  AEvent->accept();
+}
+
+void TzaDiveDizuControlBase::TypeCharacters(const std::u16string& AText) {
   if (TzaDiveDizuKeyboardController* controller = KeyboardController())
     ShowingErrors(*this, [&] {
-      for (const char16_t ch : TypedCharacters(*AEvent)) controller->KeyPress(ch);
+      for (const char16_t ch : AText) controller->KeyPress(ch);
     });
   FlushPendingTextInputAfterQueuedKeys();
+}
+
+// A composition still being typed shows in the input method's own window; only the
+// committed text reaches the document.
+void TzaDiveDizuControlBase::inputMethodEvent(QInputMethodEvent* AEvent) {
+  TypeCharacters(AEvent->commitString().toStdU16String());
   AEvent->accept();
 }
 

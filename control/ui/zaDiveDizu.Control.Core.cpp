@@ -127,6 +127,8 @@ TzaDiveDizuControlBase::TzaDiveDizuControlBase(QWidget* AParent, TDeferredConstr
 
 void TzaDiveDizuControlBase::Construct() {
   resize(300, 200);
+  // Without it the platform's input method keeps dead keys and compose sequences to itself.
+  setAttribute(Qt::WA_InputMethodEnabled);
   UpdateDialogKeys();
   SetBorderStyle(TcxControlBorderStyle::cxcbsDefault);
   FInnerControl = CreateInnerControl();

@@ -370,11 +370,15 @@ protected:
   bool event(QEvent* AEvent) override;
   void keyPressEvent(QKeyEvent* AEvent) override;
   void keyReleaseEvent(QKeyEvent* AEvent) override;
+  // Dead keys and compose sequences: the input method's committed text.
+  void inputMethodEvent(QInputMethodEvent* AEvent) override;
   void mousePressEvent(QMouseEvent* AEvent) override;
   void mouseMoveEvent(QMouseEvent* AEvent) override;
   void mouseReleaseEvent(QMouseEvent* AEvent) override;
   bool InternalMouseWheel(Qt::KeyboardModifiers AModifiers, int32_t ADelta, const TdxPoint& APoint) override;
   virtual void KeyDown(int AKey, Qt::KeyboardModifiers AShift);
+  // Each character goes in as one key press, as a typed key's.
+  void TypeCharacters(const std::u16string& AText);
   void FocusEnter() override;
   void FocusLeave() override;
   void EnabledChanged() override;

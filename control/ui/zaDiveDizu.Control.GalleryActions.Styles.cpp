@@ -14,6 +14,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 TdxStyleType TypeOfTag(int32_t ATag) { return static_cast<TdxStyleType>(ATag); }
@@ -155,22 +157,36 @@ TdxString TzaDiveDizuControlQuickStylesGallery::PreviewText(const TdxStyleBase& 
   return AStyle.GetType() == TdxStyleType::ParagraphStyle ? u"\u00B6 " + name : name;
 }
 
+// At least 64 x 48 pixels; a sample or a name that needs more room widens (or heightens)
+// the picture instead of being cut off at its edges.
 QImage TzaDiveDizuControlQuickStylesGallery::CreateStylePreview(const TdxStyleBase& AStyle) const {
-  QImage result(64, 48, QImage::Format_ARGB32_Premultiplied);
+  constexpr int Border = 3;
+  const QString name = QString::fromStdU16String(PreviewText(AStyle));
+  const QString sample = QStringLiteral("AaBbCcDd");
+  const QFont nameFont;
+  const TdxCharacterProperties* properties = OwnCharacterProperties(AStyle);
+  const QFont sampleFont = properties ? SampleFont(*properties) : nameFont;
+  const QFontMetrics nameMetrics(nameFont);
+  const QFontMetrics sampleMetrics(sampleFont);
+  const int width = std::max({64, nameMetrics.horizontalAdvance(name) + 2 * Border,
+                              sampleMetrics.horizontalAdvance(sample) + 2 * Border});
+  const int height = std::max(48, sampleMetrics.height() + nameMetrics.height() + 3 * Border);
+  QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
   result.fill(Qt::transparent);
   QPainter painter(&result);
-  const QRect bounds = result.rect().adjusted(3, 3, -3, -3);
-  const QFontMetrics metrics(painter.font());
-  const QRect nameBounds(bounds.left(), bounds.bottom() - metrics.height() + 1, bounds.width(), metrics.height());
+  painter.setFont(nameFont);
+  const QRect bounds = result.rect().adjusted(Border, Border, -Border, -Border);
+  const QRect nameBounds(bounds.left(), bounds.bottom() - nameMetrics.height() + 1, bounds.width(),
+                         nameMetrics.height());
   painter.setPen(Qt::black);
-  painter.drawText(nameBounds, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdU16String(PreviewText(AStyle)));
-  if (const TdxCharacterProperties* properties = OwnCharacterProperties(AStyle)) {
-    painter.setFont(SampleFont(*properties));
+  painter.drawText(nameBounds, Qt::AlignLeft | Qt::AlignVCenter, name);
+  painter.setFont(sampleFont);
+  if (properties) {
     const TdxAlphaColor color = properties->GetForeColor();
     painter.setPen(TdxAlphaColors::IsTransparentOrEmpty(color) ? QColor(Qt::black) : QColor::fromRgba(color));
   }
-  const QRect sampleBounds(bounds.left(), bounds.top(), bounds.width(), nameBounds.top() - 3 - bounds.top());
-  painter.drawText(sampleBounds, Qt::AlignCenter, QStringLiteral("AaBbCcDd"));
+  const QRect sampleBounds(bounds.left(), bounds.top(), bounds.width(), nameBounds.top() - Border - bounds.top());
+  painter.drawText(sampleBounds, Qt::AlignCenter, sample);
   return result;
 }
 

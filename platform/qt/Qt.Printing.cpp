@@ -2,6 +2,7 @@
 
 #include "platform/Platform.Canvas.h"
 #include "platform/Platform.Unicode.h"
+#include "platform/pdf/Pdf.Canvas.h"
 #include "platform/qt/Qt.Canvas.h"
 
 #include <QPageLayout>
@@ -71,6 +72,12 @@ private:
 }  // namespace
 
 std::unique_ptr<IdxPrinter> CreateQtPrinter(QPrinter& APrinter) { return std::make_unique<TQtPrinter>(APrinter); }
+
+std::unique_ptr<IdxPrinter> CreateChosenPrinter(QPrinter& APrinter) {
+  if (APrinter.outputFormat() == QPrinter::PdfFormat && !APrinter.outputFileName().isEmpty())
+    return CreatePdfPrinter(APrinter.outputFileName().toStdString());
+  return CreateQtPrinter(APrinter);
+}
 
 
 bool TdxQtPrintDialog::Execute(TdxPrintDialogData& AData) {

@@ -16,6 +16,9 @@ class QWidget;
 
 // Draws the pages on APrinter, which must outlive it; each page's paper is set before it starts.
 std::unique_ptr<IdxPrinter> CreateQtPrinter(QPrinter& APrinter);
+// What the print dialog chose: a PDF file (print to file) is written by our own writer,
+// whose text layer reads as the printed words; anything else goes to APrinter.
+std::unique_ptr<IdxPrinter> CreateChosenPrinter(QPrinter& APrinter);
 
 class TdxQtPrintDialog final : public IdxPrintDialog {
 public:

@@ -270,7 +270,9 @@ TEST_F(QuickStylesGalleryTest, OnlyPrimaryParagraphAndCharacterStylesAreListed) 
   EXPECT_EQ(group.Item(0).Tag, static_cast<int32_t>(TdxStyleType::ParagraphStyle));
   EXPECT_EQ(group.Item(1).Tag, static_cast<int32_t>(TdxStyleType::CharacterStyle));
   EXPECT_EQ(group.Item(0).ActionIndex.toString(), "Heading 1");
-  EXPECT_EQ(group.Item(0).Glyph.size(), QSize(64, 48));
+  // At least 64 x 48; wider where the sample or the name needs the room.
+  EXPECT_GE(group.Item(0).Glyph.width(), 64);
+  EXPECT_GE(group.Item(0).Glyph.height(), 48);
   EXPECT_TRUE(Gallery.isEnabled());
 }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# dead-keys.sh EDITOR WORK: starts the built editor under Xvfb on a Czech keyboard, types
+# dead_caron d, dead_acute o and dead_caron Shift+T into the new document, saves it with
+# Ctrl+S through the file dialog, and checks that the file holds "ďóŤ" and that the
+# caption names it. The keys go through the input method, as a user's do.
+set -uo pipefail
+editor=$1 work=$2
+rm -rf "$work" && mkdir -p "$work/xdg"
+unset QT_QPA_PLATFORM
+export XDG_DATA_HOME="$work/xdg" XDG_CONFIG_HOME="$work/xdg"
+xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
+  editor=$1 out=$2
+  setxkbmap cz || exit 1
+  "$editor" >"$out.log" 2>&1 &
+  pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "VELMO Editor" 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.2
+  done
+  [ -n "$window" ] || { echo "no window"; kill $pid; exit 1; }
+  sleep 1
+  xdotool windowfocus --sync "$window"
+  xdotool key --delay 100 dead_caron d dead_acute o dead_caron shift+t
+  xdotool key --delay 100 ctrl+s
+  sleep 1
+  xdotool type --delay 20 "$out"
+  xdotool key Return
+  for _ in $(seq 50); do
+    [ -s "$out" ] && break
+    sleep 0.2
+  done
+  sleep 0.5
+  caption=$(xdotool getwindowname "$window")
+  kill $pid
+  wait $pid 2>/dev/null
+  [ "$caption" = "VELMO Editor - ($(basename "$out"))" ] || { echo "the caption is \"$caption\""; exit 1; }
+' dead-keys "$editor" "$work/dead-keys.docx" || exit 1
+text=$(unzip -p "$work/dead-keys.docx" word/document.xml | grep -o "<w:t[^>]*>[^<]*</w:t>" | sed 's/<[^>]*>//g' | tr -d '\n')
+if [ "$text" != "ďóŤ" ]; then
+  echo "FAILED: the document holds \"$text\", not \"ďóŤ\""
+  exit 1
+fi
+echo "ok: ďóŤ"
