@@ -503,9 +503,9 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph, bo
       const int32_t pictures = FExportHelper->ImageControlCount();
       ExportParagraphRuns(AParagraph);
       KeepTrailingLineBreak();
-      // Field marks, and pictures that got no address, write nothing a browser shows;
+      // Field marks, pictures that got no address and tabs write nothing a browser shows;
       // the line they stand on must still show.
-      if (ownLine && FExportHelper->ImageControlCount() == pictures && HoldsOnlyMarksAndPictures(AParagraph))
+      if (ownLine && FExportHelper->ImageControlCount() == pictures && ShowsNothing(AParagraph))
         ExportEmptyParagraph(AParagraph);
     }
   } catch (...) {
@@ -516,7 +516,7 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph, bo
 }
 
 // Field codes are not written: a paragraph of an empty hyperlink shows nothing either.
-bool TdxHtmlContentExporter::HoldsOnlyMarksAndPictures(const TdxParagraph& AParagraph) const {
+bool TdxHtmlContentExporter::ShowsNothing(const TdxParagraph& AParagraph) const {
   const TdxTextRunCollection& runs = *PieceTable()->GetRuns();
   int32_t codeDepth = 0;
   for (int32_t i = AParagraph.GetFirstRunIndex(); i < AParagraph.GetLastRunIndex(); ++i) {
@@ -532,6 +532,9 @@ bool TdxHtmlContentExporter::HoldsOnlyMarksAndPictures(const TdxParagraph& APara
     // Hidden text writes nothing either.
     const auto* text = dynamic_cast<const TdxTextRunBase*>(run);
     if (text && text->GetHidden() && !ShouldExportHiddenText()) continue;
+    // HTML folds a written tab as white space; blanks are written to show.
+    const auto* plain = dynamic_cast<const TdxTextRun*>(run);
+    if (plain && codeDepth == 0 && ProcessRunText(*plain).find_first_not_of(u'\t') == std::u16string::npos) continue;
     const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(run);
     if (codeDepth == 0 && !dynamic_cast<const TdxFieldResultEndRun*>(run) &&
         !dynamic_cast<const TdxInlinePictureRun*>(run) && !(anchor && anchor->GetPictureContent()))

@@ -52,6 +52,9 @@ const TBlankCase BlankCases[] = {
     {"OptionalHyphen", "9U\x1fV", u"9U\x1fV", u"9UV"},
     {"BlankAtParagraphStart", "<p> x</p><p><span style='mso-spacerun:yes'>&nbsp;</span>y &nbsp;z</p>",
      u"x\r\n y \u00A0z", u"x\r\n y \u00A0z"},
+    // A browser folds a written tab away: the paragraph of one is written as an empty one.
+    {"TabAloneInPreformattedText", "<pre>a\n\t\nb\n\t\t</pre><p>c", u"a\r\n\t\r\nb\r\n\t\t\r\nc",
+     u"a\r\n\r\nb\r\n\r\nc"},
 };
 
 class HtmlBlankRoundTrip : public ::testing::TestWithParam<TBlankCase> {
