@@ -169,6 +169,15 @@ TEST_F(DocumentFileTest, AnRtfFileTheReaderRefusesIsNeverLoadedAsText) {
   }
 }
 
+// Past 64 MB a text file would take more memory to hold and lay out than a desktop has.
+TEST_F(DocumentFileTest, ATextFileTooLargeToHoldIsRefusedBeforeItIsRead) {
+  const std::u16string path = Write("big.txt", "");
+  fs::resize_file(fs::path(path), (std::uintmax_t{64} << 20) + 1);  // sparse: nothing is written
+  EXPECT_EQ(MessageOf([&] { Model.LoadDocumentFile(path); }), u"File too large");
+  ExpectPreviousDocument();
+  fs::resize_file(fs::path(path), 0);
+}
+
 // Text that cannot be decoded: the plain-text reader fails inside the model.
 class TUndecodable : public TdxEncoding {
 public:
