@@ -48,12 +48,13 @@ std::filesystem::path FolderOf(const std::filesystem::path& AFileName) {
   return AFileName.has_parent_path() ? AFileName.parent_path() : std::filesystem::path(".");
 }
 
-// ".NAME.velmo-" and twelve random letters and digits.
+// ".NAME.velmo-" and twelve random letters and digits; a long NAME is cut, so that the
+// whole stays within the 255 bytes a file name may have.
 std::filesystem::path UnguessableNameBeside(const std::filesystem::path& AFileName) {
   static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   uint8_t random[12] = {};
   if (getrandom(random, sizeof random, 0) != sizeof random) RaiseFileError(sdxFileCreateError, AFileName);
-  std::string name = "." + AFileName.filename().string() + ".velmo-";
+  std::string name = "." + AFileName.filename().string().substr(0, 200) + ".velmo-";
   for (const uint8_t byte : random) name += Letters[byte % (sizeof Letters - 1)];
   return FolderOf(AFileName) / name;
 }

@@ -112,6 +112,14 @@ TEST_F(FileStreamTest, ASaveThroughALinkWritesTheFileItPointsToAndKeepsTheLink) 
   EXPECT_EQ(NamesIn(FFolder / "real"), (std::vector<std::string>{"doc.txt", "new.txt"}));
 }
 
+TEST_F(FileStreamTest, AFileOfTheLongestNameSaves) {
+  const auto file = FFolder / std::string(255, 'n');
+  SaveFileContents(file, "old", 3);
+  SaveFileContents(file, "new", 3);
+  EXPECT_EQ(ContentOf(file), "new");
+  EXPECT_EQ(NamesIn(FFolder).size(), 1u);
+}
+
 TEST_F(FileStreamTest, ALinkPlantedInTheFolderCannotRedirectASave) {
   const auto victim = FFolder / "victim.txt";
   SaveFileContents(victim, "untouched", 9);
