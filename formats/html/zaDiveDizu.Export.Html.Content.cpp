@@ -190,22 +190,23 @@ void TdxHtmlExportHelper::AppendText(TdxWebControlBase& AParent, std::u16string_
 }
 
 std::u16string TdxHtmlExportHelper::ConvertWhiteSpacesToOfficeSpace(std::u16string_view AText) {
-  if (AText.find(u' ') == std::u16string_view::npos) return std::u16string(AText);
+  // HTML folds blanks and tabs alike: several in a row show as one, one at a line start as none.
+  constexpr std::u16string_view Folded = u" \t";
+  if (AText.find_first_of(Folded) == std::u16string_view::npos) return std::u16string(AText);
   std::u16string result;
   result.reserve(AText.size() + std::max<size_t>(64, AText.size() / 20));
   for (size_t i = 0; i < AText.size();) {
-    if (AText[i] != u' ') {
+    if (Folded.find(AText[i]) == std::u16string_view::npos) {
       result += AText[i++];
       continue;
     }
-    size_t end = i;
-    while (end < AText.size() && AText[end] == u' ') ++end;
+    const size_t end = std::min(AText.find_first_not_of(Folded, i), AText.size());
     const size_t count = end - i;
-    // A reader drops a lone blank at a line start, so there it is kept as a no-break space.
+    // Where a reader would drop or fold them, they are kept as no-break spaces.
     if (i == 0 || count > 1 || result.ends_with(LineBreakMarkup))
       result += u"<span style='mso-spacerun:yes'>" + std::u16string(count, u'\u00A0') + u"</span>";
     else
-      result += u' ';
+      result += AText[i];
     i = end;
   }
   return result;
@@ -503,9 +504,9 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph, bo
       const int32_t pictures = FExportHelper->ImageControlCount();
       ExportParagraphRuns(AParagraph);
       KeepTrailingLineBreak();
-      // Field marks, pictures that got no address and tabs write nothing a browser shows;
+      // Field marks, and pictures that got no address, write nothing a browser shows;
       // the line they stand on must still show.
-      if (ownLine && FExportHelper->ImageControlCount() == pictures && ShowsNothing(AParagraph))
+      if (ownLine && FExportHelper->ImageControlCount() == pictures && HoldsOnlyMarksAndPictures(AParagraph))
         ExportEmptyParagraph(AParagraph);
     }
   } catch (...) {
@@ -516,7 +517,7 @@ void TdxHtmlContentExporter::ExportParagraphContent(TdxParagraph& AParagraph, bo
 }
 
 // Field codes are not written: a paragraph of an empty hyperlink shows nothing either.
-bool TdxHtmlContentExporter::ShowsNothing(const TdxParagraph& AParagraph) const {
+bool TdxHtmlContentExporter::HoldsOnlyMarksAndPictures(const TdxParagraph& AParagraph) const {
   const TdxTextRunCollection& runs = *PieceTable()->GetRuns();
   int32_t codeDepth = 0;
   for (int32_t i = AParagraph.GetFirstRunIndex(); i < AParagraph.GetLastRunIndex(); ++i) {
@@ -532,9 +533,6 @@ bool TdxHtmlContentExporter::ShowsNothing(const TdxParagraph& AParagraph) const 
     // Hidden text writes nothing either.
     const auto* text = dynamic_cast<const TdxTextRunBase*>(run);
     if (text && text->GetHidden() && !ShouldExportHiddenText()) continue;
-    // HTML folds a written tab as white space; blanks are written to show.
-    const auto* plain = dynamic_cast<const TdxTextRun*>(run);
-    if (plain && codeDepth == 0 && ProcessRunText(*plain).find_first_not_of(u'\t') == std::u16string::npos) continue;
     const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(run);
     if (codeDepth == 0 && !dynamic_cast<const TdxFieldResultEndRun*>(run) &&
         !dynamic_cast<const TdxInlinePictureRun*>(run) && !(anchor && anchor->GetPictureContent()))

@@ -345,7 +345,7 @@ private:
   void ExportEmptyParagraph(TdxParagraph& AParagraph);
   // A hidden paragraph mark shows no line end: the next paragraph goes on in its line.
   bool HidesParagraphEnd(const TdxParagraph& AParagraph) const;
-  bool ShowsNothing(const TdxParagraph& AParagraph) const;
+  bool HoldsOnlyMarksAndPictures(const TdxParagraph& AParagraph) const;
   void ExportParagraphInList(TdxParagraph& AParagraph);
   void ExportParagraphInListAsText(TdxParagraph& AParagraph, const std::vector<int32_t>& ACounters);
   bool ShouldExportAsList(const TdxParagraph& AParagraph) const;
