@@ -137,9 +137,11 @@ void TdxRtfTableConverter::ConvertTable(TdxRtfTable& ARtfTable) {
   std::vector<TdxRtfTableRow*>& rows = ARtfTable.FRows;
   while (!rows.empty() && rows.back()->FCells.empty()) rows.pop_back();
   if (rows.empty()) return;
-  // A row without cells (a row end with no cell before it) leaves nothing to take the
-  // table's first cell or columns from.
-  bool hasEmptyCell = std::any_of(rows.begin(), rows.end(), [](const TdxRtfTableRow* ARow) { return ARow->FCells.empty(); });
+  // A row without cells before the last one (a nested row end with no cell) gives the
+  // table no first cell and no columns: the structure is broken.
+  if (std::any_of(rows.begin(), rows.end(), [](const TdxRtfTableRow* ARow) { return ARow->FCells.empty(); }))
+    TdxRtfImporter::ThrowInvalidRtfFile();
+  bool hasEmptyCell = false;
   ForEachCell(ARtfTable, [&](const TdxRtfTableCell& ACell) { hasEmptyCell |= ACell.IsEmpty(); });
   TdxTableCell* parentCell = nullptr;
   if (ARtfTable.FParentCell) {
@@ -147,7 +149,7 @@ void TdxRtfTableConverter::ConvertTable(TdxRtfTable& ARtfTable) {
     if (found == FRtfCellMap.end()) return;
     parentCell = found->second;
   }
-  // A cell without content cannot become a model cell; the paragraphs stay plain.
+  // A cell without content cannot become a model cell; its paragraphs stay plain.
   if (hasEmptyCell) return;
   PrepareTableProperties(ARtfTable);
 

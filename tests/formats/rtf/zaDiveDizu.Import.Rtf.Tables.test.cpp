@@ -5,7 +5,6 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
-#include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -224,6 +223,8 @@ TEST(RtfTables, InvalidStructureFailsTheImport) {
       "\\intbl a\\cell\\row",
       "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row\\trowd\\cellx500\\clvmrg\\cellx2000 c\\cell d\\cell\\row",
       "\\nesttableprops",
+      // a nested row ended before any cell: a row without cells, in a table that has no first cell
+      "\\intbl\\itap2\\par\\itap52{\\cellx0\\nestrow}r\\nestcell",
   };
   for (const char* body : cases) {
     SCOPED_TRACE(body);
@@ -234,13 +235,6 @@ TEST(RtfTables, InvalidStructureFailsTheImport) {
       EXPECT_EQ(AError.Message(), u"Invalid RTF file");
     }
   }
-}
-
-// A nested row that ends before any cell leaves a row without cells: there is no first
-// cell to take the indent from, so that table's paragraphs stay plain text.
-TEST(RtfTables, ARowWithoutCellsLeavesItsTableAsText) {
-  auto model = Read("{\\rtfr\\intbl\\itap2\\par\\itap52{\\cellx0\\nestrow}r\\nestcell");
-  EXPECT_EQ(model->InternalAPI()->GetText(), u"\r\nr\r\n");
 }
 
 TEST(RtfTables, LinedUpVerticalMergeIsAccepted) {
