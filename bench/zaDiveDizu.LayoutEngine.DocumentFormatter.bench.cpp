@@ -1,5 +1,5 @@
-// Primary layout of a generated 500-page document with 200 tables, 200 square-wrapped
-// floating pictures and 50 framed paragraphs: from scratch (every paragraph cut, measured
+// Primary layout of one paragraph of 5 million characters, and of a generated 500-page
+// document with 200 tables, 200 square-wrapped floating pictures and 50 framed paragraphs: from scratch (every paragraph cut, measured
 // and placed, the text flowing around the pictures and frames), and again after a one-character edit on page 250, in the
 // text and in a table, where only the pages from the edit (or from the table's first
 // piece) on are laid out again.
@@ -248,5 +248,40 @@ void BM_LayoutAfterAnEditInATableOnPage250(benchmark::State& AState) {
   AState.counters["pages laid out again"] = again;
 }
 BENCHMARK(BM_LayoutAfterAnEditInATableOnPage250)->Unit(benchmark::kMillisecond);
+
+// One paragraph of 5 million characters, as a text file without line ends loads: the time
+// per character stays that of short paragraphs, with no cost growing with the row's
+// distance from the paragraph's start.
+void BM_LayoutOfOneParagraphOf5MillionCharacters(benchmark::State& AState) {
+  constexpr size_t Length = 5'000'000;
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  std::u16string text;
+  for (int32_t i = 0; text.size() < Length; ++i) text += ParagraphText(i) + u" ";
+  model.BeginUpdate();
+  story.InsertText(0, text);
+  model.EndUpdate();
+  struct TMeasurers : IdxBoxMeasurerProvider {
+    explicit TMeasurers(TdxDocumentModel& AModel) : Measurer(&AModel, Graphics) {
+      Measurer.SetPieceTable(AModel.GetPieceTable());
+    }
+    TdxBoxMeasurer& GetMeasurer() override { return Measurer; }
+    TdxMeasureGraphics Graphics;
+    TdxGdiBoxMeasurer Measurer;
+  } measurers(model);
+  int32_t pages = 0;
+  for (auto _ : AState) {
+    story.GetParagraphs()->GetItem(0)->BoxCollection().InvalidateBoxes();
+    TdxDocumentLayout layout(&model, &measurers);
+    TdxPlainDocumentFormattingController controller(layout, story);
+    TdxDocumentFormatter formatter(controller);
+    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+    }
+    pages = layout.Pages().GetCount();
+  }
+  AState.counters["pages"] = pages;
+  AState.SetItemsProcessed(static_cast<int64_t>(AState.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_LayoutOfOneParagraphOf5MillionCharacters)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

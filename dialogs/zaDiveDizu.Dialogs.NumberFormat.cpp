@@ -54,6 +54,10 @@ TdxString DoublePercents(const TdxString& AText) {
   return result;
 }
 
+bool HoldsNoPlaceholderNorPercent(const TdxString& APrepared) {
+  return APrepared.find_first_of(TdxString(u"%") + PlaceholderMark) == TdxString::npos;
+}
+
 }  // namespace
 
 // ---- the data set ----
@@ -89,6 +93,11 @@ std::optional<TdxString> PrepareDisplayFormat(const TdxString& AFormat, int32_t 
     return std::nullopt;
   }
   if (std::count(prepared.begin(), prepared.end(), PlaceholderMark) > AMaxFields) return std::nullopt;
+  // A precision that cuts a level number off its mark leaves a placeholder of no level.
+  for (size_t mark = prepared.find(PlaceholderMark); mark != TdxString::npos; mark = prepared.find(PlaceholderMark, mark + 1))
+    if (mark + 1 == prepared.size() || prepared[mark + 1] < u'0' ||
+        prepared[mark + 1] >= u'0' + TdxNumberingListDataSet::LevelFieldCount)
+      return std::nullopt;
   return prepared;
 }
 
@@ -131,10 +140,12 @@ void TdxDisplayFormatHelper::SetDisplayFormat(const TdxString& AFormat) {
           if (!prepared) {
             FStringBuilder = format;
             FlushAsText();
-          } else if (*prepared != format) {
+          } else if (*prepared != format && !HoldsNoPlaceholderNorPercent(*prepared)) {
             ParsePreparedFormat(*prepared);
           } else {
-            SetRecoveredFormat(format);
+            // A precision may have dropped every placeholder: the text left reads back as a
+            // format of none, so it is shown as one at once.
+            SetRecoveredFormat(*prepared);
           }
           Update();
         },

@@ -75,6 +75,6 @@ private:
 };
 
 // The format with the placeholders filled by U+0000 and the placeholder's digit, "%%"
-// made "%"; none when the format cannot be filled or holds more than AMaxFields
-// placeholders.
+// made "%"; none when the format cannot be filled, holds more than AMaxFields
+// placeholders or one that a precision cut short.
 std::optional<TdxString> PrepareDisplayFormat(const TdxString& AFormat, int32_t AMaxFields);

@@ -15,11 +15,23 @@ void PlaceSpacedCharacters(const IdxPlatformFont& AFont, std::u16string_view ATe
   TdxLetterSpacing::PlaceCharacters(AFont, AText, ShapingOptions, AFontInfo.LetterSpacing(), APlacement);
 }
 
+// Shaping costs the whole text's length, while a row takes a small part of a long box (a
+// word without breaks is cut into boxes of thousands of characters, each shaped again for
+// every row): the text is shaped in growing prefixes until the width ends inside one. A fit
+// counts only some characters before the prefix's end, where a kerning pair or a ligature
+// across the cut could still change the advances.
 int32_t FindLengthToFitCore(const IdxPlatformFont& AFont, std::u16string_view AText, int32_t AMaxWidth) {
-  TdxCharacterPlacement placement;
+  constexpr size_t FirstPrefix = 256;
+  constexpr size_t UnsettledTail = 32;
   TdxCharacterPlacementOptions options = ShapingOptions;
-  AFont.GetCharacterPlacement(AText, options.Include(TdxCharacterPlacementOption::MaxExtent), AMaxWidth, placement);
-  return placement.MaxFit;
+  options.Include(TdxCharacterPlacementOption::MaxExtent);
+  for (size_t length = FirstPrefix;; length *= 2) {
+    const std::u16string_view prefix = AText.substr(0, length);
+    TdxCharacterPlacement placement;
+    AFont.GetCharacterPlacement(prefix, options, AMaxWidth, placement);
+    if (prefix.size() == AText.size() || static_cast<size_t>(placement.MaxFit) + UnsettledTail <= prefix.size())
+      return placement.MaxFit;
+  }
 }
 
 // The leading code units whose spaced advances stay within AMaxWidth.

@@ -1,10 +1,12 @@
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 
 #include "foundation/zaDiveDizu.Types.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.FileEvents.h"
 #include "model/zaDiveDizu.DocumentModel.TextManipulatorHelper.h"
 #include "model/zaDiveDizu.Export.Core.h"
 #include "model/zaDiveDizu.Import.Core.h"
+#include "platform/Platform.Stream.Strs.h"
 
 #include <algorithm>
 
@@ -327,6 +329,10 @@ void TdxInternalAPI::LoadDocumentContent(TFormat AFormat, TdxStream& AStream,
 }
 
 void TdxInternalAPI::LoadPlainText(TdxStream& AStream, TdxPlainTextDocumentImporterOptions& AOptions) {
+  // Held and laid out, a text takes some forty times its size in memory: past this a
+  // file would take more than a desktop machine has, so it is refused before it is read.
+  constexpr int64_t MaxPlainTextBytes = int64_t{64} << 20;
+  if (AStream.Size() > MaxPlainTextBytes) throw EzaDiveDizuException(GetResString(sdxFileTooLarge));
   AStream.SetPosition(0);
   const std::vector<uint8_t> buffer = AStream.ReadToEnd();
   std::string_view bytes(reinterpret_cast<const char*>(buffer.data()), buffer.size());

@@ -1,5 +1,6 @@
 #include "platform/Platform.Stream.h"
 
+#include "platform/Platform.FileReplacement.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Stream.Strs.h"
 #include "platform/Platform.Unicode.h"
@@ -34,18 +35,19 @@ std::u16string FileErrorReason(int AError) {
     case ENOSPC:
     case EDQUOT:
       return GetResString(sdxFileDiskFull);
+    case EFBIG:
+      return GetResString(sdxFileTooLarge);
     default:
       return Utf8ToUtf16(std::strerror(AError));
   }
 }
 
-[[noreturn]] void RaiseFileError(const TdxResourceString& AWhat, const std::filesystem::path& AFileName,
-                                 int AError = errno) {
+}  // namespace
+
+void RaiseFileError(const TdxResourceString& AWhat, const std::filesystem::path& AFileName, int AError) {
   throw EPlatformStreamError(
       Format(GetResString(AWhat), {Utf8ToUtf16(AFileName.string()), FileErrorReason(AError)}));
 }
-
-}  // namespace
 
 int64_t TdxStream::Size() {
   const int64_t position = Position();
@@ -169,24 +171,9 @@ std::vector<uint8_t> ReadFileContents(const std::filesystem::path& AFileName) {
 }
 
 void SaveFileContents(const std::filesystem::path& AFileName, const void* AData, size_t ASize) {
-  std::filesystem::path temporary = AFileName;
-  temporary += ".velmo-saving";
-  {
-    TdxFileStream file(temporary, TdxFileStream::TMode::Create);
-    try {
-      file.WriteBuffer(AData, static_cast<int64_t>(ASize));
-      file.Flush();
-    } catch (...) {
-      std::filesystem::remove(temporary);
-      throw;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, AFileName, error);
-  if (error) {
-    std::filesystem::remove(temporary);
-    RaiseFileError(sdxFileCreateError, AFileName, error.value());
-  }
+  TdxFileReplacement file(AFileName);
+  file.Write(AData, ASize);
+  file.Commit();
 }
 
 void SavePrivateFileContents(const std::filesystem::path& AFileName, const void* AData, size_t ASize) {

@@ -26,6 +26,12 @@ bool IsContainer(TdxStream& AStream) {
          probe.CheckSignature(dxOLEDocumentInternal::Signature) || IsWord2OrOlderFile(AStream);
 }
 
+// RTF is text, but a damaged RTF file shown as its source would pass for a success.
+bool StartsAsRtf(TdxStream& AStream) {
+  static constexpr std::array<uint8_t, 5> RtfSignature = {'{', '\\', 'r', 't', 'f'};
+  return TdxPreprocessedStream(&AStream).CheckSignature(RtfSignature);
+}
+
 // Control bytes that text of any 8-bit or UTF-8 encoding has: tab, line and page breaks,
 // the end-of-file mark and escape.
 bool IsTextControl(uint8_t AByte) {
@@ -77,11 +83,13 @@ TzaDiveDizuDocumentFormat TdxDocumentImportHelper::LoadWithFallback(
   if (AFormat != TzaDiveDizuDocumentFormat::PlainText && IsWordXmlDocument(AStream))
     TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
   const int64_t start = AStream.Position();
-  const bool container = IsContainer(AStream);
   // A file named as text is taken as text; any other is taken as text only when it is.
-  const bool binary = container || (AFormat != TzaDiveDizuDocumentFormat::PlainText && IsBinary(AStream));
+  const bool namedText = AFormat == TzaDiveDizuDocumentFormat::PlainText;
+  // A file its content claims for one reader, which tells best why it refused it.
+  const bool claimed = IsContainer(AStream) || (!namedText && StartsAsRtf(AStream));
+  const bool binary = claimed || (!namedText && IsBinary(AStream));
   std::exception_ptr firstFailure;
-  // Each format is tried once; a container is never taken as plain text.
+  // Each format is tried once; a claimed file is never taken as plain text.
   std::map<TzaDiveDizuDocumentFormat, std::exception_ptr> failures;
   const auto tryLoad = [&](TzaDiveDizuDocumentFormat AFormatToTry) {
     if (AFormatToTry == TzaDiveDizuDocumentFormat::Undefined ||
@@ -105,8 +113,7 @@ TzaDiveDizuDocumentFormat TdxDocumentImportHelper::LoadWithFallback(
   if (tryLoad(detected)) return detected;
   for (const auto& rating : ARating.CalculateDocumentFormatRating(&AStream, detected))
     if (tryLoad(rating.FDocumentFormat)) return rating.FDocumentFormat;
-  // The reader that owns a container tells best why it refused it.
-  if (container && failures.contains(detected)) std::rethrow_exception(failures[detected]);
+  if (claimed && failures.contains(detected)) std::rethrow_exception(failures[detected]);
   if (firstFailure) std::rethrow_exception(firstFailure);
   TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
 }

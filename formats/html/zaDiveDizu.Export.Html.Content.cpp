@@ -190,22 +190,23 @@ void TdxHtmlExportHelper::AppendText(TdxWebControlBase& AParent, std::u16string_
 }
 
 std::u16string TdxHtmlExportHelper::ConvertWhiteSpacesToOfficeSpace(std::u16string_view AText) {
-  if (AText.find(u' ') == std::u16string_view::npos) return std::u16string(AText);
+  // HTML folds blanks and tabs alike: several in a row show as one, one at a line start as none.
+  constexpr std::u16string_view Folded = u" \t";
+  if (AText.find_first_of(Folded) == std::u16string_view::npos) return std::u16string(AText);
   std::u16string result;
   result.reserve(AText.size() + std::max<size_t>(64, AText.size() / 20));
   for (size_t i = 0; i < AText.size();) {
-    if (AText[i] != u' ') {
+    if (Folded.find(AText[i]) == std::u16string_view::npos) {
       result += AText[i++];
       continue;
     }
-    size_t end = i;
-    while (end < AText.size() && AText[end] == u' ') ++end;
+    const size_t end = std::min(AText.find_first_not_of(Folded, i), AText.size());
     const size_t count = end - i;
-    // A reader drops a lone blank at a line start, so there it is kept as a no-break space.
+    // Where a reader would drop or fold them, they are kept as no-break spaces.
     if (i == 0 || count > 1 || result.ends_with(LineBreakMarkup))
       result += u"<span style='mso-spacerun:yes'>" + std::u16string(count, u'\u00A0') + u"</span>";
     else
-      result += u' ';
+      result += AText[i];
     i = end;
   }
   return result;

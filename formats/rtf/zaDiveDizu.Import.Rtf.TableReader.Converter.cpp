@@ -137,6 +137,10 @@ void TdxRtfTableConverter::ConvertTable(TdxRtfTable& ARtfTable) {
   std::vector<TdxRtfTableRow*>& rows = ARtfTable.FRows;
   while (!rows.empty() && rows.back()->FCells.empty()) rows.pop_back();
   if (rows.empty()) return;
+  // A row without cells before the last one (a nested row end with no cell) gives the
+  // table no first cell and no columns: the structure is broken.
+  if (std::any_of(rows.begin(), rows.end(), [](const TdxRtfTableRow* ARow) { return ARow->FCells.empty(); }))
+    TdxRtfImporter::ThrowInvalidRtfFile();
   bool hasEmptyCell = false;
   ForEachCell(ARtfTable, [&](const TdxRtfTableCell& ACell) { hasEmptyCell |= ACell.IsEmpty(); });
   TdxTableCell* parentCell = nullptr;

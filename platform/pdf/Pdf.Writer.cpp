@@ -1,28 +1,37 @@
 #include "platform/pdf/Pdf.Writer.h"
 
 #include "platform/Platform.Graphics.h"
+#include "platform/Platform.Stream.h"
 
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
 
-TdxPdfWriter::TdxPdfWriter(const std::string& AFileName)
-    : FFileName(AFileName), FPartName(AFileName + ".part-" + std::to_string(getpid())) {
-  FFile = std::fopen(FPartName.c_str(), "wb");
-  if (!FFile) throw EPlatformGraphicsError(u"The file cannot be created");
+TdxPdfWriter::TdxPdfWriter(const std::string& AFileName) {
+  try {
+    FFile = std::make_unique<TdxFileReplacement>(AFileName);
+  } catch (const EPlatformStreamError&) {
+    throw EPlatformGraphicsError(u"The file cannot be created");
+  }
   // The binary marker tells transfer programs the file is not text.
   Put("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
 }
 
-TdxPdfWriter::~TdxPdfWriter() {
-  if (!FFile) return;
-  std::fclose(FFile);
-  std::remove(FPartName.c_str());
-}
+TdxPdfWriter::~TdxPdfWriter() = default;
 
 void TdxPdfWriter::Put(std::string_view AText) {
-  if (std::fwrite(AText.data(), 1, AText.size(), FFile) != AText.size()) FFailed = true;
+  FBuffer += AText;
   FPosition += AText.size();
+  if (FBuffer.size() >= 1 << 16) Flush();
+}
+
+// A failed write is told at the end, where the file is given up.
+void TdxPdfWriter::Flush() {
+  try {
+    if (!FFailed) FFile->Write(FBuffer.data(), FBuffer.size());
+  } catch (const EPlatformStreamError&) {
+    FFailed = true;
+  }
+  FBuffer.clear();
 }
 
 int32_t TdxPdfWriter::Reserve() {
@@ -74,12 +83,14 @@ void TdxPdfWriter::Finish(int32_t ACatalog) {
   Put(xref);
   Put("trailer\n<<\n/Size " + std::to_string(FOffsets.size() + 1) + "\n/Root " + PdfSyntax::Reference(ACatalog) +
       "\n>>\nstartxref\n" + std::to_string(table) + "\n%%EOF\n");
-  const bool closed = std::fclose(FFile) == 0;
-  FFile = nullptr;
-  if (FFailed || !closed || std::rename(FPartName.c_str(), FFileName.c_str()) != 0) {
-    std::remove(FPartName.c_str());
-    throw EPlatformGraphicsError(u"The file cannot be written");
+  Flush();
+  const std::unique_ptr<TdxFileReplacement> file = std::move(FFile);
+  try {
+    if (!FFailed) file->Commit();
+  } catch (const EPlatformStreamError&) {
+    FFailed = true;
   }
+  if (FFailed) throw EPlatformGraphicsError(u"The file cannot be written");
 }
 
 namespace PdfSyntax {

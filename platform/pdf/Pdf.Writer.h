@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/Platform.FileReplacement.h"
+
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The objects of a PDF file written in the order they come, with the cross-reference
-// table at the end. The file is written beside its name and takes the name only once it
-// is complete, so that a failed print leaves the file that was there as it was.
+// table at the end. The file takes the name only once it is complete, so that a failed or
+// killed print leaves the file that was there as it was, and nothing else.
 class TdxPdfWriter {
 public:
   // Raises EPlatformGraphicsError when the file cannot be created.
@@ -33,11 +35,11 @@ public:
 
 private:
   void Put(std::string_view AText);
+  void Flush();
   void Begin(int32_t ANumber);
 
-  std::string FFileName;
-  std::string FPartName;
-  std::FILE* FFile = nullptr;
+  std::unique_ptr<TdxFileReplacement> FFile;
+  std::string FBuffer;
   uint64_t FPosition = 0;
   bool FFailed = false;
   std::vector<uint64_t> FOffsets;  // by object number less one; 0: not written

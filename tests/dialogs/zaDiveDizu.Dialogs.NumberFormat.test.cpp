@@ -154,7 +154,9 @@ TEST_F(NumberFormatTest, WhatReadsBackReadsBackTheSameAfterASecondTrip) {
   TdxString many;
   for (int32_t i = 0; i < 70; ++i) many += u"%1:s-";
   const TdxString formats[] = {u"%0:5s", u"%s%s", u"%d", u"%0:-3s.", u"%%%", u"a\rb", TdxString(1, u'\xD800'),
-                               u"%8:s", u"%0:s%", many, u"%0:s%1:s%2:s%3:s%4:s%5:s%6:s%7:s%8:s"};
+                               u"%8:s", u"%0:s%", many, u"%0:s%1:s%2:s%3:s%4:s%5:s%6:s%7:s%8:s",
+                               // precisions that cut the level numbers short or drop them
+                               u"%0:.0s", u"a%0:.0s", u"%0:.0s%%", u"%0:.1sx", u"%0:3.1s", u"%0:.1s%1:s"};
   for (const TdxString& format : formats) {
     ASSERT_NO_THROW(Helper->SetDisplayFormat(format));
     EXPECT_LE(FieldCount(), TdxDisplayFormatHelper::MaxFields);

@@ -236,6 +236,23 @@ TEST(BoxMeasurer, AVeryLongTextReportsItsFullWidth) {
   EXPECT_EQ(std::accumulate(widths.begin(), widths.end(), 0), 141563);
 }
 
+// A long box is fitted from its start, also where the width ends near the end of what
+// the fitting shaped first: the count is the characters whose kerned advances fit.
+TEST(BoxMeasurer, ALongTextFitsAsManyCharactersAsTheirAdvancesAllow) {
+  TTestBoxMeasurer measurer;
+  TdxFontDC dc;
+  const TdxFontInfo& arial = Font(u"Arial");
+  std::u16string text;
+  while (text.size() < 3000) text += u"AVAWTo.";
+  measurer.MeasureText(text, arial);
+  const auto& widths = measurer.TextViewInfoCache().TryGetTextViewInfo(text, &arial)->CharacterWidths();
+  for (const int32_t count : {10, 230, 250, 256, 300, 600, 2999}) {
+    const int32_t width = std::accumulate(widths.begin(), widths.begin() + count, 0);
+    EXPECT_EQ(measurer.FindLengthToFit(dc, text, arial, width, true), count) << count;
+  }
+  EXPECT_EQ(measurer.FindLengthToFit(dc, text, arial, INT32_MAX, true), static_cast<int32_t>(text.size()));
+}
+
 TEST(BoxMeasurer, AnEmptyTextHasNoSize) {
   TTestBoxMeasurer measurer;
   EXPECT_EQ(measurer.MeasureText(u"", Font(u"Arial")), (TdxSize{0, 0}));

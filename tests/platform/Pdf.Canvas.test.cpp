@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -335,8 +337,19 @@ TEST(PdfCanvas, PagesHaveTheSizesTheyWereStartedWith) {
   std::remove(path.c_str());
 }
 
-// The file takes its name complete: until then the one that was there stays as it was,
-// and a file that cannot be made is refused at once.
+// Files of the folder whose names hold AName's.
+std::vector<std::string> FilesNamedLike(const std::string& AName) {
+  const std::filesystem::path path(AName);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+    if (entry.path().filename().string().find(path.filename().string()) != std::string::npos)
+      names.push_back(entry.path().filename());
+  return names;
+}
+
+// The file takes its name complete: until then the one that was there stays as it was
+// and no other file is there to be left behind by a killed print; a file that cannot be
+// made is refused at once.
 TEST(PdfCanvas, TheFileIsReplacedOnlyWhenComplete) {
   const std::string path = TempPath("replaced");
   std::ofstream(path) << "before";
@@ -344,6 +357,7 @@ TEST(PdfCanvas, TheFileIsReplacedOnlyWhenComplete) {
     TdxPdfCanvasDevice device(path, {816, 1056}, 96);
     device.NewPage();
     EXPECT_EQ(BytesOf(path), "before");
+    EXPECT_EQ(FilesNamedLike(path), std::vector<std::string>{std::filesystem::path(path).filename()});
   }
   EXPECT_EQ(BytesOf(path).rfind("%PDF-", 0), 0u);
   EXPECT_NE(BytesOf(path).find("%%EOF"), std::string::npos);

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -53,15 +57,6 @@ TEST_F(FileStreamTest, SaveReplacesTheFileCompletely) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder), {}), 1);
 }
 
-TEST_F(FileStreamTest, FailedSaveLeavesTheOldFileAsItWas) {
-  const auto file = FFolder / "doc.txt";
-  SaveFileContents(file, "kept", 4);
-  std::filesystem::create_directory(FFolder / "doc.txt.velmo-saving");  // the temporary cannot be created
-  EXPECT_THROW(SaveFileContents(file, "lost", 4), EPlatformStreamError);
-  const auto bytes = ReadFileContents(file);
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "kept");
-}
-
 std::string FailureOf(const std::function<void()>& AAction) {
   try {
     AAction();
@@ -69,6 +64,90 @@ std::string FailureOf(const std::function<void()>& AAction) {
     return AError.what();
   }
   return "no failure";
+}
+
+std::string ContentOf(const std::filesystem::path& AFileName) {
+  const auto bytes = ReadFileContents(AFileName);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& AFolder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(AFolder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(FileStreamTest, ASaveKeepsTheRightsOfTheFileItReplaces) {
+  const auto file = FFolder / "doc.txt";
+  for (const auto mode : {std::filesystem::perms(0600), std::filesystem::perms(0640), std::filesystem::perms(0755)}) {
+    SaveFileContents(file, "old", 3);
+    std::filesystem::permissions(file, mode);
+    SaveFileContents(file, "new", 3);
+    EXPECT_EQ(std::filesystem::status(file).permissions(), mode);
+    EXPECT_EQ(ContentOf(file), "new");
+  }
+  if (::geteuid() != 0) return;  // only a privileged process may give a file to another owner
+  ASSERT_EQ(::chown(file.c_str(), 4321, 4322), 0);
+  SaveFileContents(file, "owned", 5);
+  struct stat saved {};
+  ASSERT_EQ(::stat(file.c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_uid, 4321u);
+  EXPECT_EQ(saved.st_gid, 4322u);
+}
+
+TEST_F(FileStreamTest, ASaveThroughALinkWritesTheFileItPointsToAndKeepsTheLink) {
+  std::filesystem::create_directory(FFolder / "real");
+  const auto real = FFolder / "real" / "doc.txt";
+  SaveFileContents(real, "old", 3);
+  std::filesystem::create_symlink("real/doc.txt", FFolder / "first");  // relative to the link's folder
+  std::filesystem::create_symlink(FFolder / "first", FFolder / "second");
+  std::filesystem::create_symlink("real/new.txt", FFolder / "dangling");
+  SaveFileContents(FFolder / "second", "new", 3);
+  SaveFileContents(FFolder / "dangling", "made", 4);
+  EXPECT_EQ(ContentOf(real), "new");
+  EXPECT_EQ(ContentOf(FFolder / "real" / "new.txt"), "made");
+  for (const char* link : {"first", "second", "dangling"})
+    EXPECT_TRUE(std::filesystem::is_symlink(FFolder / link)) << link;
+  EXPECT_EQ(NamesIn(FFolder / "real"), (std::vector<std::string>{"doc.txt", "new.txt"}));
+}
+
+TEST_F(FileStreamTest, AFileOfTheLongestNameSaves) {
+  const auto file = FFolder / std::string(255, 'n');
+  SaveFileContents(file, "old", 3);
+  SaveFileContents(file, "new", 3);
+  EXPECT_EQ(ContentOf(file), "new");
+  EXPECT_EQ(NamesIn(FFolder).size(), 1u);
+}
+
+TEST_F(FileStreamTest, ALinkPlantedInTheFolderCannotRedirectASave) {
+  const auto victim = FFolder / "victim.txt";
+  SaveFileContents(victim, "untouched", 9);
+  const auto file = FFolder / "doc.txt";
+  for (const char* planted : {"doc.txt.velmo-saving", ".doc.txt.velmo-saving", "doc.txt.tmp", "doc.txt~"})
+    std::filesystem::create_symlink(victim, FFolder / planted);
+  SaveFileContents(file, "saved", 5);
+  SaveFileContents(file, "again", 5);
+  EXPECT_EQ(ContentOf(victim), "untouched");
+  EXPECT_EQ(ContentOf(file), "again");
+  EXPECT_EQ(NamesIn(FFolder).size(), 6u);
+}
+
+// Past the file-size limit the write fails instead of the signal ending the program.
+TEST_F(FileStreamTest, ASaveStoppedByTheFileSizeLimitLeavesTheOldFileAndNothingElse) {
+  const auto file = FFolder / "doc.txt";
+  SaveFileContents(file, "kept", 4);
+  const std::string big(100000, 'x');
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  rlimit lowered = limit;
+  lowered.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+  const std::string message = FailureOf([&] { SaveFileContents(file, big.data(), big.size()); });
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_EQ(message, "Cannot write file \"" + file.string() + "\". File too large");
+  EXPECT_EQ(ContentOf(file), "kept");
+  EXPECT_EQ(NamesIn(FFolder), std::vector<std::string>{"doc.txt"});
 }
 
 TEST_F(FileStreamTest, AFileThatCannotBeOpenedOrCreatedRaisesWithItsNameAndTheReason) {
@@ -82,7 +161,9 @@ TEST_F(FileStreamTest, AFileThatCannotBeOpenedOrCreatedRaisesWithItsNameAndTheRe
       {"a missing file read", [&] { ReadFileContents(FFolder / "missing.docx"); },
        "Cannot open file \"" + folder + "/missing.docx\". No such file or directory"},
       {"a file saved into a missing folder", [&] { SaveFileContents(FFolder / "none" / "a.txt", "a", 1); },
-       "Cannot create file \"" + folder + "/none/a.txt.velmo-saving\". No such file or directory"},
+       "Cannot create file \"" + folder + "/none/a.txt\". No such file or directory"},
+      {"a file saved where a folder is", [&] { SaveFileContents(FFolder / "folder", "a", 1); },
+       "Cannot create file \"" + folder + "/folder\". Is a directory"},
       {"a file created where a folder is",
        [&] { TdxFileStream(FFolder / "folder", TdxFileStream::TMode::Create); },
        "Cannot create file \"" + folder + "/folder\". Is a directory"},

@@ -86,8 +86,8 @@ TEST_F(DocumentFileTest, AFileThatLoadsBecomesCurrent) {
   } cases[] = {
       {"a.txt", "one\r\ntwo", F::PlainText, u"one\r\ntwo"},
       {"b.rtf", "{\\rtf1 x}", F::Rtf, u"x"},
-      // RTF that breaks off fails in the RTF reader; plain text follows
-      {"c.rtf", "{\\rtf1\\bin9 x}", F::PlainText, u"{\\rtf1\\bin9 x}"},
+      // RTF that breaks off, named as text, is text
+      {"c.txt", "{\\rtf1\\bin9 x}", F::PlainText, u"{\\rtf1\\bin9 x}"},
       // the DOC reader refuses words; no probe accepts them, so they are plain text
       {"c.doc", "just words", F::PlainText, u"just words"},
   };
@@ -155,6 +155,27 @@ TEST_F(DocumentFileTest, AContainerTheReaderRefusesIsNeverLoadedAsText) {
     EXPECT_EQ(MessageOf([&] { Model.LoadDocumentFile(Write(name, BrokenDoc)); }), docMessage);
     ExpectPreviousDocument();
   }
+}
+
+// A damaged RTF file once opened as its source, with success.
+TEST_F(DocumentFileTest, AnRtfFileTheReaderRefusesIsNeverLoadedAsText) {
+  const std::string deep = "{\\rtf1" + std::string(200000, '{');
+  for (const char* name : {"r.rtf", "r.doc", "r.unknown"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(MessageOf([&] { Model.LoadDocumentFile(Write(name, deep)); }), u"Invalid RTF file");
+    ExpectPreviousDocument();
+    EXPECT_EQ(MessageOf([&] { Model.LoadDocumentFile(Write(name, "{\\rtf1\\bin9 x}")); }), u"Unexpected end of file");
+    ExpectPreviousDocument();
+  }
+}
+
+// Past 64 MB a text file would take more memory to hold and lay out than a desktop has.
+TEST_F(DocumentFileTest, ATextFileTooLargeToHoldIsRefusedBeforeItIsRead) {
+  const std::u16string path = Write("big.txt", "");
+  fs::resize_file(fs::path(path), (std::uintmax_t{64} << 20) + 1);  // sparse: nothing is written
+  EXPECT_EQ(MessageOf([&] { Model.LoadDocumentFile(path); }), u"File too large");
+  ExpectPreviousDocument();
+  fs::resize_file(fs::path(path), 0);
 }
 
 // Text that cannot be decoded: the plain-text reader fails inside the model.

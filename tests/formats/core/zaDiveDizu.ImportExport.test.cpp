@@ -206,18 +206,23 @@ TEST_F(ImportExportTest, SavingAnEncryptedDocumentAsPlainTextAsksFirstAndNoLeave
 }
 
 TEST_F(ImportExportTest, TheLoadChainTriesTheNextFormatAndFailsWithTheReadersMessage) {
-  // A stream that looks like RTF but breaks off: the RTF try fails, the rated formats follow.
-  constexpr std::string_view broken = "{\\rtf1\\bin9 x}";
+  // A damaged RTF file (200,000 groups, deeper than the reader goes) is refused with the
+  // RTF reader's message, never shown as its source.
+  const std::string broken = std::string(200000, '{').replace(0, 5, "{\\rtf");
   TdxMemoryStream stream = StreamOf(broken);
   std::vector<F> tried;
-  const F loaded = TdxDocumentImportHelper::LoadWithFallback(stream, F::Rtf, Importers, [&](F AFormat) {
+  const auto import = [&](F AFormat) {
     tried.push_back(AFormat);
     EXPECT_EQ(stream.Position(), 0);
     TdxDocumentImportHelper(&Model).Import(stream, AFormat, nullptr, &Importers, u"");
-  });
-  EXPECT_EQ(loaded, F::PlainText);
-  EXPECT_EQ(tried, (std::vector<F>{F::Rtf, F::PlainText}));
-  EXPECT_EQ(Model.GetPieceTable()->GetDocumentEndLogPosition(), static_cast<int32_t>(broken.size()));
+  };
+  for (const F byName : {F::Rtf, F::Undefined, F::Doc}) {
+    tried.clear();
+    stream.SetPosition(0);
+    EXPECT_EQ(MessageOf([&] { TdxDocumentImportHelper::LoadWithFallback(stream, byName, Importers, import); }),
+              u"Invalid RTF file");
+    EXPECT_EQ(tried.back(), F::Rtf);
+  }
 
   tried.clear();
   stream.SetPosition(0);
@@ -225,8 +230,8 @@ TEST_F(ImportExportTest, TheLoadChainTriesTheNextFormatAndFailsWithTheReadersMes
     tried.push_back(AFormat);
     throw EzaDiveDizuException(u"reader " + std::u16string(1, static_cast<char16_t>(u'0' + static_cast<int>(AFormat))));
   };
-  EXPECT_EQ(MessageOf([&] { TdxDocumentImportHelper::LoadWithFallback(stream, F::Doc, Importers, fail); }), u"reader 5");
-  EXPECT_EQ(tried, (std::vector<F>{F::Doc, F::Rtf, F::PlainText}));
+  EXPECT_EQ(MessageOf([&] { TdxDocumentImportHelper::LoadWithFallback(stream, F::Doc, Importers, fail); }), u"reader 2");
+  EXPECT_EQ(tried, (std::vector<F>{F::Doc, F::Rtf}));
 }
 
 TEST_F(ImportExportTest, AContainerIsNeverTakenAsPlainTextAndItsReadersMessageIsRaised) {
@@ -281,6 +286,9 @@ TEST_F(ImportExportTest, PlainTextIsTheFallbackOnlyForText) {
       {"text named as DOC", "{\"a\": 1}\r\n\tb\f\x1A", F::Doc, true},
       {"UTF-8 text named as DOC", "\xE8\xB0\x83\xE6\x95\xB4 text", F::Doc, true},
       {"UTF-16 text named as DOC", utf16, F::Doc, true},
+      {"RTF named as RTF", "{\\rtf1 x}", F::Rtf, false},
+      {"RTF of no known name", "{\\rtf1 x}", F::Undefined, false},
+      {"RTF named as text", "{\\rtf1 x}", F::PlainText, true},
   };
   for (const auto& c : cases) {
     TdxMemoryStream stream = StreamOf(c.Content);

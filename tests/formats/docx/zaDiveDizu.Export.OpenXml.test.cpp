@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <sys/resource.h>
+
 namespace velmo::test {
 namespace {
 
@@ -206,11 +210,17 @@ TEST_F(DocxPackageWriter, ASaveThatCannotWriteLeavesTheOldFile) {
   std::filesystem::create_directories(folder);
   const std::filesystem::path file = folder / "kept.docx";
   SaveFileContents(file, "old", 3);
-  // The save's scratch file cannot be made: the save fails before the old file is touched.
-  std::filesystem::create_directories(folder / "kept.docx.velmo-saving" / "busy");
+  // The package does not fit under the file-size limit: the save fails before the old file is touched.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  rlimit lowered = limit;
+  lowered.rlim_cur = 100;
   Story().InsertText(0, u"new");
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
   EXPECT_ANY_THROW(Model.SaveDocumentFile(file.u16string(), TzaDiveDizuDocumentFormat::OpenXml));
+  ::setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_EQ(ReadFileContents(file), (std::vector<uint8_t>{'o', 'l', 'd'}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
   std::filesystem::remove_all(folder);
 }
 

@@ -52,6 +52,10 @@ const TBlankCase BlankCases[] = {
     {"OptionalHyphen", "9U\x1fV", u"9U\x1fV", u"9UV"},
     {"BlankAtParagraphStart", "<p> x</p><p><span style='mso-spacerun:yes'>&nbsp;</span>y &nbsp;z</p>",
      u"x\r\n y \u00A0z", u"x\r\n y \u00A0z"},
+    // HTML folds tabs as it folds blanks: where a reader would drop or join them (alone in
+    // a paragraph, at its start, next to other blanks) they are written as no-break blanks.
+    {"TabsInPreformattedText", "<pre>a\n\t\nb\t\tc\n\tx \ty\tz</pre>", u"a\r\n\t\r\nb\t\tc\r\n\tx \ty\tz",
+     u"a\r\n \r\nb  c\r\n x  y z"},
 };
 
 class HtmlBlankRoundTrip : public ::testing::TestWithParam<TBlankCase> {

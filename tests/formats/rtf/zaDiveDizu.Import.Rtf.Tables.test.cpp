@@ -223,6 +223,8 @@ TEST(RtfTables, InvalidStructureFailsTheImport) {
       "\\intbl a\\cell\\row",
       "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row\\trowd\\cellx500\\clvmrg\\cellx2000 c\\cell d\\cell\\row",
       "\\nesttableprops",
+      // a nested row ended before any cell: a row without cells, in a table that has no first cell
+      "\\intbl\\itap2\\par\\itap52{\\cellx0\\nestrow}r\\nestcell",
   };
   for (const char* body : cases) {
     SCOPED_TRACE(body);
