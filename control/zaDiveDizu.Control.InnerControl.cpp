@@ -32,7 +32,6 @@ void ResetAnchors(TdxPageViewInfoGenerator& AGenerator) {
   AGenerator.SetTopInvisibleHeight(0);
   AGenerator.FirstPageOffsetAnchor().SetPageIndex(0);
   AGenerator.FirstPageOffsetAnchor().SetVerticalOffset(0);
-  AGenerator.SetLeftInvisibleWidth(0);
 }
 
 }  // namespace
@@ -290,7 +289,7 @@ void TdxInnerDiveDizuControl::OnInnerSelectionChanged() {
   if (FActiveView) FActiveView->OnSelectionChanged();
 }
 
-void TdxInnerDiveDizuControl::OnEndDocumentUpdateCore(void* ASender, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
+void TdxInnerDiveDizuControl::OnEndDocumentUpdateCore(void* /*ASender*/, const TdxDocumentUpdateCompleteEventArgs& AArgs) {
   const TdxDocumentModelChangeActions actions = ProcessEndDocumentUpdateCore(AArgs);
   if (!FActiveView) return;
   OnDocumentLayoutChanged(this, AArgs);

@@ -386,7 +386,6 @@ void TdxGdiPainter::DrawNonCachedString(const TdxFontInfo& AFontInfo, const TdxS
 
 void TdxGdiPainter::DrawGlyphs(const IdxPlatformFont& AFont, const TdxPointF& AOrigin, const TdxPlacedGlyphs& AGlyphs,
                                std::u16string_view AText, const std::vector<float>& AAdvances) {
-  const TdxTextMetric metrics = AFont.GetTextMetrics();
   float x = AOrigin.X;
   for (const TdxGlyphFaceSpan& span : SplitGlyphsByFace(AGlyphs, AFont.GetFontFile(), AText.size())) {
     TdxGlyphRunData run;

@@ -118,7 +118,9 @@ TEST_F(LongDocumentTest, CtrlEndAndCtrlHomeStraightAfterOpeningShowTheEdgesOfThe
       EXPECT_EQ(Caret(), DocumentEnd());
       EXPECT_TRUE(CaretIsShown());
       EXPECT_EQ(BottomIsShown(LastPage()), roomForThePage);
-      if (!roomForThePage) EXPECT_TRUE(TopIsShown(LastPage()));
+      if (!roomForThePage) {
+        EXPECT_TRUE(TopIsShown(LastPage()));
+      }
       Key(Qt::Key_Home, Qt::ControlModifier);
       EXPECT_EQ(Caret(), 0);
       EXPECT_TRUE(CaretIsShown());

@@ -385,7 +385,9 @@ TEST(PdfCanvas, APrinterWritesItsFileAtTheEndOfTheDocumentOnly) {
       if (ended) printer->EndDocument();
     }
     EXPECT_EQ(BytesOf(path).rfind("%PDF-", 0) == 0, ended);
-    if (!ended) EXPECT_EQ(BytesOf(path), "before");
+    if (!ended) {
+      EXPECT_EQ(BytesOf(path), "before");
+    }
   }
   std::remove(path.c_str());
 }

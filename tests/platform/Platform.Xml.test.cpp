@@ -287,7 +287,7 @@ TEST(TdxXmlReaderStress, DamagedCutAndAbandonedPartsEndTheirRead) {
 
 // A damaged part is the caller's error to report: libxml2 must not print to stderr.
 TEST(TdxXmlReader, ReportsBadEncodingsWithoutPrinting) {
-  for (const std::string text : {std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r>\x81\x20\xff\xfe</r>"),
+  for (const std::string& text : {std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r>\x81\x20\xff\xfe</r>"),
                                  std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>\xc3\x28\xff</r>")}) {
     TdxMemoryStream stream = StreamOf(text);
     TdxXmlReader reader(stream);

@@ -50,13 +50,17 @@ TEST(OfficeBricks, EachUnderlineKindMakesItsBrick) {
     EXPECT_STREQ(brick.ClassName(), c.Class);
     EXPECT_EQ(brick.GetPatternSize(), c.PatternSize);
     EXPECT_EQ(page.DataItemCount(), 1);
-    if (auto* solid = dynamic_cast<const TdxSolidLineBrick*>(&brick)) EXPECT_EQ(solid->LineCount(), c.Size);
+    if (auto* solid = dynamic_cast<const TdxSolidLineBrick*>(&brick)) {
+      EXPECT_EQ(solid->LineCount(), c.Size);
+    }
     if (auto* pattern = dynamic_cast<const TdxPatternLineBrick*>(&brick)) {
       EXPECT_EQ(pattern->Thickness(), c.Size);
       EXPECT_EQ(pattern->Pattern(), c.Pattern);
       EXPECT_FALSE(pattern->Horizontal());
     }
-    if (auto* wavy = dynamic_cast<const TdxWavyLineBrick*>(&brick)) EXPECT_EQ(wavy->LineWidth(), c.Size);
+    if (auto* wavy = dynamic_cast<const TdxWavyLineBrick*>(&brick)) {
+      EXPECT_EQ(wavy->LineWidth(), c.Size);
+    }
   }
 }
 
