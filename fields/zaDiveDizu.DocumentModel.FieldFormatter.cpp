@@ -4,6 +4,7 @@
 #include "fields/zaDiveDizu.NumberConverters.EnglishUS.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableIterators.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "platform/Platform.Character.h"
 #include "platform/Platform.Exceptions.h"
@@ -277,7 +278,31 @@ TdxString ConvertPieceTableText(TdxSimplePieceTable& APieceTable, const TdxCultu
   return {};
 }
 
+void UpCaseCharacterAt(TdxSimplePieceTable& APieceTable, const TdxDocumentModelPosition& APos, TdxLanguageId ALanguage) {
+  TdxChunkedStringBuilder& text = APieceTable.TextBuffer();
+  const int32_t index =
+      APieceTable.GetRuns()->GetItem(APos.RunIndex())->StartIndex() + APos.LogPosition() - APos.RunStartLogPosition();
+  text.SetChar(index, TdxCharacter::ToUpper(text.GetChar(index), ALanguage));
+}
+
+// The first character of each word (or of the first word only) in upper case; the
+// other letters keep their case.
+template <bool AFirstWordOnly>
+TdxString UpCaseFirstLetters(TdxSimplePieceTable& APieceTable, const TdxCultureInfo& ACulture) {
+  TdxWordsDocumentModelIterator words(&APieceTable);
+  TdxDocumentModelPosition pos = TdxDocumentModelPosition::FromParagraphStart(&APieceTable, 0);
+  if (!words.IsInsideWord(pos)) pos = words.MoveForward(pos);
+  for (const int32_t end = APieceTable.GetDocumentEndLogPosition(); pos.LogPosition() < end;
+       pos = words.MoveForward(pos)) {
+    UpCaseCharacterAt(APieceTable, pos, ACulture.Language);
+    if (AFirstWordOnly) break;
+  }
+  return {};
+}
+
 constexpr TdxFormatKeyword<TdxSimplePieceTable&> DocumentModelStringKeywords[] = {
+    {u"caps", UpCaseFirstLetters<false>},
+    {u"firstcap", UpCaseFirstLetters<true>},
     {u"lower", ConvertPieceTableText<TdxCharacter::ToLower>},
     {u"upper", ConvertPieceTableText<TdxCharacter::ToUpper>},
 };

@@ -104,20 +104,20 @@ void TdxCalculatedFieldBase::ApplyFieldFormatting(TdxCalculatedFieldValue& AValu
   const bool commonStringFormat = FCommonStringFormat && !FCommonStringFormat->empty();
   if (GetShouldApplyFormating() && !commonStringFormat && !TryApplyDateAndTimeFormatting(AValue))
     TryApplyNumericFormatting(AValue, ACustomSeparators);
+  // The keyword goes as written: its case chooses the result's ("roman" or "ROMAN").
   for (const TdxString& keyword : FGeneralFormatting) {
     if (IsCharacterFormatKeyword(keyword)) continue;
-    const TdxString upper = AsciiUpperCase(keyword);
     TdxGeneralFieldFormatter formatter;
     TdxCustomDocumentModel* model = AValue.DocumentModel();
     if (!model) {
       const TdxString text = AValue.ConvertedToString() ? AValue.Text() : RawText(AValue.RawValue());
-      AValue.SetRawValue(TdxVariant(formatter.Format(AValue.RawValue(), text, upper)));
+      AValue.SetRawValue(TdxVariant(formatter.Format(AValue.RawValue(), text, keyword)));
     } else if (auto* story = dynamic_cast<TdxSimplePieceTable*>(model->GetMainPart());
-               story && formatter.IsGeneralDocumentModelStringFormatter(upper)) {
-      formatter.FormatPieceTable(*story, upper);
+               story && formatter.IsGeneralDocumentModelStringFormatter(keyword)) {
+      formatter.FormatPieceTable(*story, keyword);
     } else {
       const TdxString text = GetDocumentModelStringValue(*model);
-      AValue.SetRawValue(TdxVariant(formatter.Format(TdxVariant(text), text, upper)));
+      AValue.SetRawValue(TdxVariant(formatter.Format(TdxVariant(text), text, keyword)));
     }
   }
   if (!AValue.DocumentModel() && AValue.RawValue().Kind() != TdxVariant::TKind::String)
@@ -125,8 +125,7 @@ void TdxCalculatedFieldBase::ApplyFieldFormatting(TdxCalculatedFieldValue& AValu
 }
 
 std::optional<TdxString> FormatResultNumber(int32_t AValue, const std::optional<TdxString>& ANumericFormatting,
-                                            const std::vector<TdxString>& AGeneralFormatting,
-                                            TdxDocumentModel& ADocumentModel) {
+                                            const std::vector<TdxString>& AGeneralFormatting) {
   if (!ANumericFormatting && std::all_of(AGeneralFormatting.begin(), AGeneralFormatting.end(), IsCharacterFormatKeyword))
     return std::nullopt;
   try {
@@ -135,12 +134,11 @@ std::optional<TdxString> FormatResultNumber(int32_t AValue, const std::optional<
     TdxVariant value = ANumericFormatting ? TdxVariant(text) : TdxVariant(AValue);
     for (const TdxString& keyword : AGeneralFormatting) {
       if (IsCharacterFormatKeyword(keyword)) continue;
-      text = TdxGeneralFieldFormatter().Format(value, text, AsciiUpperCase(keyword));
+      text = TdxGeneralFieldFormatter().Format(value, text, keyword);
       value = TdxVariant(text);
     }
     return text;
   } catch (const std::exception&) {
-    if (ADocumentModel.FieldOptions().ThrowExceptionOnInvalidFormatSwitch()) throw;
     return TdxVariant(AValue).AsString();
   }
 }

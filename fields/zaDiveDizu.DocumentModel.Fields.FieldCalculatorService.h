@@ -160,9 +160,10 @@ using TdxCreateFieldDelegate = TdxCalculatedFieldPtr (*)();
 // A layout-dependent run's number under its field's switches: the "\#" picture (the
 // default text without one), then each "\*" switch in code order. None when neither
 // a picture nor a switch other than the character-format ones is given. A switch that
-// fails gives the plain number unless the document's field options ask for the error.
+// fails gives the plain number, also when the document's field options ask for errors:
+// the layout asks while it lays a page out and has no one to give the error to.
 std::optional<TdxString> FormatResultNumber(int32_t AValue, const std::optional<TdxString>& ANumericFormatting,
-                             const std::vector<TdxString>& AGeneralFormatting, TdxDocumentModel& ADocumentModel);
+                                            const std::vector<TdxString>& AGeneralFormatting);
 
 class TdxFieldCalculatorService : public IdxFieldCalculatorService {
 public:

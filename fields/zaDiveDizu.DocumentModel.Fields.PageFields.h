@@ -67,8 +67,8 @@ public:
 
 protected:
   int32_t GetValueCore(IdxLayoutDependentTextFormatter& AFormatter, TdxDocumentModel& ADocumentModel) override;
-  std::optional<TdxString> ApplyExplicitFormatting(TdxDocumentModel& ADocumentModel, int32_t AValue) override {
-    return FormatResultNumber(AValue, NumericFormatting(), GetGeneralFormatting(), ADocumentModel);
+  std::optional<TdxString> ApplyExplicitFormatting(TdxDocumentModel&, int32_t AValue) override {
+    return FormatResultNumber(AValue, NumericFormatting(), GetGeneralFormatting());
   }
   TdxString ApplyImplicitFormatting(IdxLayoutDependentTextFormatter& AFormatter, const TdxString& AText,
                                     int32_t AValue) override;
@@ -85,7 +85,7 @@ public:
 
 protected:
   int32_t GetValueCore(IdxLayoutDependentTextFormatter& AFormatter, TdxDocumentModel& ADocumentModel) override;
-  std::optional<TdxString> ApplyExplicitFormatting(TdxDocumentModel& ADocumentModel, int32_t AValue) override {
-    return FormatResultNumber(AValue, NumericFormatting(), GetGeneralFormatting(), ADocumentModel);
+  std::optional<TdxString> ApplyExplicitFormatting(TdxDocumentModel&, int32_t AValue) override {
+    return FormatResultNumber(AValue, NumericFormatting(), GetGeneralFormatting());
   }
 };

@@ -247,9 +247,14 @@ TdxFontInfo::TdxFontInfo(const TdxFontInfoMeasurer& AMeasurer, const TdxString& 
       FName(AFontName),
       FSizeInPoints(ADoubleFontSize / 2),
       FStyle(AFontStyle) {
+  // The platform font is made at the exact size, so text is as wide as the
+  // document's own (its em stays in the font, GetEmHeight); the size in points keeps
+  // the converter's whole font units of the double size, halved, and the vertical
+  // metrics follow it.
   CreateFont(AMeasurer, AUseOfficeFonts);
   // Without a single installed font nothing can be laid out.
   if (!FGdiFontHandle) TzaDiveDizuExceptions::ThrowInternalException();
+  FSizeInPoints = std::floor(ADoubleFontSize) / 2;
   CalculateFontParameters(AMeasurer, AAllowCjkFont, AUseOfficeFonts);
 }
 

@@ -122,9 +122,8 @@ float TdxDocumentLayoutUnitDocumentConverter::PixelsToLayoutUnitsF(float AValue,
   return ADpi == 0 ? 0 : F(AValue * 300.0L / ADpi);
 }
 
-int32_t TdxDocumentLayoutUnitDocumentConverter::PointsToFontUnits(int32_t AValue) const {
-  return R::MulDiv(AValue, 25, 6);
-}
+// Whole units, the fraction cut off.
+int32_t TdxDocumentLayoutUnitDocumentConverter::PointsToFontUnits(int32_t AValue) const { return AValue * 25 / 6; }
 
 float TdxDocumentLayoutUnitDocumentConverter::PointsToFontUnitsF(float AValue) const {
   return F(AValue * 25.0L / 6);

@@ -105,54 +105,66 @@ void TdxSpellCheckerDictionaries::Delete(int32_t AIndex) { FItems.erase(FItems.b
 
 namespace {
 
-// The spell checker that lives now; a second one is refused.
-struct TLiveInstance {
+// The spell checkers that live now, oldest first; the newest is the process's.
+struct TLiveInstances {
   std::mutex Lock;
-  TdxCustomSpellChecker* SpellChecker = nullptr;
+  std::vector<TdxCustomSpellChecker*> SpellCheckers;
 };
 
-TLiveInstance& LiveInstance() {
-  static TLiveInstance instance;
-  return instance;
+TLiveInstances& LiveInstances() {
+  static TLiveInstances instances;
+  return instances;
 }
 
-TdxCustomSpellChecker* ClaimLiveInstance(TdxCustomSpellChecker* ASpellChecker) {
-  TLiveInstance& live = LiveInstance();
-  std::lock_guard lock(live.Lock);
-  if (live.SpellChecker) throw EdxSpellCheckerException(GetResString(sdxSpellCheckerMoreThanOne));
-  live.SpellChecker = ASpellChecker;
-  return ASpellChecker;
+bool HoldsSpellChecker(const TdxComponentContainer* AContainer) {
+  return AContainer->OwnsComponentOf<TdxCustomSpellChecker>();
 }
 
-void ReleaseLiveInstance(TdxCustomSpellChecker* ASpellChecker) {
-  TLiveInstance& live = LiveInstance();
+// Runs before the component joins its owner, so a refused one frees nothing of another's.
+TdxComponentContainer* CheckedOwner(TdxComponentContainer* AOwner) {
+  const std::vector<TdxComponentContainer*>& containers = TdxComponentContainer::ApplicationContainers();
+  if ((AOwner && HoldsSpellChecker(AOwner)) || std::any_of(containers.begin(), containers.end(), HoldsSpellChecker))
+    throw EdxSpellCheckerException(GetResString(sdxSpellCheckerMoreThanOne));
+  return AOwner;
+}
+
+void AddLiveInstance(TdxCustomSpellChecker* ASpellChecker) {
+  TLiveInstances& live = LiveInstances();
   std::lock_guard lock(live.Lock);
-  if (live.SpellChecker == ASpellChecker) live.SpellChecker = nullptr;
+  live.SpellCheckers.push_back(ASpellChecker);
+}
+
+// The one that goes hands the process's place to the newest that stays.
+void RemoveLiveInstance(TdxCustomSpellChecker* ASpellChecker) {
+  TdxCustomSpellChecker* successor = nullptr;
+  {
+    TLiveInstances& live = LiveInstances();
+    std::lock_guard lock(live.Lock);
+    std::erase(live.SpellCheckers, ASpellChecker);
+    if (!live.SpellCheckers.empty()) successor = live.SpellCheckers.back();
+  }
+  if (TdxSpellCheckerInstance::ISpellChecker() == static_cast<IdxSpellChecker*>(ASpellChecker))
+    TdxSpellCheckerInstance::SetInstance(successor);
 }
 
 }  // namespace
 
-// The single-instance test runs before anything of the spell checker's own is
-// made, so a refused one frees nothing of another's.
-TdxCustomSpellChecker::TdxCustomSpellChecker()
-    : FDictionaryItems(ClaimLiveInstance(this)),
+TdxCustomSpellChecker::TdxCustomSpellChecker(TdxComponentContainer* AOwner)
+    : TdxComponent(CheckedOwner(AOwner)),
+      FDictionaryItems(this),
       FDeleteList(GetDefaultLanguage(), AnswerListTableSize),
       FIgnoreList(GetDefaultLanguage(), AnswerListTableSize) {
-  try {
-    FSpellingOptions = std::make_unique<TdxSpellCheckerSpellingOptions>(this);
-    FSpellingOptions->AddChangedHandler([this](void*) { SpellingOptionsChanged(TdxChangeType::ctHard); });
-    FAutoCorrectOptions = std::make_unique<TdxSpellCheckerAutoCorrectOptions>(this);
-    FAutoCorrectOptions->AddChangedHandler([this](void*) { FAutoCorrectManager->DoOptionsChanged(); });
-    FAutoCorrectManager = std::make_unique<TdxSpellCheckerAutoCorrectManager>(this);
-    FCheckAsYouTypeOptions = std::make_unique<TdxSpellCheckerCheckAsYouTypeOptions>(this);
-    FCheckAsYouTypeOptions->AddChangedHandler([this](void*) { FCheckAsYouTypeManager->DoOptionsChanged(); });
-    FCheckAsYouTypeManager = std::make_unique<TdxSpellCheckerCheckAsYouTypeManager>(this);
-    SpellingOptionsChanged(TdxChangeType::ctHard);
-    FIgnoreOnceLists = std::make_unique<TdxSpellCheckerIgnoreOnceListsManager>();
-  } catch (...) {
-    ReleaseLiveInstance(this);
-    throw;
-  }
+  FSpellingOptions = std::make_unique<TdxSpellCheckerSpellingOptions>(this);
+  FSpellingOptions->AddChangedHandler([this](void*) { SpellingOptionsChanged(TdxChangeType::ctHard); });
+  FAutoCorrectOptions = std::make_unique<TdxSpellCheckerAutoCorrectOptions>(this);
+  FAutoCorrectOptions->AddChangedHandler([this](void*) { FAutoCorrectManager->DoOptionsChanged(); });
+  FAutoCorrectManager = std::make_unique<TdxSpellCheckerAutoCorrectManager>(this);
+  FCheckAsYouTypeOptions = std::make_unique<TdxSpellCheckerCheckAsYouTypeOptions>(this);
+  FCheckAsYouTypeOptions->AddChangedHandler([this](void*) { FCheckAsYouTypeManager->DoOptionsChanged(); });
+  FCheckAsYouTypeManager = std::make_unique<TdxSpellCheckerCheckAsYouTypeManager>(this);
+  SpellingOptionsChanged(TdxChangeType::ctHard);
+  FIgnoreOnceLists = std::make_unique<TdxSpellCheckerIgnoreOnceListsManager>();
+  AddLiveInstance(this);
   TdxSpellCheckerInstance::SetInstance(this);
 }
 
@@ -160,8 +172,7 @@ TdxCustomSpellChecker::TdxCustomSpellChecker()
 // dictionary unloads it, so every dictionary gets its chance to save in collection
 // order, whatever the others do.
 TdxCustomSpellChecker::~TdxCustomSpellChecker() {
-  TdxSpellCheckerInstance::SetInstance(nullptr);
-  ReleaseLiveInstance(this);
+  RemoveLiveInstance(this);
   FDestroying = true;
   // Detached without a word to the options' subscribers, who may be gone already.
   FCheckAsYouTypeManager->SetEdit(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.Character.h"
+#include "platform/Platform.Components.h"
 #include "platform/Platform.EnumSet.h"
 #include "platform/Platform.MulticastEvent.h"
 #include "platform/Platform.ResourceStrings.h"
@@ -540,21 +541,29 @@ class TdxSpellCheckerCustomCheckMode;
 class TdxSpellCheckerDialogCheckMode;
 class TdxSpellCheckerIgnoreOnceListsManager;
 
-// The one spell checker of the process: dictionaries, rules, suggestions, the
-// answers of ignore-all, change-all and delete-all, the options, the managers and
-// the checking lock. A second one cannot be made while it lives.
-class TdxCustomSpellChecker : public IdxUnknown, public IdxSpellChecker, public IdxSpellChecker2, public IdxSpellChecker3 {
+// The spell checker of the process: dictionaries, rules, suggestions, the answers
+// of ignore-all, change-all and delete-all, the options, the managers and the
+// checking lock. A form, a frame or a data module of the application holds one at
+// most; checkers that stand alone (a program that checks text without a window)
+// may live side by side, the newest being the process's.
+class TdxCustomSpellChecker : public TdxComponent,
+                              public IdxUnknown,
+                              public IdxSpellChecker,
+                              public IdxSpellChecker2,
+                              public IdxSpellChecker3 {
 public:
   static constexpr int32_t SuggestionCacheCapacity = 256;
   static constexpr int32_t AnswerListTableSize = 257;
   static constexpr int32_t ModalResultOk = 1;
   static constexpr int32_t ModalResultCancel = 2;
 
-  // Raises EdxSpellCheckerException while another spell checker lives; registers
-  // itself as the process's spell checker.
-  TdxCustomSpellChecker();
-  // Unregisters, then unloads the dictionaries (the user word list is written); a
-  // failure is reported through the application's error display.
+  // Raises EdxSpellCheckerException when AOwner, or any container of the
+  // application, holds a spell checker already; registers itself as the process's
+  // spell checker.
+  explicit TdxCustomSpellChecker(TdxComponentContainer* AOwner = nullptr);
+  // Unregisters (the spell checker made before it that still lives takes its place),
+  // then unloads the dictionaries (the user word list is written); a failure is
+  // reported through the application's error display.
   ~TdxCustomSpellChecker() override;
   TdxCustomSpellChecker(const TdxCustomSpellChecker&) = delete;
   TdxCustomSpellChecker& operator=(const TdxCustomSpellChecker&) = delete;

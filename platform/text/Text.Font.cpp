@@ -283,7 +283,7 @@ public:
     const std::span<int32_t> caret = ArrayFor(AResults.CaretPos, scratch.CaretPos, count);
     Shape(AText, AOptions, scratch.Buffer, 0, 0, scratch.Glyphs);
     if (!FFace->IsSymbol) PlaceMissingInStandIns(AText, AOptions, scratch);
-    PlaceClusters(scratch, count, dx, caret);
+    PlaceClusters(scratch, count, dx, caret, !AOptions.Contains(TdxCharacterPlacementOption::UseKerning));
     if (AResults.Glyphs) FillGlyphs(scratch, *AResults.Glyphs);
     size_t fit = 0;
     int32_t extent = 0;
@@ -500,8 +500,8 @@ private:
     return AFace ? FStandIns[AFace - 1]->FFile : FFile;
   }
 
-  // The glyphs with whole advances: each glyph ends where the exact pen, from the
-  // start of the text, rounds to, so a cluster's glyphs add up to its Dx.
+  // The glyphs with whole advances: each glyph ends where the exact pen, from its
+  // cluster's place, rounds to, so a cluster's glyphs add up to its Dx.
   void FillGlyphs(const TShapeScratch& AScratch, TdxPlacedGlyphs& AResult) const {
     AResult.Clear();
     const std::vector<TShapedGlyph>& glyphs = AScratch.Glyphs;
@@ -526,8 +526,10 @@ private:
   // The advance of a cluster goes to its first character, in whole units; the
   // other characters of the cluster get none and its caret position. The pen is
   // kept exact and rounded where each cluster ends, so rounding errors do not add
-  // up along the text.
-  static void PlaceClusters(TShapeScratch& AScratch, size_t ACount, std::span<int32_t> ADx, std::span<int32_t> ACaret) {
+  // up along the text. Unkerned (AWholeClusters) each cluster is placed as if alone,
+  // its own advance rounded: the text is as wide as its characters one by one.
+  static void PlaceClusters(TShapeScratch& AScratch, size_t ACount, std::span<int32_t> ADx, std::span<int32_t> ACaret,
+                            bool AWholeClusters) {
     AScratch.Advances.assign(ACount, 0);
     AScratch.Starts.assign(ACount, 0);
     AScratch.Pens.assign(ACount, 0);
@@ -542,6 +544,7 @@ private:
       ADx[i] = start ? RoundPosition(pen + AScratch.Advances[i]) - RoundPosition(pen) : 0;
       ACaret[i] = start ? RoundPosition(pen) : ACaret[i - 1];
       pen += AScratch.Advances[i];
+      if (AWholeClusters) pen = RoundPosition(pen) * 64;
     }
   }
 

@@ -146,14 +146,17 @@ TEST_F(GeneralFormatting, DocumentFragmentsChangeCaseInTheirTextInPlace) {
   };
   const TdxString before = text();
   TdxGeneralFieldFormatter formatter;
-  EXPECT_TRUE(formatter.IsGeneralDocumentModelStringFormatter(u"Upper"));
-  EXPECT_FALSE(formatter.IsGeneralDocumentModelStringFormatter(u"caps"));
+  for (const char16_t* keyword : {u"Upper", u"caps", u"FirstCap", u"LOWER"})
+    EXPECT_TRUE(formatter.IsGeneralDocumentModelStringFormatter(keyword)) << Utf16ToUtf8(keyword);
+  EXPECT_FALSE(formatter.IsGeneralDocumentModelStringFormatter(u"roman"));
   formatter.FormatPieceTable(story, u"UPPER");
   EXPECT_EQ(text(), TdxCharacter::UpperCase(before, 1033));
   formatter.FormatPieceTable(story, u"lower");
   EXPECT_EQ(text(), TdxCharacter::LowerCase(before, 1033));
+  formatter.FormatPieceTable(story, u"firstcap");
+  EXPECT_NE(text().find(u"Mixed text"), TdxString::npos) << Utf16ToUtf8(text());
   formatter.FormatPieceTable(story, u"caps");
-  EXPECT_EQ(text(), TdxCharacter::LowerCase(before, 1033));
+  EXPECT_NE(text().find(u"Mixed Text"), TdxString::npos) << Utf16ToUtf8(text());
 }
 
 TEST(DecimalDigits, NumbersAreWrittenOutWithoutAnExponent) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace velmo::test;
 
@@ -25,6 +26,19 @@ TEST_F(DocVariableField, ShowsTheStoredValue) {
   Model.Variables().Add(u"Name", TdxVariant(u"Alice"));
   EXPECT_EQ(CalculateText(u"{ DOCVARIABLE Name|old}"), u"Alice");
   EXPECT_EQ(CalculateText(u"{ DOCVARIABLE name|old}"), u"");
+}
+
+// The keyword's case is the result's: lower case for "roman", upper for "ROMAN" and "Roman".
+TEST_F(DocVariableField, AGeneralSwitchWritesItsValueInTheCaseOfItsKeyword) {
+  Model.Variables().Add(u"Twelve", TdxVariant(u"12"));
+  Model.Variables().Add(u"Four", TdxVariant(u"4"));
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"{ DOCVARIABLE Twelve \\* roman|}", u"xii"},     {u"{ DOCVARIABLE Twelve \\* ROMAN|}", u"XII"},
+      {u"{ DOCVARIABLE Twelve \\* Roman|}", u"XII"},     {u"{ DOCVARIABLE Four \\* alphabetic|}", u"d"},
+      {u"{ DOCVARIABLE Four \\* ALPHABETIC|}", u"D"},    {u"{ DOCVARIABLE Four \\* Ordinal|}", u"4th"},
+  };
+  for (const auto& [markup, shown] : cases)
+    EXPECT_EQ(CalculateText(markup), shown) << std::string(markup.begin(), markup.end());
 }
 
 TEST_F(DocVariableField, AMissingVariableKeepsTheStoredResultOnLoad) {

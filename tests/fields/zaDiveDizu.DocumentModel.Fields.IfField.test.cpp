@@ -61,6 +61,19 @@ TEST_F(IfField, CopiesTheChosenArgumentWithItsFormatting) {
   EXPECT_TRUE(model->GetPieceTable()->GetRuns()->GetItem(0)->GetFontBold());
 }
 
+// The chosen argument is a document fragment: its letters change in place, the others
+// keep their case.
+TEST_F(IfField, CapsSwitchesRaiseFirstLettersOfTheFragmentAndKeepTheOthers) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"{ IF 1 = 1 \"hELLO wORLD\" \\* Caps|}", u"HELLO WORLD"},
+      {u"{ IF 1 = 1 \"  two  wORDS-x\" \\* caps|}", u"  Two  WORDS-X"},
+      {u"{ IF 1 = 1 \"hELLO wORLD\" \\* FirstCap|}", u"HELLO wORLD"},
+      {u"{ IF 1 = 1 \"hELLO wORLD\" \\* Upper|}", u"HELLO WORLD"},
+  };
+  for (const auto& [markup, shown] : cases)
+    EXPECT_EQ(CalculateText(markup), shown) << std::string(markup.begin(), markup.end());
+}
+
 TEST_F(IfField, KeepsTheCopiedFormattingUnlessMergeFormatAsks) {
   EXPECT_EQ(Parse<TdxIfField>(Field(u"{ IF 1 = 1 a|}"))->GetCharacterFormatFlag(),
             TdxFieldResultOptions{TdxFieldResultOption::DoNotApplyFieldCodeFormatting});

@@ -124,9 +124,22 @@ TEST_F(PageFields, APageRunFormatsItsNumberByItsSwitches) {
     EXPECT_EQ(formatting.GetValue(page4, Model), c.Shown) << Utf8(c.Numeric.value_or(u"")) << " "
                                                           << Utf8(c.General.empty() ? u"" : c.General.front());
   }
-  Model.FieldOptions().SetThrowExceptionOnInvalidFormatSwitch(true);
-  TdxPageFieldResultFormatting failing(std::nullopt, {u"Nonsense"});
-  EXPECT_THROW(failing.GetValue(page4, Model), std::exception);
+}
+
+// The layout has no one to give the error to, so a run shows the plain number even
+// when the document asks for exceptions.
+TEST_F(PageFields, ARunWhoseSwitchFailsShowsThePlainNumber) {
+  ASSERT_TRUE(Model.FieldOptions().ThrowExceptionOnInvalidFormatSwitch());
+  Section().PageNumbering().SetNumberingFormat(TzaDiveDizuNumberingFormat::LowerLetter);
+  Model.ExtendedDocumentProperties().FPages = 12;
+  TPageFormatter page4(Footer(), Section(), 4);
+  const std::vector<TdxString> failing[] = {{u"Nonsense"}, {u"roman", u"Bogus"}};
+  for (const std::vector<TdxString>& general : failing) {
+    EXPECT_EQ(TdxPageFieldResultFormatting(std::nullopt, general).GetValue(page4, Model), u"4");
+    EXPECT_EQ(TdxPageFieldResultFormatting(u"00", general).GetValue(page4, Model), u"4");
+    EXPECT_EQ(TdxNumPagesFieldResultFormatting(std::nullopt, general).GetValue(page4, Model), u"12");
+  }
+  EXPECT_EQ(TdxPageFieldResultFormatting(std::nullopt, {u"roman"}).GetValue(page4, Model), u"iv");
 }
 
 TEST_F(PageFields, ANumPagesRunFormatsThePageCountByItsPicture) {

@@ -159,7 +159,8 @@ TEST(FontInfo, VerticalMetricsOfOfficeFontsComeFromTheHorizontalHeader) {
   // 11-point Calibri: an em of 11 × 300 / 72 = 45.83 units; hhea 1536, 512, 452
   // give Ceil(34.4) = 35, Ceil(11.5) = 12 and Ceil(55.9) = 56.
   const TdxFontInfo& calibri = FontInfo(DocumentCache(), u"Calibri", 22);
-  EXPECT_FLOAT_EQ(calibri.SizeInPoints(), 45.833332f);
+  EXPECT_FLOAT_EQ(calibri.SizeInPoints(), 45.5f);  // 22 × 25 div 6 = 91 units, halved
+  EXPECT_FLOAT_EQ(calibri.GdiFontHandle()->GetEmHeight(), 45.833332f);
   EXPECT_EQ(calibri.Ascent(), 35);
   EXPECT_EQ(calibri.Descent(), 12);
   EXPECT_EQ(calibri.Free(), 9);
@@ -236,30 +237,48 @@ TEST(FontInfo, WidthsOfSpecialCharacters) {
   EXPECT_EQ(arial.PilcrowSignWidth(), 27);
   EXPECT_FLOAT_EQ(arial.MaxDigitWidth(), 27.8125f);
 
-  // Text extents are not kerned: A and V at 33.35 each, 66.7 together; the platform height 45 + 11.
+  // Text extents are not kerned: A and V at 33.35 each, 33 apiece as they are alone;
+  // the platform height 45 + 11.
   const auto converter = TdxDocumentLayoutUnitConverter::CreateConverter(TdxDocumentLayoutUnit::Document, 96);
   const TdxFontInfoMeasurer measurer(converter.get());
-  EXPECT_EQ(measurer.MeasureString(u"AV", arial), (TdxSize{67, 56}));
+  EXPECT_EQ(measurer.MeasureString(u"AV", arial), (TdxSize{66, 56}));
   EXPECT_EQ(measurer.MeasureCharacterWidth(u'A', arial), 33);
 }
 
 // A font made at a whole number of units measured 10-point text 0.8 % wide (42 for
-// 41.67) and 9-point text 1.3 %, so lines broke earlier than the document's own.
+// 41.67) and 9-point text 1.3 %, so lines broke earlier than the document's own: the
+// font is made at the exact size, while the size in points keeps the whole font units
+// of the double size (d × 25 div 6), halved.
 TEST(FontInfo, TextIsMeasuredAtTheDocumentsExactSize) {
   struct TCase {
     int32_t DoubleSize;
-    float Em;  // points × 300 / 72
+    float Em;            // points × 300 / 72
+    float SizeInPoints;  // (d × 25 div 6) / 2
   };
-  const TCase cases[] = {{18, 37.5f}, {20, 41.666667f}, {21, 43.75f}, {22, 45.833333f}, {24, 50}, {28, 58.333333f}};
-  const auto converter = TdxDocumentLayoutUnitConverter::CreateConverter(TdxDocumentLayoutUnit::Document, 96);
-  const TdxFontInfoMeasurer measurer(converter.get());
+  const TCase cases[] = {{18, 37.5f, 37.5f},           {20, 41.666667f, 41.5f}, {21, 43.75f, 43.5f},
+                         {22, 45.833333f, 45.5f},      {24, 50, 50},            {28, 58.333333f, 58},
+                         {37, 77.083333f, 77}};
   for (const auto& test : cases) {
     SCOPED_TRACE(test.DoubleSize);
     const TdxFontInfo& arial = FontInfo(DocumentCache(), u"Arial", test.DoubleSize);
-    EXPECT_FLOAT_EQ(arial.SizeInPoints(), test.Em);
-    // The advance of "A" is 1366 of the em's 2048; twenty of them end where their exact sum rounds to.
-    EXPECT_NEAR(measurer.MeasureString(std::u16string(20, u'A'), arial).cx, 20 * 1366 * test.Em / 2048, 1);
+    EXPECT_FLOAT_EQ(arial.SizeInPoints(), test.SizeInPoints);
+    EXPECT_FLOAT_EQ(arial.GdiFontHandle()->GetEmHeight(), test.Em);
+    // The advance of "A" is 1366 of the em's 2048; placed as the layout places text,
+    // twenty of them end where their exact sum rounds to.
+    TdxCharacterPlacement placement;
+    arial.GdiFontHandle()->GetCharacterPlacement(
+        std::u16string(20, u'A'), {TdxCharacterPlacementOption::UseKerning, TdxCharacterPlacementOption::Ligate}, 0,
+        placement);
+    EXPECT_NEAR(placement.Width, 20 * 1366 * test.Em / 2048, 1);
   }
+}
+
+// The platform ascent of the font made at 43.75 units is Round(1854 × 43.75 / 2048) =
+// 40; the ascender scaled at 43.5 units, k = Trunc(43.5 / 2048 × 65536 + 0.5) = 1392,
+// is MulDivRound(1854, 1392, 65536) = 39: the offset is 1. At 12 points both give 45.
+TEST(FontInfo, TheGdiOffsetFollowsTheSizeInPoints) {
+  EXPECT_EQ(FontInfo(DocumentCache(), u"Arial", 21).GdiOffset(), 1);
+  EXPECT_EQ(FontInfo(DocumentCache(), u"Arial", 24).GdiOffset(), 0);
 }
 
 class TAdjustableFontInfo : public TdxFontInfo {

@@ -66,6 +66,7 @@ TEST(LayoutUnits, IntegerConversionsRoundAsStated) {
       {"doc LayoutUnitsToHundredthsOfInch(299)", [] { return Documents.LayoutUnitsToHundredthsOfInch(299); }, 99},
       {"doc PointsToLayoutUnits(12)", [] { return Documents.PointsToLayoutUnits(12); }, 50},
       {"doc PointsToFontUnits(13)", [] { return Documents.PointsToFontUnits(13); }, 54},
+      {"doc PointsToFontUnits(21)", [] { return Documents.PointsToFontUnits(21); }, 87},  // 87.5 cut
       {"doc SnapToPixels(100, 96)", [] { return Documents.SnapToPixels(100, 96); }, 100},
       {"twips LayoutUnitsToPixels(-10, 96)", [] { return Twips.LayoutUnitsToPixels(-10, 96); }, 0},
       {"twips LayoutUnitsToPixels(1, 96)", [] { return Twips.LayoutUnitsToPixels(1, 96); }, 1},

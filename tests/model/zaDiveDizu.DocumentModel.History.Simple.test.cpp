@@ -345,6 +345,23 @@ TEST_F(AppendedTextHistory, TypingAfterUndoingAStepThatAppendedTextGivesWhatWasT
   ExpectConsistentStory(Story());
 }
 
+// The undone "c" still ends the text buffer: growing "ab" again would show it, so the
+// undo forgets the run typed last and "d" becomes a run of its own.
+TEST_F(AppendedTextHistory, UndoingAStepThatAppendedTextEndsTheTypingIntoItsRun) {
+  Type(0, u"ab");
+  Model.BeginUpdate();
+  Type(2, u"c");
+  Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontBold(true);
+  Model.EndUpdate();
+  Model.Undo();
+  ASSERT_EQ(Text(), u"ab\r");
+  EXPECT_EQ(Story().GetRuns()->GetItem(0)->GetLength(), 2);
+  EXPECT_EQ(Story().GetLastInsertedRunInfo().Run(), nullptr);
+  Type(2, u"d");
+  EXPECT_EQ(Text(), u"abd\r");
+  EXPECT_EQ(Story().GetRuns()->GetCount(), 3);
+}
+
 TEST_F(AppendedTextHistory, RedoingAStepThatAppendedTextAfterLaterTypingGivesWhatWasTyped) {
   Type(0, u"ab");
   Model.BeginUpdate();

@@ -176,6 +176,25 @@ TEST(PlatformFonts, CharsetFollowsTheRequestAndTheAnsiCodePage) {
   SetAnsiCodePage(1250);
 }
 
+// At 50 units an "A" or a "V" is 33.35 wide: unkerned, "AV" is 33 + 33, the widths of
+// its characters alone; kerned it is narrower, while a pair the font does not kern
+// stays as wide as its characters.
+TEST(PlatformFonts, AnUnkernedPlacementIsAsWideAsItsCharactersAlone) {
+  const auto width = [](const char16_t* AFamily, const std::u16string& AText, TdxCharacterPlacementOptions AOptions) {
+    return Place(*MakeFont(AFamily, 50), AText, AOptions).Placement.Width;
+  };
+  const TdxCharacterPlacementOptions plain{TdxCharacterPlacementOption::Ligate};
+  for (const char16_t* family : {u"Arial", u"Courier New", u"Times New Roman"})
+    for (const std::u16string text : {u"AV", u"HH", u"Wave"}) {
+      int32_t alone = 0;
+      for (char16_t character : text) alone += width(family, std::u16string(1, character), plain);
+      EXPECT_EQ(width(family, text, plain), alone) << Utf16ToUtf8(text);
+    }
+  EXPECT_EQ(width(u"Arial", u"AV", plain), 66);
+  EXPECT_LT(width(u"Arial", u"AV", Shaping), 66);
+  EXPECT_EQ(width(u"Courier New", u"HH", Shaping), 2 * width(u"Courier New", u"H", Shaping));
+}
+
 TEST(PlatformFonts, PlacementKernsAndLigates) {
   struct TCase {
     const char16_t* Family;

@@ -62,7 +62,17 @@ TEST(HunspellSuggestionBuilder, RelatedCharactersAndDashedWords) {
   EXPECT_TRUE(Contains(SuggestionsOf(*dictionary, u"kid-mind"), u"kind-mind"));
 }
 
-// The whole word's trailing dots end each suggestion once; the mended piece gets none of its own.
+// Each TRY letter is inserted at every place before the next letter is; then each
+// place takes every TRY letter in turn.
+TEST(HunspellSuggestionBuilder, InsertionsGoLetterByLetterAndSubstitutionsPlaceByPlace) {
+  THunspellDictionaryPtr dictionary =
+      LoadHunspell("TRY ab\n", "10\nxb\nxa\nby\nay\nxyb\nxby\nbxy\nxya\nxay\naxy\n");
+  EXPECT_EQ(SuggestionsOf(*dictionary, u"xy"),
+            (std::vector<std::u16string>{u"axy", u"xay", u"xya", u"bxy", u"xby", u"xyb", u"ay", u"by", u"xa", u"xb"}));
+}
+
+// The whole word's trailing dots end each suggestion once; the mended piece gets none
+// of its own, so no suggestion has a dot inside it ("kind.-mind." is no word either).
 TEST(HunspellSuggestionBuilder, TrailingDotsOfADashedWord) {
   THunspellDictionaryPtr dictionary = LoadHunspell("TRY eaidnkm\nSUGSWITHDOTS\n", "2\nkind\nmind\n");
   const struct {

@@ -8,23 +8,61 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace velmo::test {
 namespace {
 
-TEST(SpellCheckerComponent, ASecondOneFailsAndTheFirstStaysRegistered) {
-  TdxSpellChecker first;
-  AddMemoryDictionary(first, {u"slovo"});
+bool Refused(TdxComponentContainer* AOwner) {
   try {
-    TdxSpellChecker second;
-    FAIL() << "a second spell checker was made";
+    TdxSpellChecker another(AOwner);
+    return false;
   } catch (const EdxSpellCheckerException& AError) {
     EXPECT_EQ(AError.Message(), u"An application should contain only a single TdxSpellChecker");
+    return true;
   }
+}
+
+TEST(SpellCheckerComponent, AFormHoldsOneAndTheApplicationNoSecond) {
+  TdxComponentContainer form, frame;
+  TdxSpellChecker first(&form);
+  AddMemoryDictionary(first, {u"slovo"});
+  EXPECT_TRUE(Refused(&form));
+  EXPECT_TRUE(Refused(&frame));  // another form of the application holds one
+  EXPECT_TRUE(Refused(nullptr));
+  EXPECT_EQ(form.Components(), std::vector<TdxComponent*>{&first});
+  EXPECT_TRUE(frame.Components().empty());
   EXPECT_EQ(TdxSpellCheckerInstance::ISpellChecker3(), static_cast<IdxSpellChecker3*>(&first));
   EXPECT_TRUE(first.IsValidWord(u"slovo"));
   EXPECT_FALSE(first.IsValidWord(u"slvo"));
+}
+
+TEST(SpellCheckerComponent, CheckersWithoutAFormLiveSideBySideTheNewestRegistered) {
+  auto first = std::make_unique<TdxSpellChecker>();
+  AddMemoryDictionary(*first, {u"slovo"});
+  {
+    TdxSpellChecker second;
+    AddMemoryDictionary(second, {u"word"});
+    EXPECT_EQ(TdxSpellCheckerInstance::ISpellChecker(), static_cast<IdxSpellChecker*>(&second));
+    EXPECT_TRUE(first->IsValidWord(u"slovo"));
+    EXPECT_TRUE(second.IsValidWord(u"word"));
+    EXPECT_FALSE(second.IsValidWord(u"slovo"));
+  }
+  EXPECT_EQ(TdxSpellCheckerInstance::ISpellChecker(), static_cast<IdxSpellChecker*>(first.get()));
+  TdxSpellChecker third;
+  first.reset();
+  EXPECT_EQ(TdxSpellCheckerInstance::ISpellChecker(), static_cast<IdxSpellChecker*>(&third));
+}
+
+TEST(SpellCheckerComponent, AFormThatGoesFirstLeavesItsCheckerStandingAlone) {
+  auto form = std::make_unique<TdxComponentContainer>();
+  TdxSpellChecker checker(form.get());
+  form.reset();
+  EXPECT_EQ(checker.Owner(), nullptr);
+  TdxSpellChecker another;
+  EXPECT_EQ(TdxSpellCheckerInstance::ISpellChecker(), static_cast<IdxSpellChecker*>(&another));
 }
 
 TEST(SpellCheckerComponent, DestructionUnregistersThenUnloads) {
