@@ -49,8 +49,7 @@ std::string ReadHead(TdxStream& AStream) {
 
 // The file's start holds other control bytes, as a binary file of some other program
 // does; text in UTF-16 (its zeros all on one side of its code units) is text.
-bool IsBinary(TdxStream& AStream) {
-  const std::string bytes = ReadHead(AStream);
+bool IsBinary(const std::string& bytes) {
   const auto count = static_cast<int64_t>(bytes.size());
   int64_t controls = 0;
   std::array<int64_t, 2> zeros{};
@@ -66,10 +65,8 @@ bool IsBinary(TdxStream& AStream) {
 
 // A Word 2003 XML document: no reader here knows that format, and read as text or as a
 // web page it would open as its markup's stray words.
-bool IsWordXmlDocument(TdxStream& AStream) {
+bool IsWordXmlDocument(std::string_view head) {
   constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-  const std::string bytes = ReadHead(AStream);
-  std::string_view head(bytes);
   if (head.starts_with(ByteOrderMark)) head.remove_prefix(ByteOrderMark.size());
   head.remove_prefix(std::min(head.find_first_not_of(" \t\r\n"), head.size()));
   return head.starts_with("<?xml") && head.find("w:wordDocument") != std::string_view::npos;
@@ -80,14 +77,14 @@ bool IsWordXmlDocument(TdxStream& AStream) {
 TzaDiveDizuDocumentFormat TdxDocumentImportHelper::LoadWithFallback(
     TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat, IdxDocumentFormatRating& ARating,
     const std::function<void(TzaDiveDizuDocumentFormat)>& ALoad) {
-  if (AFormat != TzaDiveDizuDocumentFormat::PlainText && IsWordXmlDocument(AStream))
-    TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
-  const int64_t start = AStream.Position();
   // A file named as text is taken as text; any other is taken as text only when it is.
   const bool namedText = AFormat == TzaDiveDizuDocumentFormat::PlainText;
+  const std::string head = namedText ? std::string() : ReadHead(AStream);
+  if (!namedText && IsWordXmlDocument(head)) TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
+  const int64_t start = AStream.Position();
   // A file its content claims for one reader, which tells best why it refused it.
   const bool claimed = IsContainer(AStream) || (!namedText && StartsAsRtf(AStream));
-  const bool binary = claimed || (!namedText && IsBinary(AStream));
+  const bool binary = claimed || (!namedText && IsBinary(head));
   std::exception_ptr firstFailure;
   // Each format is tried once; a claimed file is never taken as plain text.
   std::map<TzaDiveDizuDocumentFormat, std::exception_ptr> failures;
