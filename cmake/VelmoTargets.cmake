@@ -31,14 +31,31 @@ function(velmo_add_library name)
   add_library(${name} STATIC ${sources})
 endfunction()
 
-# The sanitizer builds (scripts/fuzz.sh, scripts/tsan.sh) compile the engine once more each, from
-# scratch on a fresh machine; most of a source's compile time is the model's headers, so there
-# they are precompiled once per target.
-option(VELMO_PRECOMPILED_HEADERS "Precompile the model's headers for the engine and its tests" OFF)
+# Most of a source's compile time is the model's headers, so they are precompiled: once for the
+# engine and once for each kind of test program (engine or window side). A GCC precompiled header
+# is half a gigabyte and takes 40 s, more than a small suite would save with one of its own.
+option(VELMO_PRECOMPILED_HEADERS "Precompile the model's headers for the engine and its tests" ON)
 function(velmo_precompile_model_headers target)
   if(VELMO_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} PRIVATE ${ARGN} "${PROJECT_SOURCE_DIR}/model/zaDiveDizu.DocumentModel.PieceTable.h")
   endif()
+endfunction()
+
+# velmo_reuse_test_headers(<target> <libs>...): <target> uses the precompiled headers of the test
+# programs that link <libs>, made by an object library of its own for them.
+function(velmo_reuse_test_headers target)
+  if(NOT VELMO_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  string(MAKE_C_IDENTIFIER "velmo_test_headers_${ARGN}" donor)
+  if(NOT TARGET ${donor})
+    set(stub "${PROJECT_BINARY_DIR}/${donor}.cpp")
+    file(WRITE "${stub}" "// Only here to precompile the test programs' headers.\n")
+    add_library(${donor} OBJECT "${stub}")
+    target_link_libraries(${donor} PRIVATE ${ARGN} velmo_test_support velmo_test_main GTest::gmock)
+    velmo_precompile_model_headers(${donor} <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
 endfunction()
 
 # velmo_add_test_suite(<name> FOLDERS <dir>... LIBS <lib>...)
@@ -53,7 +70,7 @@ function(velmo_add_test_suite name)
   set_property(GLOBAL APPEND PROPERTY VELMO_TEST_PROGRAMS ${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} velmo_test_support velmo_test_main GTest::gmock)
   if(NOT ARG_LIBS STREQUAL "velmo_platform")
-    velmo_precompile_model_headers(${name} <gtest/gtest.h> <gmock/gmock.h>)
+    velmo_reuse_test_headers(${name} ${ARG_LIBS})
   endif()
   # The environment comes from tests/CMakeLists.txt through CTest itself: a
   # list in PROPERTIES would reach the tests with its first item only.
@@ -133,7 +150,8 @@ function(velmo_pool_heavy_sources)
     set_property(TARGET ${target} PROPERTY SOURCES ${sources})
     add_library(${target}_heavy OBJECT ${heavy})
     set_property(TARGET ${target}_heavy PROPERTY JOB_POOL_COMPILE velmo_heavy_compile)
-    foreach(property IN ITEMS LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+    foreach(property IN ITEMS LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS
+                              PRECOMPILE_HEADERS_REUSE_FROM)
       get_target_property(value ${target} ${property})
       if(value)
         set_property(TARGET ${target}_heavy PROPERTY ${property} ${value})

@@ -5,8 +5,6 @@
 # Run before scripts/fuzz.sh, the fuzz targets reuse its engine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# The compiler cache may keep sources compiled against the precompiled headers.
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 build=$("$root/scripts/sanitizer-tree.sh")
 # Also for the build itself: each test program lists its tests when it is linked.
 export ASAN_OPTIONS="detect_stack_use_after_return=1:check_initialization_order=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"

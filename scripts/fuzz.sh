@@ -6,8 +6,6 @@
 # that breaks the clang build or a fuzz target fails the test run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# The compiler cache may keep sources compiled against the precompiled headers.
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 seconds="${1:-60}"
 build=$("$root/scripts/sanitizer-tree.sh")
 targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOfficeArtContent DocStyleSheet

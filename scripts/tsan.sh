@@ -4,8 +4,6 @@
 # race reported fails the run. scripts/test.sh runs it after the fuzz targets.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# The compiler cache may keep sources compiled against the precompiled headers.
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 build="${VELMO_TSAN_BUILD_DIR:-$root/build-tsan}"
 # Line tables are enough for symbolised reports and compile far faster than full debug info.
 opt="-O1 -gline-tables-only"
