@@ -2,10 +2,12 @@
 # Prints how many compile jobs this machine can run at once: one per core, but never more than the
 # memory holds. A job takes at most 1.2 GB, except the few heavy sources (2.2 GB), which compile in a
 # pool of VELMO_HEAVY_COMPILE_JOBS (cmake/VelmoTargets.cmake, 3 by default): their extra is set aside.
+# Builds that run side by side set VELMO_BUILD_SHARE to their count and each takes its share.
 set -euo pipefail
 cores=$(nproc)
+share=${VELMO_BUILD_SHARE:-1}
 avail_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
-heavy_extra_kb=$(( ${VELMO_HEAVY_COMPILE_JOBS:-3} * 1024 * 1024 ))
+heavy_extra_kb=$(( share * ${VELMO_HEAVY_COMPILE_JOBS:-3} * 1024 * 1024 ))
 by_memory=$(( (avail_kb - heavy_extra_kb) / (1200 * 1024) ))
-jobs=$(( by_memory < cores ? by_memory : cores ))
+jobs=$(( (by_memory < cores ? by_memory : cores) / share ))
 echo $(( jobs < 1 ? 1 : jobs ))

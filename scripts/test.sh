@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test, then builds the
-# fuzz targets with clang (in their own build folder) and runs each for a short time, and
-# last the thread stress tests under ThreadSanitizer (also in their own build folder).
+# Installs what is missing, builds everything and runs every test, then, side by side, builds
+# the fuzz targets with clang (in their own build folder) and runs each for a short time, and
+# builds and runs the thread stress tests under ThreadSanitizer (also in their own build folder).
 # Ends with how long each stage took, also when one fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,5 +20,22 @@ stage configure cmake -S "$root" -B "$build" -G Ninja
 stage build cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")"
 stage ctest bash -c 'cd "$1" && ctest --output-on-failure -j "$(nproc)"' _ "$build"
 "$root/scripts/skipped-tests.sh" "$build"
-stage fuzz "$root/scripts/fuzz.sh" "${VELMO_FUZZ_SECONDS:-20}"
-stage tsan "$root/scripts/tsan.sh"
+# The two clang builds fill each other's idle cores, each with half the compile jobs; each one's
+# output is printed whole when both have ended, so that the log reads in order.
+logs=$(mktemp -d)
+side_stage() {
+  local name=$1 start=$SECONDS
+  shift
+  VELMO_BUILD_SHARE=2 "$@" >"$logs/$name.log" 2>&1
+  printf '%-10s %5d s' "$name" $((SECONDS - start)) >"$logs/$name.time"
+}
+side_stage fuzz "$root/scripts/fuzz.sh" "${VELMO_FUZZ_SECONDS:-20}" & fuzz=$!
+side_stage tsan "$root/scripts/tsan.sh" & tsan=$!
+failed=0
+wait "$fuzz" || failed=1
+wait "$tsan" || failed=1
+for name in fuzz tsan; do
+  cat "$logs/$name.log"
+  if [ -f "$logs/$name.time" ]; then times+=("$(cat "$logs/$name.time")"); else times+=("$name       failed"); fi
+done
+exit "$failed"
