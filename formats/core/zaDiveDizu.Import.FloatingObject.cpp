@@ -4,6 +4,8 @@
 #include "model/zaDiveDizu.DocumentModel.History.IndexChangedHistoryItem.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <algorithm>
+
 TdxFloatingObjectImportInfo::TdxFloatingObjectImportInfo(TdxPieceTable* APieceTable)
     : FPieceTable(APieceTable),
       FFloatingObjectProperties(std::make_unique<TdxFloatingObjectProperties>(
@@ -46,6 +48,7 @@ bool TdxFloatingObjectImportInfo::InsertFloatingObject(TdxInputPosition& APos) {
 
 bool TdxFloatingObjectImportInfo::InsertFloatingObjectCore(TdxInputPosition& APos) {
   if (!GetIsFloatingObject()) return false;
+  if (!FGroupMembers.empty()) return InsertGroupMembers(APos);
   const bool isTextBox = FShapeType == TextBoxShapeType;
   if (isTextBox ? !FTextBoxContent : !FImage) return false;
   TdxFloatingObjectAnchorRun& run = *FPieceTable->InsertFloatingObjectAnchorCore(APos);
@@ -60,4 +63,31 @@ bool TdxFloatingObjectImportInfo::InsertFloatingObjectCore(TdxInputPosition& APo
   run.GetShape().CopyFrom(FShape->GetInfo());
   run.SetName(FName);
   return true;
+}
+
+bool TdxFloatingObjectImportInfo::InsertGroupMembers(TdxInputPosition& APos) {
+  bool inserted = false;
+  for (size_t i = 0; i < FGroupMembers.size(); ++i) {
+    TdxFloatingObjectImportInfo& member = *FGroupMembers[i].Info;
+    member.FIsFloatingObject = true;
+    PlaceGroupMember(member.FloatingObjectProperties(), FGroupMembers[i].Bounds, static_cast<int32_t>(i));
+    inserted = member.InsertFloatingObject(APos) || inserted;
+  }
+  return inserted;
+}
+
+// The group's place moved by the member's place within it. An aligned or percent
+// position has no room for an offset, so the member keeps the group's there.
+void TdxFloatingObjectImportInfo::PlaceGroupMember(TdxFloatingObjectProperties& AMember, const TdxRect& ABounds,
+                                                   int32_t AIndex) const {
+  const TdxFloatingObjectProperties& group = *FFloatingObjectProperties;
+  AMember.CopyFrom(group.GetInfo());
+  if (group.GetHorizontalPositionAlignment() == TzaDiveDizuShapeHorizontalAlignment::None &&
+      group.GetPercentOffsetX() == 0)
+    AMember.SetOffsetX(group.GetOffsetX() + ABounds.Left);
+  if (group.GetVerticalPositionAlignment() == TzaDiveDizuShapeVerticalAlignment::None && group.GetPercentOffsetY() == 0)
+    AMember.SetOffsetY(group.GetOffsetY() + ABounds.Top);
+  AMember.SetActualSize({std::max(1, ABounds.Width()), std::max(1, ABounds.Height())});
+  // Later members stand in front of earlier ones, as they do within the group.
+  AMember.SetZOrder(group.GetZOrder() + AIndex);
 }
