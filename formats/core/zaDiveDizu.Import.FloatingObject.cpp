@@ -76,17 +76,29 @@ bool TdxFloatingObjectImportInfo::InsertGroupMembers(TdxInputPosition& APos) {
   return inserted;
 }
 
-// The group's place moved by the member's place within it. An aligned or percent
-// position has no room for an offset, so the member keeps the group's there.
+// The group's place moved by the member's place within it. A group aligned at the left
+// or top edge places its members by offsets from that edge; any other alignment, and a
+// percent position, has no room for an offset, so the member keeps the group's there.
 void TdxFloatingObjectImportInfo::PlaceGroupMember(TdxFloatingObjectProperties& AMember, const TdxRect& ABounds,
                                                    int32_t AIndex) const {
+  using H = TzaDiveDizuShapeHorizontalAlignment;
+  using V = TzaDiveDizuShapeVerticalAlignment;
   const TdxFloatingObjectProperties& group = *FFloatingObjectProperties;
   AMember.CopyFrom(group.GetInfo());
-  if (group.GetHorizontalPositionAlignment() == TzaDiveDizuShapeHorizontalAlignment::None &&
-      group.GetPercentOffsetX() == 0)
+  const H horizontal = group.GetHorizontalPositionAlignment();
+  if (horizontal == H::None && group.GetPercentOffsetX() == 0) {
     AMember.SetOffsetX(group.GetOffsetX() + ABounds.Left);
-  if (group.GetVerticalPositionAlignment() == TzaDiveDizuShapeVerticalAlignment::None && group.GetPercentOffsetY() == 0)
+  } else if (horizontal == H::Left && ABounds.Left != 0) {
+    AMember.SetHorizontalPositionAlignment(H::None);
+    AMember.SetOffsetX(ABounds.Left);
+  }
+  const V vertical = group.GetVerticalPositionAlignment();
+  if (vertical == V::None && group.GetPercentOffsetY() == 0) {
     AMember.SetOffsetY(group.GetOffsetY() + ABounds.Top);
+  } else if (vertical == V::Top && ABounds.Top != 0) {
+    AMember.SetVerticalPositionAlignment(V::None);
+    AMember.SetOffsetY(ABounds.Top);
+  }
   AMember.SetActualSize({std::max(1, ABounds.Width()), std::max(1, ABounds.Height())});
   // Later members stand in front of earlier ones, as they do within the group.
   AMember.SetZOrder(group.GetZOrder() + AIndex);

@@ -443,6 +443,28 @@ TEST_F(DrawingMLImportTest, EachMemberOfAGroupFloatsAtItsPlaceInTheGroup) {
   ExpectConsistentStory(story);
 }
 
+// A member below the top of a top-aligned group is offset from that edge instead; a
+// centred group has no room for an offset, so its member stays centred.
+TEST_F(DrawingMLImportTest, AMemberOfAnAlignedGroupKeepsItsPlaceWhereAnOffsetCan) {
+  using V = TzaDiveDizuShapeVerticalAlignment;
+  const std::string group = Group("<wps:wsp><wps:spPr>" + Frame("", 0, 360 * Twip, 720 * Twip, 360 * Twip) +
+                                  std::string(RedFill) + "</wps:spPr><wps:bodyPr/></wps:wsp>");
+  const struct {
+    std::string_view Align;
+    V Alignment;
+    int32_t OffsetY;
+  } cases[] = {{"top", V::None, 360}, {"center", V::Center, 0}};
+  for (const auto& c : cases) {
+    Model.ClearDocument();
+    Load(Anchor("", "<wp:positionV relativeFrom=\"margin\"><wp:align>" + std::string(c.Align) +
+                        "</wp:align></wp:positionV>" + Extent(1440 * Twip, 720 * Twip),
+                group));
+    EXPECT_EQ(Floating().GetVerticalPositionAlignment(), c.Alignment) << c.Align;
+    EXPECT_EQ(Floating().GetOffsetY(), c.OffsetY) << c.Align;
+    EXPECT_EQ(Floating().GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Margin) << c.Align;
+  }
+}
+
 // A nested group maps its members through its own frame and then its parent's; a
 // member keeps its rotation. A group with nothing to draw leaves nothing.
 TEST_F(DrawingMLImportTest, ANestedGroupMapsItsMembersThroughBothFrames) {
