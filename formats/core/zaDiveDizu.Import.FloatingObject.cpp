@@ -65,6 +65,16 @@ bool TdxFloatingObjectImportInfo::InsertFloatingObjectCore(TdxInputPosition& APo
   return true;
 }
 
+bool TdxFloatingObjectImportInfo::PrepareGroupMember() {
+  if (FImage || FTextBoxContent) return true;
+  if (TdxAlphaColors::IsTransparentOrEmpty(FShape->GetFillColor()) &&
+      TdxAlphaColors::IsTransparentOrEmpty(FShape->GetOutlineColor()))
+    return false;
+  FShapeType = TextBoxShapeType;
+  FTextBoxContent = TdxTextBoxContentType::CreateStory(*FPieceTable->GetDocumentModel());
+  return true;
+}
+
 bool TdxFloatingObjectImportInfo::InsertGroupMembers(TdxInputPosition& APos) {
   bool inserted = false;
   for (size_t i = 0; i < FGroupMembers.size(); ++i) {

@@ -75,6 +75,9 @@ public:
   // A group is inserted as its members instead: each one anchored where the group is,
   // with the group's wrapping and stacking, in the group's order.
   std::vector<TdxFloatingObjectGroupMember> FGroupMembers;
+  // Readies a member of a group: a shape without text or picture still draws its fill or
+  // outline, as a text box without text. False when it has nothing to draw.
+  bool PrepareGroupMember();
 
 private:
   bool InsertFloatingObjectCore(TdxInputPosition& APos);

@@ -6,7 +6,6 @@
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectFormatting.h"
-#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Xml.h"
 
 #include <algorithm>
@@ -87,18 +86,6 @@ TdxDestinationPtr OnNestedGroup(TImporter& AImporter, TdxXmlReader&) {
 }
 
 int32_t Scaled(int32_t AValue, double AScale) { return static_cast<int32_t>(std::lround(AValue * AScale)); }
-
-// A shape without text still draws its fill or outline, as a text box without text.
-bool PrepareMemberToDraw(TdxFloatingObjectImportInfo& AMember, TdxDocumentModel& AModel) {
-  if (AMember.FImage || AMember.FTextBoxContent) return true;
-  const TdxShape& shape = AMember.Shape();
-  if (TdxAlphaColors::IsTransparentOrEmpty(shape.GetFillColor()) &&
-      TdxAlphaColors::IsTransparentOrEmpty(shape.GetOutlineColor()))
-    return false;
-  AMember.FShapeType = TdxFloatingObjectImportInfo::TextBoxShapeType;
-  AMember.FTextBoxContent = TdxTextBoxContentType::CreateStory(AModel);
-  return true;
-}
 
 // A colour child with the accessor of the destination it stands in.
 template <class TDestination, class TParent>
@@ -220,7 +207,7 @@ void TdxWordProcessingGroupDestination::AddMember(std::unique_ptr<TdxFloatingObj
                                                   const TdxDrawingTransform& AFrame) {
   if (FParent)
     FParent->AddMember(std::move(AMember), FTransform.MapChild(AFrame));
-  else if (PrepareMemberToDraw(*AMember, GetDocumentModel()))
+  else if (AMember->PrepareGroupMember())
     AddTopLevelMember(std::move(AMember), FTransform.MapChild(AFrame));
 }
 
