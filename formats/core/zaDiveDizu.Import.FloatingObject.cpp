@@ -110,6 +110,23 @@ void TdxFloatingObjectImportInfo::PlaceGroupMember(TdxFloatingObjectProperties& 
     AMember.SetOffsetY(ABounds.Top);
   }
   AMember.SetActualSize({std::max(1, ABounds.Width()), std::max(1, ABounds.Height())});
-  // Later members stand in front of earlier ones, as they do within the group.
+  // Later members stand in front of earlier ones, as they do within the group, and
+  // overlap them where the group has them overlap.
   AMember.SetZOrder(group.GetZOrder() + AIndex);
+  AMember.SetAllowOverlap(true);
+  if (AIndex == 0)
+    KeepGroupRoom(AMember, ABounds);
+  else
+    AMember.SetTextWrapType(TdxFloatingObjectTextWrapType::None);
+}
+
+// Text flows around the group as a whole: the first member's distances from the text
+// reach the group's edges, and the other members leave the text alone.
+void TdxFloatingObjectImportInfo::KeepGroupRoom(TdxFloatingObjectProperties& AMember, const TdxRect& ABounds) const {
+  const TdxFloatingObjectProperties& group = *FFloatingObjectProperties;
+  const TdxSize size = group.GetActualSize();
+  AMember.SetLeftDistance(group.GetLeftDistance() + std::max(0, ABounds.Left));
+  AMember.SetTopDistance(group.GetTopDistance() + std::max(0, ABounds.Top));
+  AMember.SetRightDistance(group.GetRightDistance() + std::max(0, size.cx - ABounds.Right));
+  AMember.SetBottomDistance(group.GetBottomDistance() + std::max(0, size.cy - ABounds.Bottom));
 }

@@ -73,7 +73,7 @@ public:
   int16_t FShapeType = 0;
   bool FShouldIgnore = false;
   // A group is inserted as its members instead: each one anchored where the group is,
-  // with the group's wrapping and stacking, in the group's order.
+  // with the group's stacking, in the group's order; text flows around the whole group.
   std::vector<TdxFloatingObjectGroupMember> FGroupMembers;
   // Readies a member of a group: a shape without text or picture still draws its fill or
   // outline, as a text box without text. False when it has nothing to draw.
@@ -83,6 +83,7 @@ private:
   bool InsertFloatingObjectCore(TdxInputPosition& APos);
   bool InsertGroupMembers(TdxInputPosition& APos);
   void PlaceGroupMember(TdxFloatingObjectProperties& AMember, const TdxRect& ABounds, int32_t AIndex) const;
+  void KeepGroupRoom(TdxFloatingObjectProperties& AMember, const TdxRect& ABounds) const;
 
   TdxPieceTable* FPieceTable;
   std::unique_ptr<TdxFloatingObjectProperties> FFloatingObjectProperties;

@@ -21,6 +21,8 @@ using TImporter = TdxWordProcessingMLBaseImporter;
 
 // The text box outline when the shape states no weight.
 constexpr float DefaultTextBoxOutlineWidth = 0.75f;
+// The shape type a picture frame names.
+constexpr std::string_view PictureFrameType = "_x0000_t75";
 // The base size that a Windows metafile's style percentages refer to.
 constexpr TdxSize MetafileBaseSize{100, 100};
 
@@ -416,6 +418,7 @@ template <class TBase>
 void TdxVMLGroupShapeDestination<TBase>::ProcessElementOpen(TdxXmlReader& AReader) {
   TBase::ProcessElementOpen(AReader);
   FIsLine = AReader.GetAttribute("connectortype", this->GetImporter().GetOfficeNamespace()).has_value();
+  FIsPictureFrame = TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "type").ends_with(PictureFrameType);
 }
 
 template <class TBase>
@@ -426,8 +429,10 @@ void TdxVMLGroupShapeDestination<TBase>::ProcessElementClose(TdxXmlReader& ARead
   object.ImportFloatingObject(*object.GetCssParser({0, 0}));
   const TdxDrawingTransform frame = TdxVMLGroupDestination::StyleFrame(object.Style());
   std::unique_ptr<TdxFloatingObjectImportInfo> member = object.ReleaseFloatingObjectImportInfo();
-  // A line has no inside to fill.
-  if (FIsLine || frame.Cx == 0 || frame.Cy == 0) member->Shape().SetFillColor(TdxAlphaColors::Empty);
+  // A line has no inside to fill; a picture frame's type neither fills nor strokes it.
+  const bool frameOnly = FIsPictureFrame && !member->FImage;
+  if (frameOnly || FIsLine || frame.Cx == 0 || frame.Cy == 0) member->Shape().SetFillColor(TdxAlphaColors::Empty);
+  if (frameOnly) member->Shape().SetOutlineColor(TdxAlphaColors::Empty);
   FGroup->AddMember(std::move(member), frame);
 }
 

@@ -266,6 +266,7 @@ public:
 private:
   TdxVMLGroupDestination* FGroup;
   bool FIsLine = false;
+  bool FIsPictureFrame = false;
 };
 
 // v:imagedata: the picture of the relationship it names.

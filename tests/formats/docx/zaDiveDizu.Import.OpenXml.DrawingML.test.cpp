@@ -387,10 +387,11 @@ constexpr std::string_view RedFill = "<a:solidFill><a:srgbClr val=\"FF0000\"/></
 
 // Each picture and shape of a group is a floating object of its own, anchored where the
 // group is, at the place and size the group's frame maps its own to (here twice the
-// child frame), with the group's wrapping, stacking and behind-text flag; later members
-// in front. A shape with a fill and no text is a text box without text, a shape without
-// a size fills the group and one with nothing to draw is left out. A run offers the group
-// as the choice of its alternate content, with a picture as the fallback.
+// child frame), with the group's stacking and behind-text flag; later members in front.
+// Text flows around the group as a whole, through the first member. A shape with a fill
+// and no text is a text box without text, a shape without a size fills the group and one
+// with nothing to draw is left out. A run offers the group as the choice of its
+// alternate content, with a picture as the fallback.
 TEST_F(DrawingMLImportTest, EachMemberOfAGroupFloatsAtItsPlaceInTheGroup) {
   const std::string group = Group(
       "<wpg:grpSpPr>" + Frame("", 0, 0, 2880 * Twip, 1440 * Twip, ChildFrame(1000, 2000, 1440 * Twip, 720 * Twip)) +
@@ -427,12 +428,20 @@ TEST_F(DrawingMLImportTest, EachMemberOfAGroupFloatsAtItsPlaceInTheGroup) {
     EXPECT_EQ(properties.GetActualSize(), expected[i].Size) << i;
     EXPECT_EQ(properties.GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Column) << i;
     EXPECT_EQ(properties.GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Paragraph) << i;
-    EXPECT_EQ(properties.GetTextWrapType(), TdxFloatingObjectTextWrapType::Square) << i;
+    const TdxFloatingObjectTextWrapType wrap =
+        i == 0 ? TdxFloatingObjectTextWrapType::Square : TdxFloatingObjectTextWrapType::None;
+    EXPECT_EQ(properties.GetTextWrapType(), wrap) << i;
     EXPECT_TRUE(properties.GetIsBehindDoc()) << i;
     if (i > 0) {
       EXPECT_GT(properties.GetZOrder(), anchors[i - 1]->GetFloatingObjectProperties().GetZOrder()) << i;
     }
   }
+  // The first member keeps the whole group's room: its distances reach the group's edges.
+  const TdxFloatingObjectProperties& first = anchors[0]->GetFloatingObjectProperties();
+  EXPECT_EQ(first.GetLeftDistance(), 200);
+  EXPECT_EQ(first.GetTopDistance(), 0);
+  EXPECT_EQ(first.GetRightDistance(), 2880 - 600);
+  EXPECT_EQ(first.GetBottomDistance(), 1440 - 600);
   EXPECT_NE(dynamic_cast<TdxPictureFloatingObjectContent*>(&anchors[0]->GetContent()), nullptr);
   const auto& rectangle = dynamic_cast<TdxTextBoxFloatingObjectContent&>(anchors[1]->GetContent());
   EXPECT_EQ(StoryText(static_cast<const TdxPieceTable&>(*rectangle.TextBox().PieceTable())), u"\r");

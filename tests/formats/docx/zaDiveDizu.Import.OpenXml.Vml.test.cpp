@@ -245,15 +245,16 @@ TEST(DocxVmlReaderTable, EachShapeBecomesWhatItsStyleAndAttributesSay) {
 // ---- groups ----
 
 // Each shape of a group, of a nested group too, floats on its own where the groups'
-// coordinate spaces put it, from the group's place; a line has no fill and a shape with
-// nothing to draw is left out. A group in the line floats at its place there and takes
+// coordinate spaces put it, from the group's place; a line has no fill, and a shape with
+// nothing to draw, an empty picture frame too, is left out. A group in the line floats at its place there and takes
 // its own room.
 TEST_F(DocxVmlReader, EachShapeOfAGroupFloatsWhereTheGroupsCoordinatesPutIt) {
   const std::string members =
       TextBoxOf("rect", "first", "style=\"position:absolute;left:100;top:0;width:1000;height:500\"") +
       "<v:group style=\"position:absolute;left:100;top:500;width:2000;height:500\">"
       "<v:shape o:connectortype=\"straight\" strokecolor=\"#ff0000\" style=\"position:absolute;left:0;top:500;"
-      "width:1000;height:0\"/></v:group><v:rect filled=\"f\" style=\"left:0;top:0;width:10;height:10\"/>";
+      "width:1000;height:0\"/></v:group><v:rect filled=\"f\" style=\"left:0;top:0;width:10;height:10\"/>"
+      "<v:shape type=\"#_x0000_t75\" style=\"left:0;top:0;width:10;height:10\"/>";
   const auto group = [&](std::string_view APosition) {
     return PictRun("<v:group style=\"" + std::string(APosition) +
                    "width:200pt;height:100pt\" coordorigin=\"100,0\" coordsize=\"2000,1000\">" + members + "</v:group>");
