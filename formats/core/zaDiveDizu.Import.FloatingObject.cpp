@@ -114,14 +114,15 @@ void TdxFloatingObjectImportInfo::PlaceGroupMember(TdxFloatingObjectProperties& 
   // overlap them where the group has them overlap.
   AMember.SetZOrder(group.GetZOrder() + AIndex);
   AMember.SetAllowOverlap(true);
-  if (AIndex == 0)
+  if (AIndex + 1 == static_cast<int32_t>(FGroupMembers.size()))
     KeepGroupRoom(AMember, ABounds);
   else
     AMember.SetTextWrapType(TdxFloatingObjectTextWrapType::None);
 }
 
-// Text flows around the group as a whole: the first member's distances from the text
-// reach the group's edges, and the other members leave the text alone.
+// Text flows around the group as a whole: the last member's distances from the text
+// reach the group's edges, and the other members leave the text alone. The last, so
+// that the room it takes moves no line the others stand on.
 void TdxFloatingObjectImportInfo::KeepGroupRoom(TdxFloatingObjectProperties& AMember, const TdxRect& ABounds) const {
   const TdxFloatingObjectProperties& group = *FFloatingObjectProperties;
   const TdxSize size = group.GetActualSize();

@@ -388,7 +388,7 @@ constexpr std::string_view RedFill = "<a:solidFill><a:srgbClr val=\"FF0000\"/></
 // Each picture and shape of a group is a floating object of its own, anchored where the
 // group is, at the place and size the group's frame maps its own to (here twice the
 // child frame), with the group's stacking and behind-text flag; later members in front.
-// Text flows around the group as a whole, through the first member. A shape with a fill
+// Text flows around the group as a whole, through the last member. A shape with a fill
 // and no text is a text box without text, a shape without a size fills the group and one
 // with nothing to draw is left out. A run offers the group as the choice of its
 // alternate content, with a picture as the fallback.
@@ -396,13 +396,13 @@ TEST_F(DrawingMLImportTest, EachMemberOfAGroupFloatsAtItsPlaceInTheGroup) {
   const std::string group = Group(
       "<wpg:grpSpPr>" + Frame("", 0, 0, 2880 * Twip, 1440 * Twip, ChildFrame(1000, 2000, 1440 * Twip, 720 * Twip)) +
       "</wpg:grpSpPr>"
-      "<pic:pic><pic:blipFill><a:blip r:embed=\"rIdImg\"/></pic:blipFill><pic:spPr>" +
-      Frame("", 1000 + 100 * Twip, 2000, 200 * Twip, 300 * Twip) + "</pic:spPr></pic:pic>"
+      "<wps:wsp><wps:spPr/><wps:txbx><w:txbxContent><w:p><w:r><w:t>first</w:t></w:r></w:p></w:txbxContent>"
+      "</wps:txbx><wps:bodyPr/></wps:wsp>"
       "<wps:wsp><wps:spPr>" + Frame("", 1000, 2000 + 50 * Twip, 720 * Twip, 100 * Twip) + std::string(RedFill) +
       "</wps:spPr><wps:bodyPr/></wps:wsp>"
       "<wps:wsp><wps:spPr><a:noFill/></wps:spPr><wps:bodyPr/></wps:wsp>"
-      "<wps:wsp><wps:spPr/><wps:txbx><w:txbxContent><w:p><w:r><w:t>first</w:t></w:r></w:p></w:txbxContent>"
-      "</wps:txbx><wps:bodyPr/></wps:wsp>");
+      "<pic:pic><pic:blipFill><a:blip r:embed=\"rIdImg\"/></pic:blipFill><pic:spPr>" +
+      Frame("", 1000 + 100 * Twip, 2000, 200 * Twip, 300 * Twip) + "</pic:spPr></pic:pic>");
   const std::string anchor = Anchor(
       "relativeHeight=\"100\" behindDoc=\"1\"",
       "<wp:positionH relativeFrom=\"column\"><wp:posOffset>" + std::to_string(1440 * Twip) +
@@ -421,7 +421,7 @@ TEST_F(DrawingMLImportTest, EachMemberOfAGroupFloatsAtItsPlaceInTheGroup) {
   const struct {
     TdxPoint Offset;
     TdxSize Size;
-  } expected[] = {{{1640, 720}, {400, 600}}, {{1440, 820}, {1440, 200}}, {{1440, 720}, {2880, 1440}}};
+  } expected[] = {{{1440, 720}, {2880, 1440}}, {{1440, 820}, {1440, 200}}, {{1640, 720}, {400, 600}}};
   for (size_t i = 0; i < anchors.size(); ++i) {
     const TdxFloatingObjectProperties& properties = anchors[i]->GetFloatingObjectProperties();
     EXPECT_EQ(properties.GetOffset(), expected[i].Offset) << i;
@@ -429,24 +429,24 @@ TEST_F(DrawingMLImportTest, EachMemberOfAGroupFloatsAtItsPlaceInTheGroup) {
     EXPECT_EQ(properties.GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Column) << i;
     EXPECT_EQ(properties.GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Paragraph) << i;
     const TdxFloatingObjectTextWrapType wrap =
-        i == 0 ? TdxFloatingObjectTextWrapType::Square : TdxFloatingObjectTextWrapType::None;
+        i == 2 ? TdxFloatingObjectTextWrapType::Square : TdxFloatingObjectTextWrapType::None;
     EXPECT_EQ(properties.GetTextWrapType(), wrap) << i;
     EXPECT_TRUE(properties.GetIsBehindDoc()) << i;
     if (i > 0) {
       EXPECT_GT(properties.GetZOrder(), anchors[i - 1]->GetFloatingObjectProperties().GetZOrder()) << i;
     }
   }
-  // The first member keeps the whole group's room: its distances reach the group's edges.
-  const TdxFloatingObjectProperties& first = anchors[0]->GetFloatingObjectProperties();
-  EXPECT_EQ(first.GetLeftDistance(), 200);
-  EXPECT_EQ(first.GetTopDistance(), 0);
-  EXPECT_EQ(first.GetRightDistance(), 2880 - 600);
-  EXPECT_EQ(first.GetBottomDistance(), 1440 - 600);
-  EXPECT_NE(dynamic_cast<TdxPictureFloatingObjectContent*>(&anchors[0]->GetContent()), nullptr);
+  // The last member keeps the whole group's room: its distances reach the group's edges.
+  const TdxFloatingObjectProperties& last = anchors[2]->GetFloatingObjectProperties();
+  EXPECT_EQ(last.GetLeftDistance(), 200);
+  EXPECT_EQ(last.GetTopDistance(), 0);
+  EXPECT_EQ(last.GetRightDistance(), 2880 - 600);
+  EXPECT_EQ(last.GetBottomDistance(), 1440 - 600);
+  EXPECT_NE(dynamic_cast<TdxPictureFloatingObjectContent*>(&anchors[2]->GetContent()), nullptr);
   const auto& rectangle = dynamic_cast<TdxTextBoxFloatingObjectContent&>(anchors[1]->GetContent());
   EXPECT_EQ(StoryText(static_cast<const TdxPieceTable&>(*rectangle.TextBox().PieceTable())), u"\r");
   EXPECT_EQ(anchors[1]->GetShape().GetFillColor(), 0xFFFF0000u);
-  const auto& box = dynamic_cast<TdxTextBoxFloatingObjectContent&>(anchors[2]->GetContent());
+  const auto& box = dynamic_cast<TdxTextBoxFloatingObjectContent&>(anchors[0]->GetContent());
   const auto& story = static_cast<const TdxPieceTable&>(*box.TextBox().PieceTable());
   EXPECT_EQ(StoryText(story), u"first\r");
   ExpectConsistentStory(story);

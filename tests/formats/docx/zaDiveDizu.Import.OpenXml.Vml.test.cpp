@@ -259,28 +259,37 @@ TEST_F(DocxVmlReader, EachShapeOfAGroupFloatsWhereTheGroupsCoordinatesPutIt) {
     return PictRun("<v:group style=\"" + std::string(APosition) +
                    "width:200pt;height:100pt\" coordorigin=\"100,0\" coordsize=\"2000,1000\">" + members + "</v:group>");
   };
+  const auto anchors = [this] {
+    std::vector<TdxFloatingObjectAnchorRun*> result;
+    const TdxTextRunCollection& runs = *Model.GetPieceTable()->GetRuns();
+    for (int32_t i = 0; i < runs.GetCount(); ++i)
+      if (auto* run = dynamic_cast<TdxFloatingObjectAnchorRun*>(runs.GetItem(i))) result.push_back(run);
+    return result;
+  };
   Load(group("position:absolute;margin-left:10pt;"));
-  std::vector<TdxFloatingObjectAnchorRun*> anchors;
-  const TdxTextRunCollection& runs = *Model.GetPieceTable()->GetRuns();
-  for (int32_t i = 0; i < runs.GetCount(); ++i)
-    if (auto* run = dynamic_cast<TdxFloatingObjectAnchorRun*>(runs.GetItem(i))) anchors.push_back(run);
-  ASSERT_EQ(anchors.size(), 2u);
-  const TdxFloatingObjectProperties& box = anchors[0]->GetFloatingObjectProperties();
+  const std::vector<TdxFloatingObjectAnchorRun*> floating = anchors();
+  ASSERT_EQ(floating.size(), 2u);
+  const TdxFloatingObjectProperties& box = floating[0]->GetFloatingObjectProperties();
   EXPECT_EQ(box.GetOffset(), (TdxPoint{Twips(200), 0}));
   EXPECT_EQ(box.GetActualSize(), (TdxSize{Twips(2000), Twips(1000)}));
   EXPECT_EQ(TextBox()->TextBox().PieceTable()->GetDocumentEndLogPosition(), 5);
-  const TdxFloatingObjectProperties& line = anchors[1]->GetFloatingObjectProperties();
+  const TdxFloatingObjectProperties& line = floating[1]->GetFloatingObjectProperties();
   EXPECT_EQ(line.GetOffset(), (TdxPoint{Twips(200), Twips(1500)}));
   EXPECT_EQ(line.GetActualSize(), (TdxSize{Twips(4000), 1}));
-  EXPECT_EQ(anchors[1]->GetShape().GetOutlineColor(), 0xFFFF0000u);
-  EXPECT_TRUE(TdxAlphaColors::IsTransparentOrEmpty(anchors[1]->GetShape().GetFillColor()));
+  EXPECT_EQ(floating[1]->GetShape().GetOutlineColor(), 0xFFFF0000u);
+  EXPECT_TRUE(TdxAlphaColors::IsTransparentOrEmpty(floating[1]->GetShape().GetFillColor()));
 
   Model.ClearDocument();
   Load(group(""));
-  const TdxFloatingObjectProperties& inLine = FloatingOrFail().GetFloatingObjectProperties();
-  EXPECT_EQ(inLine.GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Character);
-  EXPECT_EQ(inLine.GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Line);
-  EXPECT_EQ(inLine.GetTextWrapType(), TdxFloatingObjectTextWrapType::TopAndBottom);
+  const std::vector<TdxFloatingObjectAnchorRun*> inLine = anchors();
+  ASSERT_EQ(inLine.size(), 2u);
+  const TdxFloatingObjectProperties& last = inLine[1]->GetFloatingObjectProperties();
+  EXPECT_EQ(last.GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Character);
+  EXPECT_EQ(last.GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Line);
+  EXPECT_EQ(last.GetTextWrapType(), TdxFloatingObjectTextWrapType::TopAndBottom);
+  // Its room reaches the group's top: the line stands 1500 twips below it.
+  EXPECT_EQ(last.GetTopDistance(), Twips(1500));
+  EXPECT_EQ(inLine[0]->GetFloatingObjectProperties().GetTextWrapType(), TdxFloatingObjectTextWrapType::None);
 }
 
 // ---- pictures that are not read ----
