@@ -6,16 +6,27 @@
 // Format-neutral: the RTF and DOCX readers fill it.
 
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectFormatting.h"
+#include "platform/Platform.Geometry.h"
 
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TdxOfficeImageReference;
 class TdxPieceTable;
 class TdxInputPosition;
 class TdxTextBoxContentType;
+
+class TdxFloatingObjectImportInfo;
+
+// A shape or picture of a group, read on its own; its place and size (model units) are
+// within the group's.
+struct TdxFloatingObjectGroupMember {
+  std::unique_ptr<TdxFloatingObjectImportInfo> Info;
+  TdxRect Bounds;
+};
 
 class TdxFloatingObjectImportInfo : public IdxFloatingObjectPropertiesContainer,
                                     public IdxShapeContainer,
@@ -61,9 +72,18 @@ public:
   bool FIsFloatingObject = false;
   int16_t FShapeType = 0;
   bool FShouldIgnore = false;
+  // A group is inserted as its members instead: each one anchored where the group is,
+  // with the group's stacking, in the group's order; text flows around the whole group.
+  std::vector<TdxFloatingObjectGroupMember> FGroupMembers;
+  // Readies a member of a group: a shape without text or picture still draws its fill or
+  // outline, as a text box without text. False when it has nothing to draw.
+  bool PrepareGroupMember();
 
 private:
   bool InsertFloatingObjectCore(TdxInputPosition& APos);
+  bool InsertGroupMembers(TdxInputPosition& APos);
+  void PlaceGroupMember(TdxFloatingObjectProperties& AMember, const TdxRect& ABounds, int32_t AIndex) const;
+  void KeepGroupRoom(TdxFloatingObjectProperties& AMember, const TdxRect& ABounds) const;
 
   TdxPieceTable* FPieceTable;
   std::unique_ptr<TdxFloatingObjectProperties> FFloatingObjectProperties;

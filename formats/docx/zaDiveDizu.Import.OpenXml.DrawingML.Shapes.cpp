@@ -22,7 +22,9 @@ constexpr int32_t NoValue = TdxDestinationAndXmlBasedImporter::NoValue;
 TdxDestinationPtr OnShapeProperties(TImporter& AImporter, TdxXmlReader&) {
   TdxFloatingObjectImportInfo& info =
       ParentDestination<IdxFloatingObjectImportInfoOwner>(AImporter).GetFloatingObjectImportInfo();
-  return std::make_shared<TdxWordProcessingShapePropertiesDestination>(AImporter, info.Shape());
+  auto* member = dynamic_cast<IdxDrawingTransformOwner*>(&*AImporter.PeekDestination());
+  return std::make_shared<TdxWordProcessingShapePropertiesDestination>(AImporter, info.Shape(),
+                                                                       member ? &member->Transform() : nullptr);
 }
 
 // A bare mc:Choice or mc:Fallback inside pic:pic: its children belong to pic:pic.
@@ -47,9 +49,43 @@ TdxDestinationPtr OnOutline(TImporter& AImporter, TdxXmlReader&) {
 }
 
 TdxDestinationPtr OnGraphicFrame(TImporter& AImporter, TdxXmlReader&) {
-  return std::make_shared<TdxGraphicFrameDestination>(
-      AImporter, ParentDestination<TdxWordProcessingShapePropertiesDestination>(AImporter).Shape());
+  const auto& properties = ParentDestination<TdxWordProcessingShapePropertiesDestination>(AImporter);
+  return std::make_shared<TdxGraphicFrameDestination>(AImporter, &properties.Shape(), properties.Transform());
 }
+
+TdxDestinationPtr OnGroupFrame(TImporter& AImporter, TdxXmlReader&) {
+  return std::make_shared<TdxGraphicFrameDestination>(
+      AImporter, nullptr, &ParentDestination<TdxGroupShapePropertiesDestination>(AImporter).Transform());
+}
+
+// a:off and a:chOff ("x", "y"), a:ext and a:chExt ("cx", "cy").
+template <int32_t TdxDrawingTransform::*AFirst, int32_t TdxDrawingTransform::*ASecond, bool AExtent>
+TdxDestinationPtr OnFrameValues(TImporter& AImporter, TdxXmlReader& AReader) {
+  if (TdxDrawingTransform* transform = ParentDestination<TdxGraphicFrameDestination>(AImporter).Transform()) {
+    transform->*AFirst = AImporter.GetIntegerValue(AReader, AExtent ? "cx" : "x", 0);
+    transform->*ASecond = AImporter.GetIntegerValue(AReader, AExtent ? "cy" : "y", 0);
+  }
+  return nullptr;
+}
+
+TdxDestinationPtr OnGroupProperties(TImporter& AImporter, TdxXmlReader&) {
+  return std::make_shared<TdxGroupShapePropertiesDestination>(
+      AImporter, ParentDestination<TdxWordProcessingGroupDestination>(AImporter).Transform());
+}
+
+template <class TDestination>
+TdxDestinationPtr OnGroupMember(TImporter& AImporter, TdxXmlReader&) {
+  auto& group = ParentDestination<TdxWordProcessingGroupDestination>(AImporter);
+  return std::make_shared<TdxGroupMemberDestination<TDestination>>(
+      AImporter, group, std::make_unique<TdxFloatingObjectImportInfo>(group.GetFloatingObjectImportInfo().PieceTable()));
+}
+
+TdxDestinationPtr OnNestedGroup(TImporter& AImporter, TdxXmlReader&) {
+  auto& group = ParentDestination<TdxWordProcessingGroupDestination>(AImporter);
+  return std::make_shared<TdxWordProcessingGroupDestination>(AImporter, group.GetFloatingObjectImportInfo(), &group);
+}
+
+int32_t Scaled(int32_t AValue, double AScale) { return static_cast<int32_t>(std::lround(AValue * AScale)); }
 
 // A colour child with the accessor of the destination it stands in.
 template <class TDestination, class TParent>
@@ -138,14 +174,57 @@ void TdxPictureBlipDestination::ProcessElementOpen(TdxXmlReader& AReader) {
 
 // ---- shapes ----
 
+// ---- groups ----
+
+TdxDrawingTransform TdxDrawingTransform::MapChild(const TdxDrawingTransform& AChild) const {
+  // A child without a size of its own fills its group.
+  TdxDrawingTransform result = AChild;
+  if (AChild.Cx == 0 && AChild.Cy == 0) {
+    result.X = ChildX;
+    result.Y = ChildY;
+    result.Cx = ChildCx;
+    result.Cy = ChildCy;
+  }
+  const bool scaled = ChildCx != 0 && ChildCy != 0 && Cx != 0 && Cy != 0;
+  const double scaleX = scaled ? static_cast<double>(Cx) / ChildCx : 1.0;
+  const double scaleY = scaled ? static_cast<double>(Cy) / ChildCy : 1.0;
+  result.X = X + Scaled(result.X - ChildX, scaleX);
+  result.Y = Y + Scaled(result.Y - ChildY, scaleY);
+  result.Cx = Scaled(result.Cx, scaleX);
+  result.Cy = Scaled(result.Cy, scaleY);
+  return result;
+}
+
 const TdxElementHandlerTable& TdxWordProcessingGroupDestination::GetElementHandlerTable() const {
-  static const TdxElementHandlerTable table{{"wsp", OnImportInfo<TdxGroupShapeDestination>},
-                                            {"grpSp", OnImportInfo<TdxWordProcessingGroupDestination>}};
+  static const TdxElementHandlerTable table{{"grpSpPr", OnGroupProperties},
+                                            {"wsp", OnGroupMember<TdxWordProcessingShapeDestination>},
+                                            {"pic", OnGroupMember<TdxDrawingInlineGraphicDataPictureDestination>},
+                                            {"grpSp", OnNestedGroup}};
   return table;
 }
 
-const TdxElementHandlerTable& TdxGroupShapeDestination::GetElementHandlerTable() const {
-  static const TdxElementHandlerTable table{{"txbx", OnImportInfo<TdxTextBoxDestination>}};
+void TdxWordProcessingGroupDestination::AddMember(std::unique_ptr<TdxFloatingObjectImportInfo> AMember,
+                                                  const TdxDrawingTransform& AFrame) {
+  if (FParent)
+    FParent->AddMember(std::move(AMember), FTransform.MapChild(AFrame));
+  else if (AMember->PrepareGroupMember())
+    AddTopLevelMember(std::move(AMember), FTransform.MapChild(AFrame));
+}
+
+// The drawing's own extent places the outermost group, so its offset is left out.
+void TdxWordProcessingGroupDestination::AddTopLevelMember(std::unique_ptr<TdxFloatingObjectImportInfo> AMember,
+                                                          const TdxDrawingTransform& AFrame) {
+  TdxFloatingObjectImportInfo& group = GetFloatingObjectImportInfo();
+  const auto model = [&](int32_t AValue) { return TdxDrawingAnchorDestination::ConvertEmuToDocumentUnits(GetUnitConverter(), AValue); };
+  TdxRect bounds = AFrame.Cx == 0 && AFrame.Cy == 0
+                       ? TdxRect::CreateSize(0, 0, std::max(0, group.FWidth), std::max(0, group.FHeight))
+                       : TdxRect::CreateSize(model(AFrame.X - FTransform.X), model(AFrame.Y - FTransform.Y),
+                                             model(AFrame.Cx), model(AFrame.Cy));
+  group.FGroupMembers.push_back({std::move(AMember), bounds});
+}
+
+const TdxElementHandlerTable& TdxGroupShapePropertiesDestination::GetElementHandlerTable() const {
+  static const TdxElementHandlerTable table{{"xfrm", OnGroupFrame}};
   return table;
 }
 
@@ -178,9 +257,18 @@ TdxAlphaColor TAccessors::TdxShapeOutlineAccessor::GetColor() const { return FSh
 void TAccessors::TdxShapeOutlineAccessor::SetColor(TdxAlphaColor AValue) { FShape->SetOutlineColor(AValue); }
 void TAccessors::TdxShapeOutlineAccessor::SetWidth(int32_t AValue) { FShape->SetOutlineWidth(AValue); }
 
+const TdxElementHandlerTable& TdxGraphicFrameDestination::GetElementHandlerTable() const {
+  using T = TdxDrawingTransform;
+  static const TdxElementHandlerTable table{{"off", OnFrameValues<&T::X, &T::Y, false>},
+                                            {"ext", OnFrameValues<&T::Cx, &T::Cy, true>},
+                                            {"chOff", OnFrameValues<&T::ChildX, &T::ChildY, false>},
+                                            {"chExt", OnFrameValues<&T::ChildCx, &T::ChildCy, true>}};
+  return table;
+}
+
 void TdxGraphicFrameDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   const int32_t rotation = GetImporter().GetIntegerValue(AReader, "rot");
-  if (rotation != NoValue) FShape->SetRotation(GetUnitConverter().AdjAngleToModelUnits(rotation));
+  if (FShape && rotation != NoValue) FShape->SetRotation(GetUnitConverter().AdjAngleToModelUnits(rotation));
 }
 
 // ---- colours ----

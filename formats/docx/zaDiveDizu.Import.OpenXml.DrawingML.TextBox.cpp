@@ -5,7 +5,6 @@
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "foundation/zaDiveDizu.Utils.Units.h"
-#include "model/zaDiveDizu.DocumentModel.CopyHelper.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
@@ -46,16 +45,6 @@ TdxDestinationPtr OnAutoFit(TImporter& AImporter, TdxXmlReader&) {
       .TextBoxProperties()
       .SetResizeShapeToFitText(AResize);
   return nullptr;
-}
-
-// ASource's text after ATarget's, from a paragraph of its own.
-void AppendStory(TdxTextBoxContentType& ATarget, TdxTextBoxContentType& ASource) {
-  auto& source = static_cast<TdxPieceTable&>(*ASource.PieceTable());
-  const int32_t length = source.GetDocumentEndLogPosition();
-  if (length == 0) return;
-  auto& target = static_cast<TdxPieceTable&>(*ATarget.PieceTable());
-  target.InsertParagraph(target.GetDocumentEndLogPosition());
-  TdxCopyHelper::CopyCore(source, target, {0, length}, target.GetDocumentEndLogPosition());
 }
 
 }  // namespace
@@ -111,12 +100,7 @@ void TdxTextBoxDestination::ProcessElementClose(TdxXmlReader&) {
   importer.InsertRangePermissions();
   pieceTable.FixTables();
   importer.PopCurrentPieceTable();
-  TdxFloatingObjectImportInfo& info = GetFloatingObjectImportInfo();
-  // The boxes of a group share the first one's story.
-  if (info.FTextBoxContent)
-    AppendStory(*info.FTextBoxContent, *FContent);
-  else
-    info.FTextBoxContent = FContent;
+  GetFloatingObjectImportInfo().FTextBoxContent = FContent;
 }
 
 // ---- wps:bodyPr ----

@@ -104,14 +104,14 @@ void TdxDrawingDestination::ProcessElementClose(TdxXmlReader&) {
   const TdxFloatingObjectImportInfo& info = *FFloatingObjectImportInfo;
   if (info.GetIsFloatingObject())
     InsertFloatingObject();
-  else if (!info.FImage && info.FTextBoxContent)
+  else if (!info.FImage && (info.FTextBoxContent || !info.FGroupMembers.empty()))
     InsertInlineTextBox();
   else
     InsertInlinePicture();
 }
 
-// Inline objects are pictures only: an inline text box (or diagram) floats at its
-// place in the line instead, with no text beside it, so it takes its own room as
+// Inline objects are pictures only: an inline text box, diagram or group floats at
+// its place in the line instead, with no text beside it, so it takes its own room as
 // the inline one did.
 void TdxDrawingDestination::InsertInlineTextBox() {
   TdxFloatingObjectImportInfo& info = *FFloatingObjectImportInfo;

@@ -373,20 +373,74 @@ public:
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
 };
 
-// wpg:wgp and a group inside it (wpg:grpSp): one text box of the group's size holds the
-// text of all its shapes' text boxes, in their order. The shapes' own fills and
-// outlines are left out, as they would cover the whole group.
-class TdxWordProcessingGroupDestination : public TdxDrawingElementDestination {
-public:
-  using TdxDrawingElementDestination::TdxDrawingElementDestination;
-  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+// a:xfrm of a shape in a group or of a group, in EMU: its place and size and, for a
+// group, the frame in which its children give theirs.
+struct TdxDrawingTransform {
+  int32_t X = 0, Y = 0, Cx = 0, Cy = 0;
+  int32_t ChildX = 0, ChildY = 0, ChildCx = 0, ChildCy = 0;
+  // A child's frame as this group's parent sees it.
+  TdxDrawingTransform MapChild(const TdxDrawingTransform& AChild) const;
 };
 
-// wps:wsp inside a group: its text box only.
-class TdxGroupShapeDestination : public TdxDrawingElementDestination {
+// A destination whose shape properties read the shape's place in its group.
+class IdxDrawingTransformOwner {
 public:
-  using TdxDrawingElementDestination::TdxDrawingElementDestination;
+  virtual TdxDrawingTransform& Transform() = 0;
+
+protected:
+  ~IdxDrawingTransformOwner() = default;
+};
+
+// wpg:wgp and a group inside it (wpg:grpSp). Each shape and picture of the group, of
+// nested groups too, is read on its own and becomes a floating object of its own where
+// the group's transforms put it.
+class TdxWordProcessingGroupDestination : public TdxDrawingElementDestination {
+public:
+  TdxWordProcessingGroupDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxFloatingObjectImportInfo& AInfo,
+                                    TdxWordProcessingGroupDestination* AParent = nullptr)
+      : TdxDrawingElementDestination(AImporter, AInfo), FParent(AParent) {}
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  TdxDrawingTransform& Transform() { return FTransform; }
+  // A member read in this group's child frame; dropped when it has nothing to draw.
+  void AddMember(std::unique_ptr<TdxFloatingObjectImportInfo> AMember, const TdxDrawingTransform& AFrame);
+
+private:
+  void AddTopLevelMember(std::unique_ptr<TdxFloatingObjectImportInfo> AMember, const TdxDrawingTransform& AFrame);
+
+  TdxWordProcessingGroupDestination* FParent;
+  TdxDrawingTransform FTransform;
+};
+
+// wpg:grpSpPr: the group's transform.
+class TdxGroupShapePropertiesDestination : public TdxElementDestination {
+public:
+  TdxGroupShapePropertiesDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxDrawingTransform& ATransform)
+      : TdxElementDestination(AImporter), FTransform(&ATransform) {}
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
+  TdxDrawingTransform& Transform() const { return *FTransform; }
+
+private:
+  TdxDrawingTransform* FTransform;
+};
+
+// A shape or picture of a group, read as one alone on an import info it owns, handed to
+// its group when it closes.
+template <class TBase>
+class TdxGroupMemberDestination : public TBase, public IdxDrawingTransformOwner {
+public:
+  TdxGroupMemberDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxWordProcessingGroupDestination& AGroup,
+                            std::unique_ptr<TdxFloatingObjectImportInfo> AMember)
+      : TBase(AImporter, *AMember), FGroup(&AGroup), FMember(std::move(AMember)) {}
+  void ProcessElementClose(TdxXmlReader& AReader) override {
+    TBase::ProcessElementClose(AReader);
+    FGroup->AddMember(std::move(FMember), FTransform);
+  }
+  TdxDrawingTransform& Transform() override { return FTransform; }
+
+private:
+  TdxWordProcessingGroupDestination* FGroup;
+  std::unique_ptr<TdxFloatingObjectImportInfo> FMember;
+  TdxDrawingTransform FTransform;
 };
 
 // Where a colour destination writes; a solid fill writes a colour, an outline also a
@@ -407,10 +461,13 @@ using TdxColorAccessorPtr = std::shared_ptr<IdxColorAccessor>;
 // wps:spPr and pic:spPr: fill, outline and rotation of the shape.
 class TdxWordProcessingShapePropertiesDestination : public TdxElementDestination {
 public:
-  TdxWordProcessingShapePropertiesDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxShape& AShape)
-      : TdxElementDestination(AImporter), FShape(&AShape) {}
+  TdxWordProcessingShapePropertiesDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxShape& AShape,
+                                              TdxDrawingTransform* ATransform = nullptr)
+      : TdxElementDestination(AImporter), FShape(&AShape), FTransform(ATransform) {}
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
   TdxShape& Shape() const { return *FShape; }
+  // Where a shape of a group reads its place; none outside a group.
+  TdxDrawingTransform* Transform() const { return FTransform; }
 
   class TdxShapeSolidFillAccessor : public IdxSolidFillAccessor {
   public:
@@ -434,17 +491,23 @@ public:
 
 private:
   TdxShape* FShape;
+  TdxDrawingTransform* FTransform;
 };
 
-// a:xfrm: only the rotation is read.
-class TdxGraphicFrameDestination : public TdxLeafElementDestination {
+// a:xfrm: the rotation of a shape and, within a group, the place of a shape or group. A
+// floating object outside a group takes its place from its anchor instead.
+class TdxGraphicFrameDestination : public TdxElementDestination {
 public:
-  TdxGraphicFrameDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxShape& AShape)
-      : TdxLeafElementDestination(AImporter), FShape(&AShape) {}
+  TdxGraphicFrameDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxShape* AShape,
+                             TdxDrawingTransform* ATransform)
+      : TdxElementDestination(AImporter), FShape(AShape), FTransform(ATransform) {}
+  const TdxElementHandlerTable& GetElementHandlerTable() const override;
   void ProcessElementOpen(TdxXmlReader& AReader) override;
+  TdxDrawingTransform* Transform() const { return FTransform; }
 
 private:
   TdxShape* FShape;
+  TdxDrawingTransform* FTransform;
 };
 
 // A destination that writes one colour through an accessor.

@@ -11,6 +11,9 @@
 #include "platform/Platform.Xml.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -18,6 +21,8 @@ using TImporter = TdxWordProcessingMLBaseImporter;
 
 // The text box outline when the shape states no weight.
 constexpr float DefaultTextBoxOutlineWidth = 0.75f;
+// The shape type a picture frame names.
+constexpr std::string_view PictureFrameType = "_x0000_t75";
 // The base size that a Windows metafile's style percentages refer to.
 constexpr TdxSize MetafileBaseSize{100, 100};
 
@@ -40,7 +45,29 @@ TdxDestinationPtr OnShape(TImporter& AImporter, TdxXmlReader&) {
 template <class TDestination>
 TdxDestinationPtr OnGroupMember(TImporter& AImporter, TdxXmlReader&) {
   TdxVMLGroupDestination* group = TdxVMLGroupDestination::GetThis(AImporter);
-  return group ? std::make_shared<TDestination>(AImporter, group->InlineObjectDestination()) : nullptr;
+  return group ? std::make_shared<TDestination>(AImporter, *group) : nullptr;
+}
+
+TdxDestinationPtr OnNestedGroup(TImporter& AImporter, TdxXmlReader&) {
+  TdxVMLGroupDestination* group = TdxVMLGroupDestination::GetThis(AImporter);
+  return group ? std::make_shared<TdxVMLGroupDestination>(AImporter, group->InlineObjectDestination(), group) : nullptr;
+}
+
+// The leading number of AText, 0 when there is none.
+int32_t LeadingNumber(std::string_view AText) {
+  AText = TdxDestinationAndXmlBasedImporter::TrimBlanks(AText);
+  double value = 0;
+  std::from_chars(AText.data(), AText.data() + AText.size(), value);
+  return static_cast<int32_t>(std::lround(value));
+}
+
+// "coordorigin" and "coordsize": two numbers split by a comma, each one ADefault when absent.
+std::pair<int32_t, int32_t> NumberPair(std::string_view AText, int32_t ADefault) {
+  const size_t comma = std::min(AText.find(','), AText.size());
+  const auto number = [ADefault](std::string_view APart) {
+    return TdxDestinationAndXmlBasedImporter::TrimBlanks(APart).empty() ? ADefault : LeadingNumber(APart);
+  };
+  return {number(AText.substr(0, comma)), number(comma < AText.size() ? AText.substr(comma + 1) : "")};
 }
 
 TdxDestinationPtr OnImageData(TImporter& AImporter, TdxXmlReader&) {
@@ -157,6 +184,10 @@ void TdxInlineObjectDestination::AppendImage(TdxOfficeImageReference& AImage, in
 
 void TdxInlineObjectDestination::ProcessElementClose(TdxXmlReader&) {
   const TdxFloatingObjectImportInfo& info = *FFloatingObjectImportInfo;
+  if (!info.FGroupMembers.empty()) {
+    InsertGroup();
+    return;
+  }
   if (info.FShapeType == TdxFloatingObjectImportInfo::TextBoxShapeType && info.FTextBoxContent) {
     InsertTextBox();
     return;
@@ -167,6 +198,21 @@ void TdxInlineObjectDestination::ProcessElementClose(TdxXmlReader&) {
 void TdxInlineObjectDestination::InsertTextBox() {
   const std::unique_ptr<TdxInlinePictureCssParser> parser = GetCssParser({0, 0});
   InsertFloatingObject(*parser);
+}
+
+// A group in the line floats at its place there and takes its own room, as it would
+// inline.
+void TdxInlineObjectDestination::InsertGroup() {
+  const std::unique_ptr<TdxInlinePictureCssParser> parser = GetCssParser({0, 0});
+  ImportFloatingObject(*parser);
+  if (!IsFloatingObject()) {
+    TdxFloatingObjectProperties& properties = GetFloatingObject();
+    properties.SetHorizontalPositionType(TzaDiveDizuShapeRelativeHorizontalPosition::Character);
+    properties.SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Line);
+    properties.SetTextWrapType(TdxFloatingObjectTextWrapType::TopAndBottom);
+  }
+  FFloatingObjectImportInfo->FIsFloatingObject = true;
+  FFloatingObjectImportInfo->InsertFloatingObject(GetImporter().GetPosition());
 }
 
 void TdxInlineObjectDestination::InsertPicture() {
@@ -303,11 +349,12 @@ const TdxElementHandlerTable& TdxVMLPresetShapeDestination::GetElementHandlerTab
 // ---- v:group ----
 
 const TdxElementHandlerTable& TdxVMLGroupDestination::GetElementHandlerTable() const {
-  static const TdxElementHandlerTable table{{"shape", OnGroupMember<TdxVMLGroupShapeDestination>},
-                                            {"rect", OnGroupMember<TdxVMLGroupShapeDestination>},
-                                            {"roundrect", OnGroupMember<TdxVMLGroupShapeDestination>},
-                                            {"oval", OnGroupMember<TdxVMLGroupShapeDestination>},
-                                            {"group", OnGroupMember<TdxVMLGroupDestination>}};
+  static const TdxElementHandlerTable table{
+      {"shape", OnGroupMember<TdxVMLGroupShapeDestination<TdxVMLShapeDestination>>},
+      {"rect", OnGroupMember<TdxVMLGroupShapeDestination<TdxVMLPresetShapeDestination>>},
+      {"roundrect", OnGroupMember<TdxVMLGroupShapeDestination<TdxVMLPresetShapeDestination>>},
+      {"oval", OnGroupMember<TdxVMLGroupShapeDestination<TdxVMLPresetShapeDestination>>},
+      {"group", OnNestedGroup}};
   return table;
 }
 
@@ -316,19 +363,77 @@ TdxVMLGroupDestination* TdxVMLGroupDestination::GetThis(TdxWordProcessingMLBaseI
 }
 
 void TdxVMLGroupDestination::ProcessElementOpen(TdxXmlReader& AReader) {
-  // An inner group's style is in its parent's coordinates: the outer group's place counts.
-  if (!FInlineObjectDestination->Style().empty()) return;
   using TImporterBase = TdxDestinationAndXmlBasedImporter;
-  FInlineObjectDestination->SetStyle(Utf8ToUtf16(TImporterBase::ReadPlainAttribute(AReader, "style")));
-  TdxFloatingObjectImportInfo& info = FInlineObjectDestination->FloatingObjectImportInfo();
-  if (info.FName.empty()) info.FName = Utf8ToUtf16(TImporterBase::ReadPlainAttribute(AReader, "id"));
+  std::u16string style = Utf8ToUtf16(TImporterBase::ReadPlainAttribute(AReader, "style"));
+  if (FParent) {
+    // An inner group's style is in its parent's coordinates.
+    FTransform = StyleFrame(style);
+  } else {
+    FInlineObjectDestination->SetStyle(std::move(style));
+    TdxFloatingObjectImportInfo& info = FInlineObjectDestination->FloatingObjectImportInfo();
+    if (info.FName.empty()) info.FName = Utf8ToUtf16(TImporterBase::ReadPlainAttribute(AReader, "id"));
+    const TdxSize size = FInlineObjectDestination->GetCssParser({0, 0})->Size();
+    FTransform.Cx = size.cx;
+    FTransform.Cy = size.cy;
+  }
+  std::tie(FTransform.ChildX, FTransform.ChildY) = NumberPair(TImporterBase::ReadPlainAttribute(AReader, "coordorigin"), 0);
+  std::tie(FTransform.ChildCx, FTransform.ChildCy) = NumberPair(TImporterBase::ReadPlainAttribute(AReader, "coordsize"), 1000);
+}
+
+void TdxVMLGroupDestination::AddMember(std::unique_ptr<TdxFloatingObjectImportInfo> AMember,
+                                       const TdxDrawingTransform& AFrame) {
+  const TdxDrawingTransform frame = FTransform.MapChild(AFrame);
+  if (FParent) {
+    FParent->AddMember(std::move(AMember), frame);
+    return;
+  }
+  if (!AMember->PrepareGroupMember()) return;
+  FInlineObjectDestination->FloatingObjectImportInfo().FGroupMembers.push_back(
+      {std::move(AMember), TdxRect::CreateSize(frame.X, frame.Y, frame.Cx, frame.Cy)});
+}
+
+TdxDrawingTransform TdxVMLGroupDestination::StyleFrame(std::u16string_view AStyle) {
+  TdxDrawingTransform frame;
+  const std::string style = Utf16ToUtf8(AStyle);
+  const std::pair<std::string_view, int32_t TdxDrawingTransform::*> entries[] = {
+      {"left", &TdxDrawingTransform::X}, {"top", &TdxDrawingTransform::Y},
+      {"width", &TdxDrawingTransform::Cx}, {"height", &TdxDrawingTransform::Cy}};
+  for (size_t start = 0; start < style.size();) {
+    const size_t end = std::min(style.find(';', start), style.size());
+    const std::string_view declaration = std::string_view(style).substr(start, end - start);
+    const size_t colon = declaration.find(':');
+    if (colon != std::string_view::npos) {
+      const std::string_view name = TdxDestinationAndXmlBasedImporter::TrimBlanks(declaration.substr(0, colon));
+      for (const auto& [key, field] : entries)
+        if (name == key) frame.*field = LeadingNumber(declaration.substr(colon + 1));
+    }
+    start = end + 1;
+  }
+  return frame;
 }
 
 // ---- a shape of a group ----
 
-const TdxElementHandlerTable& TdxVMLGroupShapeDestination::GetElementHandlerTable() const {
-  static const TdxElementHandlerTable table{{"textbox", OnTextBox}};
-  return table;
+template <class TBase>
+void TdxVMLGroupShapeDestination<TBase>::ProcessElementOpen(TdxXmlReader& AReader) {
+  TBase::ProcessElementOpen(AReader);
+  FIsLine = AReader.GetAttribute("connectortype", this->GetImporter().GetOfficeNamespace()).has_value();
+  FIsPictureFrame = TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "type").ends_with(PictureFrameType);
+}
+
+template <class TBase>
+void TdxVMLGroupShapeDestination<TBase>::ProcessElementClose(TdxXmlReader& AReader) {
+  TBase::ProcessElementClose(AReader);
+  TdxInlineObjectDestination& object = *FMemberObject;
+  // Rotation and text box settings; the group places the member.
+  object.ImportFloatingObject(*object.GetCssParser({0, 0}));
+  const TdxDrawingTransform frame = TdxVMLGroupDestination::StyleFrame(object.Style());
+  std::unique_ptr<TdxFloatingObjectImportInfo> member = object.ReleaseFloatingObjectImportInfo();
+  // A line has no inside to fill; a picture frame's type neither fills nor strokes it.
+  const bool frameOnly = FIsPictureFrame && !member->FImage;
+  if (frameOnly || FIsLine || frame.Cx == 0 || frame.Cy == 0) member->Shape().SetFillColor(TdxAlphaColors::Empty);
+  if (frameOnly) member->Shape().SetOutlineColor(TdxAlphaColors::Empty);
+  FGroup->AddMember(std::move(member), frame);
 }
 
 // ---- v:imagedata ----

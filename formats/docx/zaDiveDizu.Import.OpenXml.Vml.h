@@ -7,6 +7,7 @@
 
 #include "formats/core/zaDiveDizu.Import.CSSParser.h"
 #include "formats/core/zaDiveDizu.Import.FloatingObject.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.DrawingML.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "platform/Platform.Geometry.h"
 
@@ -146,6 +147,10 @@ public:
     return FFloatingObjectImportInfo->FloatingObjectProperties();
   }
   TdxFloatingObjectImportInfo& FloatingObjectImportInfo() const { return *FFloatingObjectImportInfo; }
+  // The collected object, for a group to insert; this destination holds nothing after.
+  std::unique_ptr<TdxFloatingObjectImportInfo> ReleaseFloatingObjectImportInfo() {
+    return std::move(FFloatingObjectImportInfo);
+  }
   const std::u16string& Style() const { return FStyle; }
   void SetStyle(std::u16string AValue) { FStyle = std::move(AValue); }
 
@@ -162,6 +167,7 @@ public:
 private:
   bool ShouldInsertPicture() const { return GetImage() != nullptr; }
   void InsertTextBox();
+  void InsertGroup();
   void InsertPicture();
   void InsertFloatingObject(const TdxInlinePictureCssParser& AParser);
 
@@ -211,32 +217,56 @@ public:
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
 };
 
-// v:group: one text box of the group's place and size holds the text of all its shapes'
-// text boxes, in their order; the shapes' own fills and outlines are left out, as they
-// would cover the whole group. A group inside it adds its shapes' text likewise.
+// v:group. Each shape of the group, of nested groups too, is read on its own and becomes
+// a floating object of its own where the groups' coordinate spaces put it; the outermost
+// group's style places them all.
 class TdxVMLGroupDestination : public TdxElementDestination {
 public:
-  TdxVMLGroupDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxInlineObjectDestination& AOwner)
-      : TdxElementDestination(AImporter), FInlineObjectDestination(&AOwner) {}
+  TdxVMLGroupDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxInlineObjectDestination& AOwner,
+                         TdxVMLGroupDestination* AParent = nullptr)
+      : TdxElementDestination(AImporter), FInlineObjectDestination(&AOwner), FParent(AParent) {}
 
   const TdxElementHandlerTable& GetElementHandlerTable() const override;
   void ProcessElementOpen(TdxXmlReader& AReader) override;
 
   TdxInlineObjectDestination& InlineObjectDestination() const { return *FInlineObjectDestination; }
   static TdxVMLGroupDestination* GetThis(TdxWordProcessingMLBaseImporter& AImporter);
+  // A member whose style gives AFrame in this group's coordinates; dropped when it has
+  // nothing to draw.
+  void AddMember(std::unique_ptr<TdxFloatingObjectImportInfo> AMember, const TdxDrawingTransform& AFrame);
+
+  // "left", "top", "width" and "height" of a style, as the plain numbers of a group's
+  // coordinate space.
+  static TdxDrawingTransform StyleFrame(std::u16string_view AStyle);
 
 private:
   TdxInlineObjectDestination* FInlineObjectDestination;
+  TdxVMLGroupDestination* FParent;
+  // In the parent's coordinates, or in model units from the origin for the outermost group.
+  TdxDrawingTransform FTransform;
 };
 
-// A shape inside a v:group: its text box only.
-class TdxVMLGroupShapeDestination : public TdxVMLShapeDestination {
-public:
-  using TdxVMLShapeDestination::TdxVMLShapeDestination;
+// Holds the object a shape of a group is read into, made before the shape destination.
+class TdxVMLGroupMemberObject {
+protected:
+  explicit TdxVMLGroupMemberObject(TdxWordProcessingMLBaseImporter& AImporter)
+      : FMemberObject(std::make_unique<TdxInlineObjectDestination>(AImporter)) {}
+  std::unique_ptr<TdxInlineObjectDestination> FMemberObject;
+};
 
-  const TdxElementHandlerTable& GetElementHandlerTable() const override;
-  void ProcessElementOpen(TdxXmlReader&) override {}
-  void ProcessElementClose(TdxXmlReader&) override {}
+// A shape inside a v:group, read as a shape alone and handed to the group when it closes.
+template <class TBase>
+class TdxVMLGroupShapeDestination : private TdxVMLGroupMemberObject, public TBase {
+public:
+  TdxVMLGroupShapeDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxVMLGroupDestination& AGroup)
+      : TdxVMLGroupMemberObject(AImporter), TBase(AImporter, *FMemberObject), FGroup(&AGroup) {}
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+  void ProcessElementClose(TdxXmlReader& AReader) override;
+
+private:
+  TdxVMLGroupDestination* FGroup;
+  bool FIsLine = false;
+  bool FIsPictureFrame = false;
 };
 
 // v:imagedata: the picture of the relationship it names.

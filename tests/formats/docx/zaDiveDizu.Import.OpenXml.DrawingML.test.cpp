@@ -368,29 +368,129 @@ TEST_F(DrawingMLImportTest, AnInlineTextBoxFloatsAtItsPlaceInTheLine) {
   EXPECT_EQ(Floating().GetTextWrapType(), TdxFloatingObjectTextWrapType::TopAndBottom);
 }
 
-// A group's text boxes share one box of the group's size, in their order; a shape of the
-// group without text and the shapes' fills add nothing. A run offers the group as the
-// choice of its alternate content, with a picture as the fallback.
-TEST_F(DrawingMLImportTest, AGroupIsOneTextBoxOfItsShapesText) {
-  const auto box = [](std::string_view AText) {
-    return "<wps:wsp><wps:spPr><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill></wps:spPr><wps:txbx>"
-           "<w:txbxContent><w:p><w:r><w:t>" +
-           std::string(AText) + "</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>";
-  };
-  const std::string group =
-      "<a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\"><wpg:wgp>"
-      "<wpg:grpSpPr/>" + box("first") + "<wps:wsp><wps:spPr/><wps:bodyPr/></wps:wsp>"
-      "<wpg:grpSp>" + box("second") + "</wpg:grpSp></wpg:wgp></a:graphicData></a:graphic>";
-  LoadRun("<mc:AlternateContent><mc:Choice Requires=\"wpg\"><w:drawing>" +
-          Anchor("", Extent(1440 * Twip, 720 * Twip), group) + "</w:drawing></mc:Choice><mc:Fallback><w:drawing>" +
-          Inline(Extent(1440 * Twip, 720 * Twip)) + "</w:drawing></mc:Fallback></mc:AlternateContent>");
+// An a:xfrm of a shape or group: its place and size and, for a group, its children's frame.
+std::string Frame(std::string_view AAttributes, int32_t AX, int32_t AY, int32_t ACx, int32_t ACy,
+                  std::string_view AChildFrame = "") {
+  return "<a:xfrm " + std::string(AAttributes) + "><a:off x=\"" + std::to_string(AX) + "\" y=\"" + std::to_string(AY) +
+         "\"/><a:ext cx=\"" + std::to_string(ACx) + "\" cy=\"" + std::to_string(ACy) + "\"/>" + std::string(AChildFrame) +
+         "</a:xfrm>";
+}
+std::string ChildFrame(int32_t AX, int32_t AY, int32_t ACx, int32_t ACy) {
+  return "<a:chOff x=\"" + std::to_string(AX) + "\" y=\"" + std::to_string(AY) + "\"/><a:chExt cx=\"" +
+         std::to_string(ACx) + "\" cy=\"" + std::to_string(ACy) + "\"/>";
+}
+std::string Group(std::string_view AMembers) {
+  return "<a:graphic><a:graphicData uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup\"><wpg:wgp>" +
+         std::string(AMembers) + "</wpg:wgp></a:graphicData></a:graphic>";
+}
+constexpr std::string_view RedFill = "<a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill>";
+
+// Each picture and shape of a group is a floating object of its own, anchored where the
+// group is, at the place and size the group's frame maps its own to (here twice the
+// child frame), with the group's stacking and behind-text flag; later members in front.
+// Text flows around the group as a whole, through the last member. A shape with a fill
+// and no text is a text box without text, a shape without a size fills the group and one
+// with nothing to draw is left out. A run offers the group as the choice of its
+// alternate content, with a picture as the fallback.
+TEST_F(DrawingMLImportTest, EachMemberOfAGroupFloatsAtItsPlaceInTheGroup) {
+  const std::string group = Group(
+      "<wpg:grpSpPr>" + Frame("", 0, 0, 2880 * Twip, 1440 * Twip, ChildFrame(1000, 2000, 1440 * Twip, 720 * Twip)) +
+      "</wpg:grpSpPr>"
+      "<wps:wsp><wps:spPr/><wps:txbx><w:txbxContent><w:p><w:r><w:t>first</w:t></w:r></w:p></w:txbxContent>"
+      "</wps:txbx><wps:bodyPr/></wps:wsp>"
+      "<wps:wsp><wps:spPr>" + Frame("", 1000, 2000 + 50 * Twip, 720 * Twip, 100 * Twip) + std::string(RedFill) +
+      "</wps:spPr><wps:bodyPr/></wps:wsp>"
+      "<wps:wsp><wps:spPr><a:noFill/></wps:spPr><wps:bodyPr/></wps:wsp>"
+      "<pic:pic><pic:blipFill><a:blip r:embed=\"rIdImg\"/></pic:blipFill><pic:spPr>" +
+      Frame("", 1000 + 100 * Twip, 2000, 200 * Twip, 300 * Twip) + "</pic:spPr></pic:pic>");
+  const std::string anchor = Anchor(
+      "relativeHeight=\"100\" behindDoc=\"1\"",
+      "<wp:positionH relativeFrom=\"column\"><wp:posOffset>" + std::to_string(1440 * Twip) +
+          "</wp:posOffset></wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>" +
+          std::to_string(720 * Twip) + "</wp:posOffset></wp:positionV>" + Extent(2880 * Twip, 1440 * Twip) +
+          "<wp:wrapSquare wrapText=\"bothSides\"/>",
+      group);
+  LoadRun("<mc:AlternateContent><mc:Choice Requires=\"wpg\"><w:drawing>" + anchor +
+          "</w:drawing></mc:Choice><mc:Fallback><w:drawing>" + Inline(Extent(1440 * Twip, 720 * Twip)) +
+          "</w:drawing></mc:Fallback></mc:AlternateContent>");
   EXPECT_EQ(FirstRun<TdxInlinePictureRun>(), nullptr);
-  const auto& content = dynamic_cast<TdxTextBoxFloatingObjectContent&>(Anchored().GetContent());
-  const auto& story = static_cast<const TdxPieceTable&>(*content.TextBox().PieceTable());
-  EXPECT_EQ(StoryText(story), u"first\rsecond\r");
+  std::vector<TdxFloatingObjectAnchorRun*> anchors;
+  for (int32_t i = 0; i < Main().Runs()->GetCount(); ++i)
+    if (auto* run = dynamic_cast<TdxFloatingObjectAnchorRun*>(Main().Runs()->GetItem(i))) anchors.push_back(run);
+  ASSERT_EQ(anchors.size(), 3u);
+  const struct {
+    TdxPoint Offset;
+    TdxSize Size;
+  } expected[] = {{{1440, 720}, {2880, 1440}}, {{1440, 820}, {1440, 200}}, {{1640, 720}, {400, 600}}};
+  for (size_t i = 0; i < anchors.size(); ++i) {
+    const TdxFloatingObjectProperties& properties = anchors[i]->GetFloatingObjectProperties();
+    EXPECT_EQ(properties.GetOffset(), expected[i].Offset) << i;
+    EXPECT_EQ(properties.GetActualSize(), expected[i].Size) << i;
+    EXPECT_EQ(properties.GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Column) << i;
+    EXPECT_EQ(properties.GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Paragraph) << i;
+    const TdxFloatingObjectTextWrapType wrap =
+        i == 2 ? TdxFloatingObjectTextWrapType::Square : TdxFloatingObjectTextWrapType::None;
+    EXPECT_EQ(properties.GetTextWrapType(), wrap) << i;
+    EXPECT_TRUE(properties.GetIsBehindDoc()) << i;
+    if (i > 0) {
+      EXPECT_GT(properties.GetZOrder(), anchors[i - 1]->GetFloatingObjectProperties().GetZOrder()) << i;
+    }
+  }
+  // The last member keeps the whole group's room: its distances reach the group's edges.
+  const TdxFloatingObjectProperties& last = anchors[2]->GetFloatingObjectProperties();
+  EXPECT_EQ(last.GetLeftDistance(), 200);
+  EXPECT_EQ(last.GetTopDistance(), 0);
+  EXPECT_EQ(last.GetRightDistance(), 2880 - 600);
+  EXPECT_EQ(last.GetBottomDistance(), 1440 - 600);
+  EXPECT_NE(dynamic_cast<TdxPictureFloatingObjectContent*>(&anchors[2]->GetContent()), nullptr);
+  const auto& rectangle = dynamic_cast<TdxTextBoxFloatingObjectContent&>(anchors[1]->GetContent());
+  EXPECT_EQ(StoryText(static_cast<const TdxPieceTable&>(*rectangle.TextBox().PieceTable())), u"\r");
+  EXPECT_EQ(anchors[1]->GetShape().GetFillColor(), 0xFFFF0000u);
+  const auto& box = dynamic_cast<TdxTextBoxFloatingObjectContent&>(anchors[0]->GetContent());
+  const auto& story = static_cast<const TdxPieceTable&>(*box.TextBox().PieceTable());
+  EXPECT_EQ(StoryText(story), u"first\r");
   ExpectConsistentStory(story);
-  EXPECT_FALSE(Anchored().GetShape().GetUseFillColor());
-  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{1440, 720}));
+}
+
+// A member below the top of a top-aligned group is offset from that edge instead; a
+// centred group has no room for an offset, so its member stays centred.
+TEST_F(DrawingMLImportTest, AMemberOfAnAlignedGroupKeepsItsPlaceWhereAnOffsetCan) {
+  using V = TzaDiveDizuShapeVerticalAlignment;
+  const std::string group = Group("<wps:wsp><wps:spPr>" + Frame("", 0, 360 * Twip, 720 * Twip, 360 * Twip) +
+                                  std::string(RedFill) + "</wps:spPr><wps:bodyPr/></wps:wsp>");
+  const struct {
+    std::string_view Align;
+    V Alignment;
+    int32_t OffsetY;
+  } cases[] = {{"top", V::None, 360}, {"center", V::Center, 0}};
+  for (const auto& c : cases) {
+    Model.ClearDocument();
+    Load(Anchor("", "<wp:positionV relativeFrom=\"margin\"><wp:align>" + std::string(c.Align) +
+                        "</wp:align></wp:positionV>" + Extent(1440 * Twip, 720 * Twip),
+                group));
+    EXPECT_EQ(Floating().GetVerticalPositionAlignment(), c.Alignment) << c.Align;
+    EXPECT_EQ(Floating().GetOffsetY(), c.OffsetY) << c.Align;
+    EXPECT_EQ(Floating().GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Margin) << c.Align;
+  }
+}
+
+// A nested group maps its members through its own frame and then its parent's; a
+// member keeps its rotation. A group with nothing to draw leaves nothing.
+TEST_F(DrawingMLImportTest, ANestedGroupMapsItsMembersThroughBothFrames) {
+  const std::string nested =
+      "<wpg:grpSp><wpg:grpSpPr>" + Frame("", 720 * Twip, 0, 720 * Twip, 720 * Twip, ChildFrame(0, 0, 360 * Twip, 360 * Twip)) +
+      "</wpg:grpSpPr><wps:wsp><wps:spPr>" + Frame("rot=\"5400000\"", 90 * Twip, 180 * Twip, 90 * Twip, 45 * Twip) +
+      std::string(RedFill) + "</wps:spPr><wps:bodyPr/></wps:wsp></wpg:grpSp>";
+  const std::string extent = Extent(1440 * Twip, 720 * Twip);
+  Load(Anchor("", extent,
+              Group("<wpg:grpSpPr>" + Frame("", 0, 0, 1440 * Twip, 720 * Twip, ChildFrame(0, 0, 1440 * Twip, 720 * Twip)) +
+                    "</wpg:grpSpPr>" + nested)));
+  EXPECT_EQ(Floating().GetOffset(), (TdxPoint{900, 360}));
+  EXPECT_EQ(Floating().GetActualSize(), (TdxSize{180, 90}));
+  EXPECT_EQ(Anchored().GetShape().GetRotation(), 90 * 60000);
+  Model.ClearDocument();
+  Load(Anchor("", extent, Group("<wpg:grpSp><wps:wsp><wps:spPr/><wps:bodyPr/></wps:wsp></wpg:grpSp>")));
+  EXPECT_EQ(FirstRun<TdxFloatingObjectAnchorRun>(), nullptr);
 }
 
 // A diagram of the data part "dm": the text of its drawing part's shapes, or of the data

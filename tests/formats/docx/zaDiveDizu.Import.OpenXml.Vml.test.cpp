@@ -230,13 +230,7 @@ TEST(DocxVmlReaderTable, EachShapeBecomesWhatItsStyleAndAttributesSay) {
        TextBoxText, "round\r\n @600"},
       {"an oval's text box is read", PictRun(TextBoxOf("oval", "oval", "style=\"width:40pt\"")), TextBoxText,
        "oval\r\n @800"},
-      {"a group's text boxes, nested ones too, share one text box of the group's size",
-       PictRun("<v:group style=\"position:absolute;width:200pt;height:100pt\" coordsize=\"2000,1000\">" +
-               TextBoxOf("rect", "first", "style=\"position:absolute;left:0;top:0;width:1000;height:500\"") +
-               "<v:group style=\"position:absolute;left:0;top:500;width:2000;height:500\">" +
-               TextBoxOf("shape", "second", "style=\"width:100;height:100\"") + "</v:group></v:group>"),
-       TextBoxText, "first\r\nsecond\r\n @4000"},
-      {"a group without text boxes inserts nothing",
+      {"a group without anything to draw inserts nothing",
        PictRun("<v:group style=\"width:20pt\"><v:rect style=\"width:10\"><v:imagedata r:id=\"rIdPicture\"/>"
                "</v:rect></v:group>"),
        KindOf, "none"},
@@ -246,6 +240,56 @@ TEST(DocxVmlReaderTable, EachShapeBecomesWhatItsStyleAndAttributesSay) {
     reader.Load(c.Body);
     EXPECT_EQ(c.Probe(reader), c.Expected) << c.Name;
   }
+}
+
+// ---- groups ----
+
+// Each shape of a group, of a nested group too, floats on its own where the groups'
+// coordinate spaces put it, from the group's place; a line has no fill, and a shape with
+// nothing to draw, an empty picture frame too, is left out. A group in the line floats at its place there and takes
+// its own room.
+TEST_F(DocxVmlReader, EachShapeOfAGroupFloatsWhereTheGroupsCoordinatesPutIt) {
+  const std::string members =
+      TextBoxOf("rect", "first", "style=\"position:absolute;left:100;top:0;width:1000;height:500\"") +
+      "<v:group style=\"position:absolute;left:100;top:500;width:2000;height:500\">"
+      "<v:shape o:connectortype=\"straight\" strokecolor=\"#ff0000\" style=\"position:absolute;left:0;top:500;"
+      "width:1000;height:0\"/></v:group><v:rect filled=\"f\" style=\"left:0;top:0;width:10;height:10\"/>"
+      "<v:shape type=\"#_x0000_t75\" style=\"left:0;top:0;width:10;height:10\"/>";
+  const auto group = [&](std::string_view APosition) {
+    return PictRun("<v:group style=\"" + std::string(APosition) +
+                   "width:200pt;height:100pt\" coordorigin=\"100,0\" coordsize=\"2000,1000\">" + members + "</v:group>");
+  };
+  const auto anchors = [this] {
+    std::vector<TdxFloatingObjectAnchorRun*> result;
+    const TdxTextRunCollection& runs = *Model.GetPieceTable()->GetRuns();
+    for (int32_t i = 0; i < runs.GetCount(); ++i)
+      if (auto* run = dynamic_cast<TdxFloatingObjectAnchorRun*>(runs.GetItem(i))) result.push_back(run);
+    return result;
+  };
+  Load(group("position:absolute;margin-left:10pt;"));
+  const std::vector<TdxFloatingObjectAnchorRun*> floating = anchors();
+  ASSERT_EQ(floating.size(), 2u);
+  const TdxFloatingObjectProperties& box = floating[0]->GetFloatingObjectProperties();
+  EXPECT_EQ(box.GetOffset(), (TdxPoint{Twips(200), 0}));
+  EXPECT_EQ(box.GetActualSize(), (TdxSize{Twips(2000), Twips(1000)}));
+  EXPECT_EQ(TextBox()->TextBox().PieceTable()->GetDocumentEndLogPosition(), 5);
+  const TdxFloatingObjectProperties& line = floating[1]->GetFloatingObjectProperties();
+  EXPECT_EQ(line.GetOffset(), (TdxPoint{Twips(200), Twips(1500)}));
+  EXPECT_EQ(line.GetActualSize(), (TdxSize{Twips(4000), 1}));
+  EXPECT_EQ(floating[1]->GetShape().GetOutlineColor(), 0xFFFF0000u);
+  EXPECT_TRUE(TdxAlphaColors::IsTransparentOrEmpty(floating[1]->GetShape().GetFillColor()));
+
+  Model.ClearDocument();
+  Load(group(""));
+  const std::vector<TdxFloatingObjectAnchorRun*> inLine = anchors();
+  ASSERT_EQ(inLine.size(), 2u);
+  const TdxFloatingObjectProperties& last = inLine[1]->GetFloatingObjectProperties();
+  EXPECT_EQ(last.GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Character);
+  EXPECT_EQ(last.GetVerticalPositionType(), TzaDiveDizuShapeRelativeVerticalPosition::Line);
+  EXPECT_EQ(last.GetTextWrapType(), TdxFloatingObjectTextWrapType::TopAndBottom);
+  // Its room reaches the group's top: the line stands 1500 twips below it.
+  EXPECT_EQ(last.GetTopDistance(), Twips(1500));
+  EXPECT_EQ(inLine[0]->GetFloatingObjectProperties().GetTextWrapType(), TdxFloatingObjectTextWrapType::None);
 }
 
 // ---- pictures that are not read ----
