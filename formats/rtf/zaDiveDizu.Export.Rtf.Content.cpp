@@ -247,8 +247,21 @@ void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_
   ExportParagraphRuns(AParagraph);
   const auto& endRun =
       static_cast<const TdxTextRunBase&>(*PieceTable()->GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
-  FCharacterPropertiesExporter->ExportParagraphCharacterProperties(
-      endRun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult));
+  const TdxMergedCharacterProperties& mark = endRun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult);
+  FCharacterPropertiesExporter->ExportParagraphCharacterProperties(mark);
+  WriteSwitchedOffAgainstStyles(endRun, mark);
+}
+
+void TdxRtfContentExporter::ExportRunCharacterProperties(const TdxTextRunBase& ARun) {
+  const TdxMergedCharacterProperties& merged = ARun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult);
+  FCharacterPropertiesExporter->ExportCharacterProperties(merged, false, false, false);
+  WriteSwitchedOffAgainstStyles(ARun, merged);
+}
+
+void TdxRtfContentExporter::WriteSwitchedOffAgainstStyles(const TdxTextRunBase& ARun,
+                                                          const TdxMergedCharacterProperties& AMerged) {
+  FCharacterPropertiesExporter->WriteSwitchedOffAgainstStyles(AMerged.Info(),
+                                                              ARun.GetParentMergedCharacterProperties()->Info());
 }
 
 void TdxRtfContentExporter::WriteAlternativeText(TdxParagraph& AParagraph) {
@@ -270,8 +283,7 @@ void TdxRtfContentExporter::WriteAlternativeText(TdxParagraph& AParagraph) {
 
 void TdxRtfContentExporter::ExportTextRun(TdxTextRun& ARun) {
   FRtfBuilder->OpenGroup();
-  FCharacterPropertiesExporter->ExportCharacterProperties(
-      ARun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult), false, false, false);
+  ExportRunCharacterProperties(ARun);
   WriteRunCharacterStyle(ARun);
   if (!ARun.IsFieldSymbolRun()) {
     const bool kerning = FOptions->Compatibility().Kerning();
@@ -331,8 +343,7 @@ void TdxRtfContentExporter::ExportFieldResultEndRun(TdxFieldResultEndRun& ARun) 
 
 void TdxRtfContentExporter::ExportInlinePictureRun(TdxInlinePictureRun& ARun) {
   FRtfBuilder->OpenGroup();
-  FCharacterPropertiesExporter->ExportCharacterProperties(
-      ARun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult), false, false, false);
+  ExportRunCharacterProperties(ARun);
   TdxRtfInlinePictureExportStrategy().Export(*FRtfBuilder, ARun, FOptions->Compatibility().DuplicateObjectAsMetafile());
   FRtfBuilder->CloseGroup();
 }
@@ -362,8 +373,7 @@ void TdxRtfContentExporter::ExportEndNoteRun(TdxEndNoteRun& ARun) {
 
 void TdxRtfContentExporter::ExportNoteRun(TdxFootNoteRunBase& ARun, bool AEndNote) {
   FRtfBuilder->OpenGroup();
-  FCharacterPropertiesExporter->ExportCharacterProperties(
-      ARun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult), false, false, false);
+  ExportRunCharacterProperties(ARun);
   FRtfBuilder->WriteCommand(u"\\chftn");
   if (PieceTable() == GetDocumentModel()->GetPieceTable()) {
     FRtfBuilder->OpenGroup();

@@ -87,6 +87,8 @@ private:
   void ExportSingleParagraph(TdxParagraph& AParagraph);
   // The number text of a list paragraph, for readers that do not number lists.
   void WriteAlternativeText(TdxParagraph& AParagraph);
+  void ExportRunCharacterProperties(const TdxTextRunBase& ARun);
+  void WriteSwitchedOffAgainstStyles(const TdxTextRunBase& ARun, const TdxMergedCharacterProperties& AMerged);
   bool ShouldWriteParagraphMark(const TdxParagraph& AParagraph) const;
   // Not for the default style, nor for the style linked to the paragraph's style.
   bool ShouldWriteRunCharacterStyle(const TdxTextRunBase& ARun) const;
