@@ -276,6 +276,17 @@ TEST_F(RtfListTables, AStartOverrideIsOneOverrideLevel) {
   EXPECT_EQ(rtf.find("\\lfolevel"), rtf.rfind("\\lfolevel"));
 }
 
+// -2 says "no identifier"; the list is written under the smallest number no list has.
+TEST_F(RtfListTables, AListWithoutIdentifierIsWrittenUnderAFreeOne) {
+  Model.GetNumberingLists().GetItem(0)->AbstractNumberingList().SetId(1);
+  Model.GetNumberingLists().GetItem(1)->AbstractNumberingList().SetId(-2);
+  Model.GetPieceTable()->AddNumberingListToParagraph(Paragraph(), 1, 0);
+  const std::string rtf = Rtf();
+  EXPECT_FALSE(Has(rtf, "\\listid-2")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\listname  ;}\\listid2}")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\listoverride\\listid2\\listoverridecount0")) << rtf;
+}
+
 TEST_F(RtfListTables, ALonePercentInALevelTextIsSaved) {
   TdxNumberingList& list = *Model.GetNumberingLists().GetItem(0);
   list.AbstractNumberingList().GetLevels().GetItem(0).GetListLevelProperties().SetDisplayFormatString(u"%0:s%");
