@@ -215,11 +215,12 @@ TdxParagraph& TdxRtfContentExporter::ParagraphAt(int32_t AIndex) const {
 int32_t TdxRtfContentExporter::ExportRtfTable(TdxTable& ATable) { return TdxRtfTableExporter(*this).Export(ATable); }
 
 void TdxRtfContentExporter::ExportSingleParagraph(TdxParagraph& AParagraph) {
-  ExportParagraphCore(AParagraph, 0, -1, 0);
-  if (!ShouldWriteParagraphMark(AParagraph)) return;
   const bool sectionEnd = dynamic_cast<TdxSectionRun*>(PieceTable()->GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
-  FRtfBuilder->WriteCommand(sectionEnd && GetDocumentModel()->GetDocumentCapabilities()->SectionsAllowed() ? u"\\sect"
-                                                                                                          : u"\\par");
+  const std::u16string_view mark =
+      !ShouldWriteParagraphMark(AParagraph) ? u""
+      : sectionEnd && GetDocumentModel()->GetDocumentCapabilities()->SectionsAllowed() ? u"\\sect"
+                                                                                       : u"\\par";
+  ExportParagraphCore(AParagraph, 0, -1, 0, mark);
 }
 
 bool TdxRtfContentExporter::ShouldWriteParagraphMark(const TdxParagraph& AParagraph) const {
@@ -234,7 +235,8 @@ bool TdxRtfContentExporter::ShouldWriteParagraphMark(const TdxParagraph& AParagr
 }
 
 void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_t ATableNestingLevel,
-                                                int32_t ATableStyleIndex, uint16_t AConditionalTypes) {
+                                                int32_t ATableStyleIndex, uint16_t AConditionalTypes,
+                                                std::u16string_view AMark) {
   if (AParagraph.IsInList() && AParagraph.ShouldExportNumbering()) WriteAlternativeText(AParagraph);
   FRtfBuilder->WriteCommand(u"\\pard");
   FRtfBuilder->WriteCommand(u"\\plain");
@@ -248,8 +250,15 @@ void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_
   const auto& endRun =
       static_cast<const TdxTextRunBase&>(*PieceTable()->GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
   const TdxMergedCharacterProperties& mark = endRun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult);
+  // LibreOffice joins the next paragraph to one whose raised or lowered "par" stands
+  // outside a group (a footnote reference that ends a paragraph gives its mark that
+  // formatting); in a group of its own the mark stays.
+  const bool grouped = AMark == u"\\par" && mark.Info().GetScript() != TdxCharacterFormattingScript::Normal;
+  if (grouped) FRtfBuilder->OpenGroup();
   FCharacterPropertiesExporter->ExportParagraphCharacterProperties(mark);
   WriteSwitchedOffAgainstStyles(endRun, mark);
+  if (!AMark.empty()) FRtfBuilder->WriteCommand(AMark);
+  if (grouped) FRtfBuilder->CloseGroup();
 }
 
 void TdxRtfContentExporter::ExportRunCharacterProperties(const TdxTextRunBase& ARun) {

@@ -28,9 +28,9 @@ public:
   const TdxRtfDocumentExporterOptions& RtfOptions() const { return *FOptions; }
   // A builder of the kind the options' encoding needs.
   std::unique_ptr<TdxRtfBuilder> CreateRtfBuilder() const;
-  // One paragraph without its end mark.
+  // One paragraph and the properties of its mark, then AMark (nothing when empty).
   void ExportParagraphCore(TdxParagraph& AParagraph, int32_t ATableNestingLevel, int32_t ATableStyleIndex,
-                           uint16_t AConditionalTypes);
+                           uint16_t AConditionalTypes, std::u16string_view AMark);
   TdxParagraph& ParagraphAt(int32_t AIndex) const;
   // The whole outermost table; answers its last paragraph's index.
   int32_t ExportRtfTable(TdxTable& ATable);
