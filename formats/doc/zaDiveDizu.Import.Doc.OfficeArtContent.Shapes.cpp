@@ -25,7 +25,9 @@ std::vector<const TdxOfficeDrawingPartBase*> TdxOfficeArtShapeContainer::Items()
     case TKind::Patriarch:
       return {&FCoordinateSystem, &FShapeRecord};
     case TKind::Floating:
-      return {&FShapeRecord, &FArtProperties, &FArtTertiaryProperties, &FClientAnchor, &FClientData};
+      if (FArtProperties.FTextIndex == 0)
+        return {&FShapeRecord, &FArtProperties, &FArtTertiaryProperties, &FClientAnchor, &FClientData};
+      return {&FShapeRecord, &FArtProperties, &FArtTertiaryProperties, &FClientAnchor, &FClientData, &FClientTextbox};
     case TKind::Background:
       return {&FShapeRecord, &FArtProperties, &FArtTertiaryProperties, &FClientData};
     case TKind::Plain:

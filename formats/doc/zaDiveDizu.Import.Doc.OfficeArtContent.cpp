@@ -333,5 +333,6 @@ void TdxOfficeArtContent::InsertTextBoxFloatingObject(TdxDocContentState AState,
   // A text box's own shape type: LibreOffice drops a picture frame that has text but no picture.
   shape.FShapeRecord.FShapeTypeCode = TextBoxShapeType;
   shape.FArtProperties.FTextIndex = ATextIdentifier;
+  shape.FClientTextbox.FTextIndex = ATextIdentifier;
   CreateTables(shape);
 }

@@ -421,6 +421,17 @@ public:
 using TdxOfficeClientAnchor = TdxOfficeClientRecord<0xF010, 0>;
 using TdxOfficeClientData = TdxOfficeClientRecord<0xF011, 1>;
 
+// Names a text box's story, as the primary table's text identifier does; readers that
+// look for this record alone would otherwise take the box for a shape without text.
+class TdxOfficeClientTextbox : public TdxOfficeDrawingFixedPart<0xF00D, 0, 0> {
+public:
+  int32_t FTextIndex = 0;
+  int32_t GetSize() const override { return 4; }
+  void WriteCore(const TdxBinaryWriter& AWriter) const override {
+    AWriter.WriteUInt32(static_cast<uint32_t>(FTextIndex) << 16);
+  }
+};
+
 class TdxOfficeArtShapeGroupCoordinateSystem : public TdxOfficeDrawingFixedPart<0xF009, 1, 0> {
 public:
   int32_t GetSize() const override { return 16; }
@@ -445,6 +456,8 @@ public:
   TdxOfficeArtShapeRecord FShapeRecord;
   TdxOfficeArtProperties FArtProperties;
   TdxOfficeArtTertiaryProperties FArtTertiaryProperties;
+  // Written for floating shapes with a text index only.
+  TdxOfficeClientTextbox FClientTextbox;
 
 protected:
   std::vector<const TdxOfficeDrawingPartBase*> Items() const override;

@@ -215,11 +215,12 @@ TdxParagraph& TdxRtfContentExporter::ParagraphAt(int32_t AIndex) const {
 int32_t TdxRtfContentExporter::ExportRtfTable(TdxTable& ATable) { return TdxRtfTableExporter(*this).Export(ATable); }
 
 void TdxRtfContentExporter::ExportSingleParagraph(TdxParagraph& AParagraph) {
-  ExportParagraphCore(AParagraph, 0, -1, 0);
-  if (!ShouldWriteParagraphMark(AParagraph)) return;
   const bool sectionEnd = dynamic_cast<TdxSectionRun*>(PieceTable()->GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
-  FRtfBuilder->WriteCommand(sectionEnd && GetDocumentModel()->GetDocumentCapabilities()->SectionsAllowed() ? u"\\sect"
-                                                                                                          : u"\\par");
+  const std::u16string_view mark =
+      !ShouldWriteParagraphMark(AParagraph) ? u""
+      : sectionEnd && GetDocumentModel()->GetDocumentCapabilities()->SectionsAllowed() ? u"\\sect"
+                                                                                       : u"\\par";
+  ExportParagraphCore(AParagraph, 0, -1, 0, mark);
 }
 
 bool TdxRtfContentExporter::ShouldWriteParagraphMark(const TdxParagraph& AParagraph) const {
@@ -234,7 +235,8 @@ bool TdxRtfContentExporter::ShouldWriteParagraphMark(const TdxParagraph& AParagr
 }
 
 void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_t ATableNestingLevel,
-                                                int32_t ATableStyleIndex, uint16_t AConditionalTypes) {
+                                                int32_t ATableStyleIndex, uint16_t AConditionalTypes,
+                                                std::u16string_view AMark) {
   if (AParagraph.IsInList() && AParagraph.ShouldExportNumbering()) WriteAlternativeText(AParagraph);
   FRtfBuilder->WriteCommand(u"\\pard");
   FRtfBuilder->WriteCommand(u"\\plain");
@@ -247,8 +249,28 @@ void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_
   ExportParagraphRuns(AParagraph);
   const auto& endRun =
       static_cast<const TdxTextRunBase&>(*PieceTable()->GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
-  FCharacterPropertiesExporter->ExportParagraphCharacterProperties(
-      endRun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult));
+  const TdxMergedCharacterProperties& mark = endRun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult);
+  // LibreOffice joins the next paragraph to one whose raised or lowered "par" stands
+  // outside a group (a footnote reference that ends a paragraph gives its mark that
+  // formatting); in a group of its own the mark stays.
+  const bool grouped = AMark == u"\\par" && mark.Info().GetScript() != TdxCharacterFormattingScript::Normal;
+  if (grouped) FRtfBuilder->OpenGroup();
+  FCharacterPropertiesExporter->ExportParagraphCharacterProperties(mark);
+  WriteSwitchedOffAgainstStyles(endRun, mark);
+  if (!AMark.empty()) FRtfBuilder->WriteCommand(AMark);
+  if (grouped) FRtfBuilder->CloseGroup();
+}
+
+void TdxRtfContentExporter::ExportRunCharacterProperties(const TdxTextRunBase& ARun) {
+  const TdxMergedCharacterProperties& merged = ARun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult);
+  FCharacterPropertiesExporter->ExportCharacterProperties(merged, false, false, false);
+  WriteSwitchedOffAgainstStyles(ARun, merged);
+}
+
+void TdxRtfContentExporter::WriteSwitchedOffAgainstStyles(const TdxTextRunBase& ARun,
+                                                          const TdxMergedCharacterProperties& AMerged) {
+  FCharacterPropertiesExporter->WriteSwitchedOffAgainstStyles(AMerged.Info(),
+                                                              ARun.GetParentMergedCharacterProperties()->Info());
 }
 
 void TdxRtfContentExporter::WriteAlternativeText(TdxParagraph& AParagraph) {
@@ -270,8 +292,7 @@ void TdxRtfContentExporter::WriteAlternativeText(TdxParagraph& AParagraph) {
 
 void TdxRtfContentExporter::ExportTextRun(TdxTextRun& ARun) {
   FRtfBuilder->OpenGroup();
-  FCharacterPropertiesExporter->ExportCharacterProperties(
-      ARun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult), false, false, false);
+  ExportRunCharacterProperties(ARun);
   WriteRunCharacterStyle(ARun);
   if (!ARun.IsFieldSymbolRun()) {
     const bool kerning = FOptions->Compatibility().Kerning();
@@ -331,8 +352,7 @@ void TdxRtfContentExporter::ExportFieldResultEndRun(TdxFieldResultEndRun& ARun) 
 
 void TdxRtfContentExporter::ExportInlinePictureRun(TdxInlinePictureRun& ARun) {
   FRtfBuilder->OpenGroup();
-  FCharacterPropertiesExporter->ExportCharacterProperties(
-      ARun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult), false, false, false);
+  ExportRunCharacterProperties(ARun);
   TdxRtfInlinePictureExportStrategy().Export(*FRtfBuilder, ARun, FOptions->Compatibility().DuplicateObjectAsMetafile());
   FRtfBuilder->CloseGroup();
 }
@@ -362,8 +382,7 @@ void TdxRtfContentExporter::ExportEndNoteRun(TdxEndNoteRun& ARun) {
 
 void TdxRtfContentExporter::ExportNoteRun(TdxFootNoteRunBase& ARun, bool AEndNote) {
   FRtfBuilder->OpenGroup();
-  FCharacterPropertiesExporter->ExportCharacterProperties(
-      ARun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult), false, false, false);
+  ExportRunCharacterProperties(ARun);
   FRtfBuilder->WriteCommand(u"\\chftn");
   if (PieceTable() == GetDocumentModel()->GetPieceTable()) {
     FRtfBuilder->OpenGroup();

@@ -28,9 +28,9 @@ public:
   const TdxRtfDocumentExporterOptions& RtfOptions() const { return *FOptions; }
   // A builder of the kind the options' encoding needs.
   std::unique_ptr<TdxRtfBuilder> CreateRtfBuilder() const;
-  // One paragraph without its end mark.
+  // One paragraph and the properties of its mark, then AMark (nothing when empty).
   void ExportParagraphCore(TdxParagraph& AParagraph, int32_t ATableNestingLevel, int32_t ATableStyleIndex,
-                           uint16_t AConditionalTypes);
+                           uint16_t AConditionalTypes, std::u16string_view AMark);
   TdxParagraph& ParagraphAt(int32_t AIndex) const;
   // The whole outermost table; answers its last paragraph's index.
   int32_t ExportRtfTable(TdxTable& ATable);
@@ -87,6 +87,8 @@ private:
   void ExportSingleParagraph(TdxParagraph& AParagraph);
   // The number text of a list paragraph, for readers that do not number lists.
   void WriteAlternativeText(TdxParagraph& AParagraph);
+  void ExportRunCharacterProperties(const TdxTextRunBase& ARun);
+  void WriteSwitchedOffAgainstStyles(const TdxTextRunBase& ARun, const TdxMergedCharacterProperties& AMerged);
   bool ShouldWriteParagraphMark(const TdxParagraph& AParagraph) const;
   // Not for the default style, nor for the style linked to the paragraph's style.
   bool ShouldWriteRunCharacterStyle(const TdxTextRunBase& ARun) const;

@@ -155,6 +155,28 @@ void TdxRtfCharacterPropertiesExporter::ExportCharacterPropertiesCore(const TdxM
     FRtfBuilder.WriteCommand(u"\\fs", info.GetDoubleFontSize());
 }
 
+void TdxRtfCharacterPropertiesExporter::WriteSwitchedOffAgainstStyles(const TdxCharacterFormattingInfo& AInfo,
+                                                                      const TdxCharacterFormattingInfo& AStyled) {
+  using Flag = bool (TdxCharacterFormattingInfo::*)() const;
+  constexpr std::array<std::pair<Flag, std::u16string_view>, 4> Flags = {{
+      {&TdxCharacterFormattingInfo::GetAllCaps, u"\\caps"},
+      {&TdxCharacterFormattingInfo::GetHidden, u"\\v"},
+      {&TdxCharacterFormattingInfo::GetFontBold, u"\\b"},
+      {&TdxCharacterFormattingInfo::GetFontItalic, u"\\i"},
+  }};
+  for (const auto& [flag, keyword] : Flags)
+    if ((AStyled.*flag)() && !(AInfo.*flag)()) FRtfBuilder.WriteCommand(keyword, 0);
+  const TzaDiveDizuStrikeoutType strike = AStyled.GetFontStrikeoutType();
+  if (strike != TzaDiveDizuStrikeoutType::None && AInfo.GetFontStrikeoutType() == TzaDiveDizuStrikeoutType::None)
+    FRtfBuilder.WriteCommand(strike == TzaDiveDizuStrikeoutType::Single ? u"\\strike" : u"\\striked", 0);
+  if (AStyled.GetFontUnderlineType() != TzaDiveDizuUnderlineType::None &&
+      AInfo.GetFontUnderlineType() == TzaDiveDizuUnderlineType::None)
+    FRtfBuilder.WriteCommand(u"\\ulnone");
+  if (AStyled.GetScript() != TdxCharacterFormattingScript::Normal &&
+      AInfo.GetScript() == TdxCharacterFormattingScript::Normal)
+    FRtfBuilder.WriteCommand(u"\\nosupersub");
+}
+
 void TdxRtfCharacterPropertiesExporter::WriteFontUnderline(const TdxCharacterFormattingInfo& AInfo) {
   const TzaDiveDizuUnderlineType type = AInfo.GetFontUnderlineType();
   if (type == TzaDiveDizuUnderlineType::None) return;

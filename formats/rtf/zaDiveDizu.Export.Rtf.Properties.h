@@ -56,6 +56,10 @@ public:
   void ExportParagraphCharacterProperties(const TdxMergedCharacterProperties& AProperties);
   void ExportCharacterPropertiesCore(const TdxMergedCharacterProperties& AProperties, bool AFontSizeOnlyWhenSet,
                                      bool AFontNameOnlyWhenSet);
+  // Readers apply the styles a run names; what they switch on and the run has off
+  // is written off, or the run reads back hidden, bold, struck...
+  void WriteSwitchedOffAgainstStyles(const TdxCharacterFormattingInfo& AInfo,
+                                     const TdxCharacterFormattingInfo& AStyled);
 
 private:
   void WriteFontName(const TdxCharacterFormattingInfo& AInfo);

@@ -66,14 +66,27 @@ void TdxRtfNumberingListExporter::Export(int32_t AStartIndex, int32_t ACount) {
   }
   auto& listTexts = FRtfExportHelper.GetListCollection();
   for (TdxAbstractNumberingList* list : abstractLists) {
-    if (list->Id() == NoIdentifier) continue;
     ExportAbstractNumberingList(*list);
-    listTexts.try_emplace(list->Id(), TakeText());
+    listTexts.try_emplace(WrittenId(*list), TakeText());
   }
   for (int32_t i = AStartIndex; i < AStartIndex + ACount; ++i) {
     ExportListOverride(*lists.GetItem(i));
     FRtfExportHelper.GetListOverrideCollection().push_back(TakeText());
   }
+}
+
+int32_t TdxRtfNumberingListExporter::WrittenId(TdxAbstractNumberingList& AList) {
+  if (AList.Id() != NoIdentifier) return AList.Id();
+  if (const auto found = FSubstituteIds.find(&AList); found != FSubstituteIds.end()) return found->second;
+  const TdxAbstractNumberingListCollection& lists = FDocumentModel.GetAbstractNumberingLists();
+  const auto taken = [&](int32_t AId) {
+    for (int32_t i = 0; i < lists.Count(); ++i)
+      if (lists.GetItem(i)->GetId() == AId) return true;
+    return std::ranges::any_of(FSubstituteIds, [&](const auto& AEntry) { return AEntry.second == AId; });
+  };
+  int32_t id = 1;
+  while (taken(id)) ++id;
+  return FSubstituteIds[&AList] = id;
 }
 
 void TdxRtfNumberingListExporter::ExportAbstractNumberingList(TdxAbstractNumberingList& AList) {
@@ -86,7 +99,7 @@ void TdxRtfNumberingListExporter::ExportAbstractNumberingList(TdxAbstractNumberi
   FRtfBuilder->WriteCommand(u"\\listname");
   FRtfBuilder->WriteTextDirect(u" ;");
   FRtfBuilder->CloseGroup();
-  FRtfBuilder->WriteCommand(u"\\listid", AList.Id());
+  FRtfBuilder->WriteCommand(u"\\listid", WrittenId(AList));
   const TdxNumberingListStyleCollection& listStyles = FDocumentModel.GetNumberingListStyles();
   if (AList.StyleLinkIndex() >= 0 && AList.StyleLinkIndex() < listStyles.Count()) {
     FRtfBuilder->OpenGroup();
@@ -97,7 +110,7 @@ void TdxRtfNumberingListExporter::ExportAbstractNumberingList(TdxAbstractNumberi
     const int32_t list = listStyles.GetItem(AList.NumberingStyleReferenceIndex())->NumberingListIndex();
     if (FDocumentModel.GetNumberingLists().IsIndexValid(list))
       FRtfBuilder->WriteCommand(u"\\liststyleid",
-                                FDocumentModel.GetNumberingLists().GetItem(list)->AbstractNumberingList().Id());
+                                WrittenId(FDocumentModel.GetNumberingLists().GetItem(list)->AbstractNumberingList()));
   }
   FRtfBuilder->CloseGroup();
 }
@@ -231,7 +244,7 @@ void TdxRtfNumberingListExporter::ExportListOverride(TdxNumberingList& AList) {
     if (IsOverrideLevel(levels.GetItem(i))) ++overrides;
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\listoverride");
-  FRtfBuilder->WriteCommand(u"\\listid", AList.AbstractNumberingList().Id());
+  FRtfBuilder->WriteCommand(u"\\listid", WrittenId(AList.AbstractNumberingList()));
   FRtfBuilder->WriteCommand(u"\\listoverridecount", overrides);
   FRtfBuilder->WriteCommand(u"\\ls", AList.Id());
   for (int32_t i = 0; i < levels.Count(); ++i)

@@ -130,6 +130,12 @@ private:
   void ExportListOverride(TdxNumberingList& AList);
   void ExportListOverrideLevel(const IdxListLevel& ALevel);
   static bool IsOverrideLevel(const IdxListLevel& ALevel);
+  // The list's identifier; a list read with the "no identifier" value -2 (old-style
+  // numbering in binary files) gets the smallest positive number no list has, so that
+  // its definition is written and its overrides name it.
+  int32_t WrittenId(TdxAbstractNumberingList& AList);
+
+  std::map<const TdxAbstractNumberingList*, int32_t> FSubstituteIds;
 };
 
 // Styles, then (when the options want RTF lists) the lists from the first one the

@@ -105,7 +105,6 @@ TdxTable* TdxRtfTableExporterState::NestedTableIn(const TdxTableCell& ACell, int
 }
 
 void TdxRtfTableExporterState::ExportCellParagraphs(TdxTableCell& ACell, bool AFirstCellOfRow) {
-  TdxRtfBuilder& builder = FExporter.RtfBuilder();
   const uint16_t conditionalTypes = FTable.GetTableCellConditionalTypes(ACell);
   for (int32_t i = ACell.StartParagraphIndex(); i <= ACell.EndParagraphIndex(); ++i) {
     TdxParagraph& paragraph = FExporter.ParagraphAt(i);
@@ -118,11 +117,9 @@ void TdxRtfTableExporterState::ExportCellParagraphs(TdxTableCell& ACell, bool AF
       }
     }
     if (IsOutermost() && AFirstCellOfRow && i == ACell.StartParagraphIndex()) ExportRowProperties(*ACell.Row());
-    FExporter.ExportParagraphCore(paragraph, FNestingLevel, FTableStyleIndex, conditionalTypes);
-    if (i == ACell.EndParagraphIndex())
-      WriteParagraphEndMark();
-    else
-      builder.WriteCommand(u"\\par");
+    const bool last = i == ACell.EndParagraphIndex();
+    FExporter.ExportParagraphCore(paragraph, FNestingLevel, FTableStyleIndex, conditionalTypes, last ? u"" : u"\\par");
+    if (last) WriteParagraphEndMark();
   }
 }
 

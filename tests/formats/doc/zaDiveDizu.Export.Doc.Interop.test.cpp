@@ -220,7 +220,9 @@ TEST(DocWrittenForOtherPrograms, LibreOfficeShowsTheEntryOfOurDropDown) {
   EXPECT_NE(text.find(R"({\*\ffl riri})"), std::string::npos) << text.substr(text.find("FORMDROPDOWN"), 200);
 }
 
-// A text box was written as a picture frame, which LibreOffice drops with its text.
+// A text box was written as a picture frame, which LibreOffice drops with its text;
+// without its client text box record it was a drawing shape, whose text LibreOffice's
+// HTML leaves out, not a text frame.
 TEST(DocWrittenForOtherPrograms, LibreOfficeShowsTheTextBoxesOfOurDoc) {
   if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
   TdxDocumentModel source;
@@ -232,6 +234,8 @@ TEST(DocWrittenForOtherPrograms, LibreOfficeShowsTheTextBoxesOfOurDoc) {
   const std::string text(rtf.begin(), rtf.end());
   ASSERT_NE(text.find("Before"), std::string::npos);
   EXPECT_NE(text.find("Boxed words"), std::string::npos);
+  const std::vector<uint8_t> html = ConvertedByLibreOffice(source, "html");
+  EXPECT_NE(std::string(html.begin(), html.end()).find("Boxed words"), std::string::npos);
 }
 
 }  // namespace

@@ -206,7 +206,10 @@ TEST(OfficeArtShapes, WrittenFloatingShapeHoldsItsRecordsInOrder) {
   EXPECT_EQ(Get32(bytes, offset + 8), 0u);
   EXPECT_EQ(Get16(bytes, offset + 14), 0xF011);
   EXPECT_EQ(Get32(bytes, offset + 20), 1u);
-  EXPECT_EQ(bytes.size(), offset + 24);
+  // The text box's story: its index in the high half, as the primary table's text identifier.
+  EXPECT_EQ(Get16(bytes, offset + 26), 0xF00D);
+  EXPECT_EQ(Get32(bytes, offset + 32), 0x10000u);
+  EXPECT_EQ(bytes.size(), offset + 36);
 }
 
 TEST(OfficeArtShapes, PatriarchsAndBackgroundShape) {

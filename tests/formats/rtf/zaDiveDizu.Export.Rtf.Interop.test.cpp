@@ -62,4 +62,35 @@ TEST(RtfWriterInteropTest, AParagraphWhoseOwnNumberingIsOffKeepsNoNumber) {
   EXPECT_TRUE(std::regex_search(plain, std::regex(R"(1\.\s+First item\s+Unnumbered\s+2\.\s+Second item)"))) << plain;
 }
 
+// A footnote reference that ends a paragraph raises its mark; LibreOffice joined the
+// next paragraph to it ("1How") while our raised mark stood outside a group.
+TEST(RtfWriterInteropTest, AParagraphEndingRaisedKeepsItsEnd) {
+  if (!velmo::test::TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  const auto source = velmo::test::LoadRtfModel(
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\pard\\plain Noted{\\super 1}\\super\\par"
+      "\\pard\\plain Next\\par}");
+  const std::u16string ours = TdxRtfExporter(source.get(), nullptr).Export();
+  const std::vector<uint8_t> text =
+      velmo::test::TOfficeConversion().Convert("raised.rtf", std::string(ours.begin(), ours.end()), "txt");
+  const std::string plain(text.begin(), text.end());
+  EXPECT_TRUE(std::regex_search(plain, std::regex(R"(Noted1\s*\n\s*Next)"))) << plain;
+}
+
+// A list whose identifier is -2, as binary files give old-style numbering: its definition
+// was left out of our list table, so LibreOffice numbered the bullets "1.", "2.".
+TEST(RtfWriterInteropTest, AListWithoutIdentifierKeepsItsBullets) {
+  if (!velmo::test::TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  const auto source = velmo::test::LoadRtfModel(
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}{\\*\\listtable{\\list\\listtemplateid-1{\\listlevel"
+      "\\levelnfc23\\leveljc0\\levelfollow0\\levelstartat1{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}\\fi-360\\li720}"
+      "{\\listname ;}\\listid-2}}{\\*\\listoverridetable{\\listoverride\\listid-2\\listoverridecount0\\ls1}}"
+      "\\pard\\plain\\ls1\\ilvl0\\fi-360\\li720 First\\par\\pard\\plain\\ls1\\ilvl0\\fi-360\\li720 Second\\par}");
+  ASSERT_EQ(source->GetAbstractNumberingLists().GetItem(0)->GetId(), -2);
+  const std::u16string ours = TdxRtfExporter(source.get(), nullptr).Export();
+  const std::vector<uint8_t> text =
+      velmo::test::TOfficeConversion().Convert("bullets.rtf", std::string(ours.begin(), ours.end()), "txt");
+  const std::string plain(text.begin(), text.end());
+  EXPECT_TRUE(std::regex_search(plain, std::regex("\xE2\x80\xA2\\s+First\\s+\xE2\x80\xA2\\s+Second"))) << plain;
+}
+
 }  // namespace

@@ -140,6 +140,56 @@ TEST_F(RtfStyleWriter, StylesComeBackEqual) {
   EXPECT_EQ(target->GetTableStyles()->Count(), Model.GetTableStyles()->Count());
 }
 
+// A style that hides and emphasises its text, under a run and a paragraph mark that
+// switch it all off: readers that apply the style must read them plain and shown.
+TEST_F(RtfStyleWriter, WhatARunSwitchesOffAgainstItsStyleStaysOff) {
+  TdxParagraphStyle* hidden = AddParagraphStyle(u"Hidden");
+  TdxCharacterProperties& styled = hidden->CharacterProperties();
+  styled.SetHidden(true);
+  styled.SetFontBold(true);
+  styled.SetFontItalic(true);
+  styled.SetAllCaps(true);
+  styled.SetFontStrikeoutType(TzaDiveDizuStrikeoutType::Single);
+  styled.SetFontUnderlineType(TzaDiveDizuUnderlineType::Single);
+  styled.SetScript(TdxCharacterFormattingScript::Superscript);
+  TdxPieceTable& story = *Model.GetPieceTable();
+  story.InsertParagraph(story.GetDocumentEndLogPosition());
+  story.InsertPlainText(story.GetDocumentEndLogPosition(), u"kept");
+  for (int32_t i = 0; i < 2; ++i)
+    static_cast<TdxParagraph&>(*story.GetParagraphs()->GetItem(i))
+        .SetParagraphStyleIndex(Model.GetParagraphStyles()->IndexOf(hidden));
+  // The first paragraph's text and mark switch everything off; the second keeps the style.
+  for (int32_t run : {0, 1}) {
+    TdxCharacterProperties& own = *story.GetRuns()->GetItem(run)->GetCharacterProperties();
+    own.SetHidden(false);
+    own.SetFontBold(false);
+    own.SetFontItalic(false);
+    own.SetAllCaps(false);
+    own.SetFontStrikeoutType(TzaDiveDizuStrikeoutType::None);
+    own.SetFontUnderlineType(TzaDiveDizuUnderlineType::None);
+    own.SetScript(TdxCharacterFormattingScript::Normal);
+  }
+  const std::string rtf = Rtf();
+  EXPECT_TRUE(Has(rtf, "\\caps0\\v0\\b0\\i0\\strike0\\ulnone\\nosupersub text}")) << rtf;
+  const auto target = RoundTrip();
+  TdxPieceTable& read = *target->GetPieceTable();
+  for (int32_t run : {0, 1}) {
+    SCOPED_TRACE(run);
+    const auto& off = static_cast<const TdxTextRunBase&>(*read.GetRuns()->GetItem(run));
+    EXPECT_FALSE(off.GetHidden());
+    EXPECT_FALSE(off.GetFontBold());
+    EXPECT_FALSE(off.GetFontItalic());
+    EXPECT_FALSE(off.GetAllCaps());
+    EXPECT_EQ(off.GetFontStrikeoutType(), TzaDiveDizuStrikeoutType::None);
+    EXPECT_EQ(off.GetFontUnderlineType(), TzaDiveDizuUnderlineType::None);
+    EXPECT_EQ(off.GetScript(), TdxCharacterFormattingScript::Normal);
+  }
+  const auto& kept = static_cast<const TdxTextRunBase&>(*read.GetRuns()->GetItem(2));
+  EXPECT_EQ(kept.GetPlainText(read.TextBuffer()), u"kept");
+  EXPECT_TRUE(kept.GetHidden());
+  EXPECT_TRUE(kept.GetFontBold());
+}
+
 TEST_F(RtfStyleWriter, ParagraphsAndRunsKeepTheirStyles) {
   TdxParagraphStyle* quote = AddParagraphStyle(u"Quote");
   quote->CharacterProperties().SetFontBold(true);
@@ -224,6 +274,17 @@ TEST_F(RtfListTables, AStartOverrideIsOneOverrideLevel) {
   EXPECT_TRUE(Has(rtf, "\\listoverridecount1")) << rtf;
   EXPECT_TRUE(Has(rtf, "{\\lfolevel\\listoverridestartat\\levelstartat5}")) << rtf;
   EXPECT_EQ(rtf.find("\\lfolevel"), rtf.rfind("\\lfolevel"));
+}
+
+// -2 says "no identifier"; the list is written under the smallest number no list has.
+TEST_F(RtfListTables, AListWithoutIdentifierIsWrittenUnderAFreeOne) {
+  Model.GetNumberingLists().GetItem(0)->AbstractNumberingList().SetId(1);
+  Model.GetNumberingLists().GetItem(1)->AbstractNumberingList().SetId(-2);
+  Model.GetPieceTable()->AddNumberingListToParagraph(Paragraph(), 1, 0);
+  const std::string rtf = Rtf();
+  EXPECT_FALSE(Has(rtf, "\\listid-2")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\listname  ;}\\listid2}")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\listoverride\\listid2\\listoverridecount0")) << rtf;
 }
 
 TEST_F(RtfListTables, ALonePercentInALevelTextIsSaved) {
