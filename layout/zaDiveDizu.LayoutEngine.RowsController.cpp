@@ -770,11 +770,29 @@ void TdxRowsController::EndRow() {
   CreateNewCurrentRow(&row, false);
 }
 
-void TdxRowsController::CreateNewCurrentRow(TdxRow* APrevRow, bool) {
+void TdxRowsController::CreateNewCurrentRow(TdxRow* APrevRow, bool AAfterRestart) {
   TdxReference<TdxRow> row = FColumnController->CreateRow();
-  row->SetBounds(CalcDefaultRowBounds(APrevRow ? APrevRow->Bounds().Bottom : FCurrentColumn->Bounds().Top));
+  row->SetBounds(CalcDefaultRowBounds(CalcPrevBottom(APrevRow, AAfterRestart)));
   FCurrentRow = row;
   InitCurrentRow(false);
+}
+
+// The column's rows follow the text, so the last one before a restart behind a table may
+// be a short cell's row high up in the table's last row: the text goes on below the table,
+// the outermost one that is not the table being laid out.
+int32_t TdxRowsController::CalcPrevBottom(const TdxRow* APrevRow, bool AAfterRestart) {
+  if (!APrevRow) return FCurrentColumn->Bounds().Top;
+  const TdxTableCellViewInfo* cell = AAfterRestart && APrevRow->IsTableCellRow() ? APrevRow->GetCellViewInfo() : nullptr;
+  if (!cell) return APrevRow->Bounds().Bottom;
+  const TdxTableCell* currentCell = TablesController().GetCurrentCell();
+  const TdxTable* current = currentCell ? currentCell->GetTable() : nullptr;
+  const TdxTableViewInfo* table = &cell->TableViewInfo();
+  if (&table->Table() == current) return APrevRow->Bounds().Bottom;
+  while (const TdxTableCellViewInfo* parent = table->ParentTableCellViewInfo()) {
+    if (&parent->TableViewInfo().Table() == current) break;
+    table = &parent->TableViewInfo();
+  }
+  return table->GetTableBottom();
 }
 
 void TdxRowsController::InitCurrentRow(bool AKeepTextAreas) {

@@ -229,6 +229,7 @@ protected:
   void ApplyCurrentColumnBounds(const TdxRect& ABounds);
   TdxRect CalcDefaultRowBounds(int32_t ATop) const;
   void CreateNewCurrentRow(TdxRow* APrevRow, bool AAfterRestart);
+  int32_t CalcPrevBottom(const TdxRow* APrevRow, bool AAfterRestart);
   void InitCurrentRow(bool AKeepTextAreas);
   void AssignCurrentRowLineNumber();
   void OffsetCurrentRow(int32_t AOffset);

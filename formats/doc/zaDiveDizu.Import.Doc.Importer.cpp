@@ -180,6 +180,10 @@ void TdxDocModelBuilder::ApplySectionProperties(TdxDocumentModel& AModel, int32_
 void TdxDocModelBuilder::SetDocumentSettings(TdxDocumentModel& AModel,
                                              const TdxDocDocumentProperties& ADocumentProperties) {
   AModel.DocumentProperties().SetDisplayBackgroundShape(ADocumentProperties.FDisplayBackgroundShape);
+  // The writer stores the model's default tab width here; a file without one keeps the model's.
+  if (ADocumentProperties.FDefaultTabWidth > 0)
+    AModel.DocumentProperties().SetDefaultTabWidth(
+        AModel.UnitConverter().TwipsToModelUnits(ADocumentProperties.FDefaultTabWidth));
   TdxDocumentProtectionProperties& protection = AModel.ProtectionProperties();
   protection.BeginInit();
   protection.SetEnforceProtection(ADocumentProperties.FEnforceProtection);

@@ -409,4 +409,40 @@ TEST_F(FloatingObjectsTest, AnObjectWhoseAnchorMovesToTheNextRowIsPlacedOnceByTh
   TLayout().AnchorBeforeTheSecondRow(W::Square, TzaDiveDizuShapeHorizontalAlignment::Right);
 }
 
+
+// The table's last row holds a tall cell and a one-line cell; the text's rows follow the
+// text, so the one-line cell's row comes last, high up beside the tall one.
+TEST_F(FloatingObjectsTest, TextRestartedBehindATableForAnObjectOverItStartsBelowTheTable) {
+  std::vector<std::u16string> lines(44, u"line");
+  lines.insert(lines.end(), {u"", u"after", u"anchor"});
+  SetParagraphs(lines);
+  Update([&] {
+    Story().InsertTable(Paragraph(44).GetLogPosition(), 1, 2, TdxTableAutoFitBehaviorType::FixedColumnWidth, 2880);
+  });
+  const TdxTable& table = *Story().GetTables().GetTable(0);
+  const int32_t tallCell = table.Rows().First()->Cells().First()->StartParagraphIndex();
+  Update([&] {
+    for (int32_t i = 0; i < 5; ++i) Story().InsertParagraph(Paragraph(tallCell).GetLogPosition());
+  });
+  SetExactly12pt();
+  const int32_t after = table.GetEndParagraphIndex() + 1;
+  // 2 in high below its anchor, it passes the page's edge and is pulled back over the table.
+  Picture(Paragraph(after + 1).GetLogPosition(), 2880, 2880, W::Square);
+  FormatAll();
+  const TdxFloatingObjectBoxList* objects = Pages().First()->GetInnerFloatingObjects();
+  ASSERT_NE(objects, nullptr);
+  ASSERT_TRUE(objects->First()->WasRestart());
+  int32_t tableBottom = 0;
+  const TdxRow* afterRow = nullptr;
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  for (int32_t i = 0; i < rows.GetCount(); ++i) {
+    const TdxRow& row = *rows.GetItem(i);
+    const int32_t index = static_cast<const TdxSimpleParagraph&>(*row.Paragraph()).GetIndex();
+    if (index >= tallCell && index < after) tableBottom = std::max(tableBottom, row.Bounds().Bottom);
+    if (index == after) afterRow = &row;
+  }
+  ASSERT_NE(afterRow, nullptr);
+  EXPECT_GE(afterRow->Bounds().Top, tableBottom);
+}
+
 }  // namespace

@@ -115,6 +115,7 @@ std::string Summary(TdxDocumentModel& AModel) {
   const TdxDocumentProtectionProperties& protection = AModel.ProtectionProperties();
   result += "\nprotection " + std::to_string(protection.GetEnforceProtection()) + " " +
             std::to_string(static_cast<int>(protection.GetProtectionType()));
+  result += "\ndefault tab " + std::to_string(AModel.DocumentProperties().GetDefaultTabWidth());
   for (const std::u16string& name : AModel.Variables().GetVariableNames())
     result += "\nvariable " + Narrow(name) + "=" + Narrow(AModel.Variables().GetItem(name).AsString());
   return result;
@@ -167,6 +168,7 @@ const TRoundTripCase RoundTripCases[] = {
        AModel.ProtectionProperties().SetEnforceProtection(true);
        AModel.ProtectionProperties().SetProtectionType(TdxDocumentProtectionType::ReadOnly);
      }},
+    {"default tab width", R"(\deftab708\pard\plain A\tab B\par)", "default tab 708"},
     {"variables", R"(\pard\plain With a variable\par)", "variable answer=42",
      [](TdxDocumentModel& AModel) { AModel.Variables().Add(u"answer", TdxVariant(std::u16string(u"42"))); }},
 };
