@@ -236,19 +236,34 @@ bool TdxRtfContentExporter::ShouldWriteParagraphMark(const TdxParagraph& AParagr
 void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_t ATableNestingLevel,
                                                 int32_t ATableStyleIndex, uint16_t AConditionalTypes) {
   if (AParagraph.IsInList() && AParagraph.ShouldExportNumbering()) WriteAlternativeText(AParagraph);
-  FRtfBuilder->WriteCommand(u"\\pard");
-  FRtfBuilder->WriteCommand(u"\\plain");
-  FParagraphPropertiesExporter->ExportParagraphProperties(AParagraph, ATableNestingLevel);
-  if (ATableStyleIndex >= 0) {
-    for (size_t bit = 0; bit < RtfConditionalStyleKeywords.size(); ++bit)
-      if (AConditionalTypes & (1u << bit)) FRtfBuilder->WriteCommand(RtfConditionalStyleKeywords[bit]);
-    FRtfBuilder->WriteCommand(u"\\yts", ATableStyleIndex);
-  }
+  FCurrentParagraph = {&AParagraph, ATableNestingLevel, ATableStyleIndex, AConditionalTypes};
+  WriteParagraphProperties();
   ExportParagraphRuns(AParagraph);
   const auto& endRun =
       static_cast<const TdxTextRunBase&>(*PieceTable()->GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
   FCharacterPropertiesExporter->ExportParagraphCharacterProperties(
       endRun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult));
+}
+
+void TdxRtfContentExporter::WriteParagraphProperties() {
+  const TParagraphInTable& current = FCurrentParagraph;
+  FRtfBuilder->WriteCommand(u"\\pard");
+  FRtfBuilder->WriteCommand(u"\\plain");
+  FParagraphPropertiesExporter->ExportParagraphProperties(*current.Paragraph, current.TableNestingLevel);
+  if (current.TableStyleIndex < 0) return;
+  for (size_t bit = 0; bit < RtfConditionalStyleKeywords.size(); ++bit)
+    if (current.ConditionalTypes & (1u << bit)) FRtfBuilder->WriteCommand(RtfConditionalStyleKeywords[bit]);
+  FRtfBuilder->WriteCommand(u"\\yts", current.TableStyleIndex);
+}
+
+// Closing a field's group gives back the paragraph properties in force where the group
+// opened; when the field began in an earlier paragraph (one of another table cell, say),
+// those of this paragraph are written again, or its mark would take the earlier ones.
+void TdxRtfContentExporter::RestoreParagraphPropertiesAfterFieldGroup() {
+  const TdxField* field = PieceTable()->FindFieldByRunIndex(FCurrentRunIndex);
+  if (!field || !FCurrentParagraph.Paragraph) return;
+  if (PieceTable()->GetRuns()->GetItem(field->GetFirstRunIndex())->GetParagraph() == FCurrentParagraph.Paragraph) return;
+  WriteParagraphProperties();
 }
 
 void TdxRtfContentExporter::WriteAlternativeText(TdxParagraph& AParagraph) {
@@ -319,6 +334,7 @@ void TdxRtfContentExporter::ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) 
 void TdxRtfContentExporter::ExportFieldCodeEndRun(TdxFieldCodeEndRun& ARun) {
   TdxDocumentModelExporter::ExportFieldCodeEndRun(ARun);
   FRtfBuilder->CloseGroup();
+  RestoreParagraphPropertiesAfterFieldGroup();
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\fldrslt");
 }
@@ -327,6 +343,7 @@ void TdxRtfContentExporter::ExportFieldResultEndRun(TdxFieldResultEndRun& ARun) 
   TdxDocumentModelExporter::ExportFieldResultEndRun(ARun);
   FRtfBuilder->CloseGroup();
   FRtfBuilder->CloseGroup();
+  RestoreParagraphPropertiesAfterFieldGroup();
 }
 
 void TdxRtfContentExporter::ExportInlinePictureRun(TdxInlinePictureRun& ARun) {
