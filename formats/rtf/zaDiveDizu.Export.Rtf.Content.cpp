@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -236,9 +237,12 @@ bool TdxRtfContentExporter::ShouldWriteParagraphMark(const TdxParagraph& AParagr
 void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_t ATableNestingLevel,
                                                 int32_t ATableStyleIndex, uint16_t AConditionalTypes) {
   if (AParagraph.IsInList() && AParagraph.ShouldExportNumbering()) WriteAlternativeText(AParagraph);
-  FCurrentParagraph = {&AParagraph, ATableNestingLevel, ATableStyleIndex, AConditionalTypes};
+  // A note or text box in the paragraph writes paragraphs of its own on the way.
+  const TParagraphInTable outer =
+      std::exchange(FCurrentParagraph, {&AParagraph, ATableNestingLevel, ATableStyleIndex, AConditionalTypes});
   WriteParagraphProperties();
   ExportParagraphRuns(AParagraph);
+  FCurrentParagraph = outer;
   const auto& endRun =
       static_cast<const TdxTextRunBase&>(*PieceTable()->GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
   FCharacterPropertiesExporter->ExportParagraphCharacterProperties(
