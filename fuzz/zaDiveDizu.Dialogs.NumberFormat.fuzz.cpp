@@ -6,6 +6,7 @@
 #include "dialogs/zaDiveDizu.Dialogs.NumberFormat.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,15 +14,12 @@
 
 namespace {
 
+// Empties its document as the editor's control does, so that each run starts from a
+// fresh history: an empty history owns every item added to it until it is replaced.
 class TFuzzEditor : public IdxNumberFormatEditor {
 public:
-  TFuzzEditor() { Model.SwitchToEmptyHistory(true); }
   TdxDocumentModel& GetDocumentModel() override { return Model; }
-  void CreateNewDocument() override {
-    TdxPieceTable& story = *Model.GetPieceTable();
-    const int32_t end = story.GetDocumentEndLogPosition();
-    if (end > 0) story.DeleteContent(0, end, false);
-  }
+  void CreateNewDocument() override { Model.InternalAPI()->CreateNewDocument(); }
   void BeginUpdate() override { Model.BeginUpdate(); }
   void EndUpdate() override { Model.EndUpdate(); }
   TdxDocumentModel Model;

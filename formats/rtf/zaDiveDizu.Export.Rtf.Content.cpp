@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -238,15 +239,12 @@ void TdxRtfContentExporter::ExportParagraphCore(TdxParagraph& AParagraph, int32_
                                                 int32_t ATableStyleIndex, uint16_t AConditionalTypes,
                                                 std::u16string_view AMark) {
   if (AParagraph.IsInList() && AParagraph.ShouldExportNumbering()) WriteAlternativeText(AParagraph);
-  FRtfBuilder->WriteCommand(u"\\pard");
-  FRtfBuilder->WriteCommand(u"\\plain");
-  FParagraphPropertiesExporter->ExportParagraphProperties(AParagraph, ATableNestingLevel);
-  if (ATableStyleIndex >= 0) {
-    for (size_t bit = 0; bit < RtfConditionalStyleKeywords.size(); ++bit)
-      if (AConditionalTypes & (1u << bit)) FRtfBuilder->WriteCommand(RtfConditionalStyleKeywords[bit]);
-    FRtfBuilder->WriteCommand(u"\\yts", ATableStyleIndex);
-  }
+  // A note or text box in the paragraph writes paragraphs of its own on the way.
+  const TParagraphInTable outer =
+      std::exchange(FCurrentParagraph, {&AParagraph, ATableNestingLevel, ATableStyleIndex, AConditionalTypes});
+  WriteParagraphProperties();
   ExportParagraphRuns(AParagraph);
+  FCurrentParagraph = outer;
   const auto& endRun =
       static_cast<const TdxTextRunBase&>(*PieceTable()->GetRuns()->GetItem(AParagraph.GetLastRunIndex()));
   const TdxMergedCharacterProperties& mark = endRun.GetMergedCharacterProperties(FGetMergedCharacterPropertiesCachedResult);
@@ -271,6 +269,27 @@ void TdxRtfContentExporter::WriteSwitchedOffAgainstStyles(const TdxTextRunBase& 
                                                           const TdxMergedCharacterProperties& AMerged) {
   FCharacterPropertiesExporter->WriteSwitchedOffAgainstStyles(AMerged.Info(),
                                                               ARun.GetParentMergedCharacterProperties()->Info());
+}
+
+void TdxRtfContentExporter::WriteParagraphProperties() {
+  const TParagraphInTable& current = FCurrentParagraph;
+  FRtfBuilder->WriteCommand(u"\\pard");
+  FRtfBuilder->WriteCommand(u"\\plain");
+  FParagraphPropertiesExporter->ExportParagraphProperties(*current.Paragraph, current.TableNestingLevel);
+  if (current.TableStyleIndex < 0) return;
+  for (size_t bit = 0; bit < RtfConditionalStyleKeywords.size(); ++bit)
+    if (current.ConditionalTypes & (1u << bit)) FRtfBuilder->WriteCommand(RtfConditionalStyleKeywords[bit]);
+  FRtfBuilder->WriteCommand(u"\\yts", current.TableStyleIndex);
+}
+
+// Closing a field's group gives back the paragraph properties in force where the group
+// opened; when the field began in an earlier paragraph (one of another table cell, say),
+// those of this paragraph are written again, or its mark would take the earlier ones.
+void TdxRtfContentExporter::RestoreParagraphPropertiesAfterFieldGroup() {
+  const TdxField* field = PieceTable()->FindFieldByRunIndex(FCurrentRunIndex);
+  if (!field || !FCurrentParagraph.Paragraph) return;
+  if (PieceTable()->GetRuns()->GetItem(field->GetFirstRunIndex())->GetParagraph() == FCurrentParagraph.Paragraph) return;
+  WriteParagraphProperties();
 }
 
 void TdxRtfContentExporter::WriteAlternativeText(TdxParagraph& AParagraph) {
@@ -340,6 +359,7 @@ void TdxRtfContentExporter::ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) 
 void TdxRtfContentExporter::ExportFieldCodeEndRun(TdxFieldCodeEndRun& ARun) {
   TdxDocumentModelExporter::ExportFieldCodeEndRun(ARun);
   FRtfBuilder->CloseGroup();
+  RestoreParagraphPropertiesAfterFieldGroup();
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\fldrslt");
 }
@@ -348,6 +368,7 @@ void TdxRtfContentExporter::ExportFieldResultEndRun(TdxFieldResultEndRun& ARun) 
   TdxDocumentModelExporter::ExportFieldResultEndRun(ARun);
   FRtfBuilder->CloseGroup();
   FRtfBuilder->CloseGroup();
+  RestoreParagraphPropertiesAfterFieldGroup();
 }
 
 void TdxRtfContentExporter::ExportInlinePictureRun(TdxInlinePictureRun& ARun) {

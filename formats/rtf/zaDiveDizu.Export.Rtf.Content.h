@@ -85,6 +85,9 @@ private:
   // What of AInfo differs from the default entry of its kind.
   void ExportNoteProperties(const TdxFootNoteInfo& AInfo, bool AEndNote, bool ASection);
   void ExportSingleParagraph(TdxParagraph& AParagraph);
+  // "pard", "plain" and the properties of the paragraph being written.
+  void WriteParagraphProperties();
+  void RestoreParagraphPropertiesAfterFieldGroup();
   // The number text of a list paragraph, for readers that do not number lists.
   void WriteAlternativeText(TdxParagraph& AParagraph);
   void ExportRunCharacterProperties(const TdxTextRunBase& ARun);
@@ -107,4 +110,12 @@ private:
   std::unique_ptr<TdxRtfParagraphPropertiesExporter> FParagraphPropertiesExporter;
   TdxRunMergedCharacterPropertiesCachedResult FGetMergedCharacterPropertiesCachedResult;
   int32_t FCurrentRunIndex = -1;
+  // The paragraph being written, with what its properties are written with.
+  struct TParagraphInTable {
+    TdxParagraph* Paragraph = nullptr;
+    int32_t TableNestingLevel = 0;
+    int32_t TableStyleIndex = -1;
+    uint16_t ConditionalTypes = 0;
+  };
+  TParagraphInTable FCurrentParagraph;
 };

@@ -67,6 +67,34 @@ TEST(RtfFieldsRoundTrip, FieldsComeBackEqual) {
   EXPECT_EQ(Fields(*copy), Fields(*source));
 }
 
+// Each paragraph as its table depth (0 outside tables) and its alignment.
+std::vector<std::pair<int32_t, TzaDiveDizuParagraphAlignment>> Paragraphs(TdxDocumentModel& AModel) {
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  std::vector<std::pair<int32_t, TzaDiveDizuParagraphAlignment>> result;
+  for (int32_t i = 0; i < story.GetParagraphCount(); ++i) {
+    auto& paragraph = static_cast<TdxParagraph&>(*story.GetParagraphs()->GetItem(i));
+    const int32_t depth = paragraph.GetCell() ? paragraph.GetCell()->GetTable()->NestedLevel() + 1 : 0;
+    result.emplace_back(depth, paragraph.GetAlignment());
+  }
+  return result;
+}
+
+// A field that begins in a nested table's cell and ends after the table: the paragraph
+// it ends in stays out of the table.
+TEST(RtfFieldsRoundTrip, AFieldEndingAfterItsTableLeavesTheLastParagraphOutOfTheTable) {
+  for (const char* rtf : {
+           "{\\rtf1 {\\field{\\*\\fldinst X}{\\fldrslt \\intbl\\itap3 y\\par}}}",
+           "{\\rtf1 {\\field{\\*\\fldinst X\\intbl\\itap3\\par}}}",
+       }) {
+    SCOPED_TRACE(rtf);
+    const auto source = LoadRtfModel(rtf);
+    const auto copy = RoundTrip(*source);
+    EXPECT_EQ(Paragraphs(*copy), Paragraphs(*source));
+    EXPECT_EQ(Runs(*copy), Runs(*source));
+    EXPECT_EQ(Fields(*copy), Fields(*source));
+  }
+}
+
 TEST(RtfFieldsRoundTrip, VariablesComeBackEqual) {
   TdxDocumentModel source;
   source.Variables().Add(u"list;name", TdxVariant(u"a;b;c"));
