@@ -124,7 +124,12 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
   saveOptions.SetCurrentFormat(TzaDiveDizuDocumentFormat::OpenXml);
   FControl->GetViews()->GetPrintLayoutView()->SetZoomFactor(1.1f);
   FControl->InnerControl()->SetMeasurementUnit(TzaDiveDizuDocumentUnit::Centimeter);
-  FControl->OnModifiedChanged = [this](void*) { UpdateCaption(); };
+  // A save clears the modified mark whichever way it ran (the window's keys, or the control's own
+  // when the window is not active and its shortcuts sleep), so the name is taken afresh here.
+  FControl->OnModifiedChanged = [this](void*) {
+    FNazevSouboru = CurrentFileName();
+    UpdateCaption();
+  };
   FControl->OnSelectionChanged = [this](void*) { zaDiveDizuControl1SelectionChanged(); };
   // The control replaces the document on its own too (a file dropped on it): the same question first.
   FControl->OnDocumentClosing = [this](void*, bool& ACanClose) { ACanClose = QuerySaveChanges(); };
