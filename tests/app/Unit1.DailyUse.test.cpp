@@ -162,6 +162,12 @@ TEST_F(DailyUseTest, TheCaptionNamesTheFileSavedByTheControlsOwnSaveAsKey) {
     ASSERT_TRUE(fs::exists(Data / name));
     EXPECT_EQ(Form->windowTitle().toStdString(), std::string("VELMO Editor - (") + name + ")");
   }
+  // Saved again unmodified, under another name.
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{Data / "again.rtf", 1});
+  QTest::keyClick(editor, Qt::Key_F12);
+  Process();
+  ASSERT_TRUE(fs::exists(Data / "again.rtf"));
+  EXPECT_EQ(Form->windowTitle().toStdString(), "VELMO Editor - (again.rtf)");
 }
 
 TEST_F(DailyUseTest, AFileOpenedIntoAModifiedDocumentAsksFirst) {
