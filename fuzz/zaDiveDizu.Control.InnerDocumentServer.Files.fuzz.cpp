@@ -5,11 +5,7 @@
 #include "FuzzSupport.h"
 #include "TestInnerDocumentServer.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
-#include "formats/core/zaDiveDizu.Import.PlainText.h"
-#include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
-#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
-#include "formats/html/zaDiveDizu.Import.Html.h"
-#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "formats/zaDiveDizu.DocumentFormats.h"
 #include "platform/Platform.Stream.h"
 
 #include <exception>
@@ -20,11 +16,7 @@ const TdxString KeptText = u"kept";
 
 bool RegisterFormats() {
   TdxFieldCalculatorService::InitializeClass();
-  RegisterPlainTextFormats();
-  RegisterRtfFormats();
-  RegisterHtmlFormats();
-  RegisterOpenXmlFormats();
-  RegisterDocFormats();
+  RegisterDocumentFormats();
   return true;
 }
 

@@ -124,7 +124,19 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
   saveOptions.SetCurrentFormat(TzaDiveDizuDocumentFormat::OpenXml);
   FControl->GetViews()->GetPrintLayoutView()->SetZoomFactor(1.1f);
   FControl->InnerControl()->SetMeasurementUnit(TzaDiveDizuDocumentUnit::Centimeter);
-  FControl->OnModifiedChanged = [this](void*) { UpdateCaption(); };
+  // The caption follows a save however it ran (the window's keys, or the control's own when the
+  // window is not active and its shortcuts sleep): a save clears the modified mark, and one of an
+  // unmodified document renames it. A modified document's name is left to the window's own
+  // commands, so the save question names the document being replaced, not the one being opened.
+  FControl->OnModifiedChanged = [this](void*) {
+    FNazevSouboru = CurrentFileName();
+    UpdateCaption();
+  };
+  FFileNameSubscription = saveOptions.Changed().Add([this](auto*, const TzaDiveDizuNotificationOptionsChangedArgs& AArgs) {
+    if (!AArgs.Actions().Contains(TzaDiveDizuOptionsAction::CurrentFileName) || FControl->GetModified()) return;
+    FNazevSouboru = CurrentFileName();
+    UpdateCaption();
+  });
   FControl->OnSelectionChanged = [this](void*) { zaDiveDizuControl1SelectionChanged(); };
   // The control replaces the document on its own too (a file dropped on it): the same question first.
   FControl->OnDocumentClosing = [this](void*, bool& ACanClose) { ACanClose = QuerySaveChanges(); };
@@ -141,6 +153,7 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
 }
 
 TForm1::~TForm1() {
+  FControl->GetDocumentModel()->DocumentSaveOptions().Changed().Remove(FFileNameSubscription);
   SetApplicationExceptionHandler(nullptr);
   FDateTimeDialog.reset();
   FActionList.reset();

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -144,6 +145,7 @@ private:
   std::unique_ptr<TfDatumCas> FDateTimeDialog;
   TdxLocalizer FLocalizer;
   QString FNazevSouboru;
+  uint64_t FFileNameSubscription = 0;
   QString FFileAtStart;
   QString FTabBeforeContextual = QStringLiteral("ZalozkaDomu");
   QString FSaveChangesText = QString::fromUtf8("Chcete uložit změny v souboru?");

@@ -28,11 +28,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.TabsForm.h"
 #include "dialogs/zaDiveDizu.Dialogs.Commands.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
-#include "formats/core/zaDiveDizu.Import.PlainText.h"
-#include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
-#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
-#include "formats/html/zaDiveDizu.Import.Html.h"
-#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "formats/zaDiveDizu.DocumentFormats.h"
 #include "platform/Platform.Culture.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.Clipboard.h"
@@ -157,12 +153,7 @@ void InitializeApplication() {
   InstallQtImageCodec();
   InstallQtDialogs();
   InstallQtShellOpener();
-  // Plain text first: it gives the document models their way to the formats.
-  RegisterPlainTextFormats();
-  RegisterRtfFormats();
-  RegisterOpenXmlFormats();
-  RegisterDocFormats();
-  RegisterHtmlFormats();
+  RegisterDocumentFormats();
   InstallHtmlPasteCommand();
   TdxFieldCalculatorService::InitializeClass();
   InstallDialogCommands();

@@ -140,6 +140,36 @@ TEST_F(DailyUseTest, AfterCtrlOAndCtrlNTheCaptionNamesTheDocumentShownAndMarksAn
   EXPECT_EQ(Form->windowTitle(), "VELMO Editor");
 }
 
+// While another window is active the window's shortcuts sleep and F12 reaches the control
+// itself (so under a bare X server after the first file dialog); the caption still names the
+// file saved.
+TEST_F(DailyUseTest, TheCaptionNamesTheFileSavedByTheControlsOwnSaveAsKey) {
+  Answers = {QMessageBox::No};
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{Sample("simple-list.docx"), 1});
+  Key(Qt::Key_O, Qt::ControlModifier);
+  QWidget* const editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  Process();
+  for (const char* name : {"saved.rtf", "saved.doc"}) {
+    SCOPED_TRACE(name);
+    QTest::keyClicks(editor, "x");
+    Dialogs->FileAnswers.push_back(TdxFileDialogResult{Data / name, 1});
+    QTest::keyClick(editor, Qt::Key_F12);
+    Process();
+    ASSERT_TRUE(fs::exists(Data / name));
+    EXPECT_EQ(Form->windowTitle().toStdString(), std::string("VELMO Editor - (") + name + ")");
+  }
+  // Saved again unmodified, under another name.
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{Data / "again.rtf", 1});
+  QTest::keyClick(editor, Qt::Key_F12);
+  Process();
+  ASSERT_TRUE(fs::exists(Data / "again.rtf"));
+  EXPECT_EQ(Form->windowTitle().toStdString(), "VELMO Editor - (again.rtf)");
+}
+
 TEST_F(DailyUseTest, AFileOpenedIntoAModifiedDocumentAsksFirst) {
   TypeKeys("abc");
   Answers = {QMessageBox::Cancel};

@@ -5,12 +5,8 @@
 // scripted dialogs, a busy-cursor backend that counts, and a scratch folder.
 
 #include "formats/core/zaDiveDizu.DocumentFileService.h"
-#include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
-#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
-#include "formats/html/zaDiveDizu.Import.Html.h"
-#include "formats/core/zaDiveDizu.Import.PlainText.h"
-#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
+#include "formats/zaDiveDizu.DocumentFormats.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "platform/Platform.Cursor.h"
 #include "platform/Platform.Dialogs.h"
@@ -26,11 +22,7 @@ namespace velmo::test {
 
 inline void RegisterAllFormats() {
   TdxFieldCalculatorService::InitializeClass();
-  RegisterPlainTextFormats();
-  RegisterRtfFormats();
-  RegisterHtmlFormats();
-  RegisterOpenXmlFormats();
-  RegisterDocFormats();
+  RegisterDocumentFormats();
 }
 
 class TRecordingFileService : public TdxDocumentFileService {

@@ -8,12 +8,8 @@
 
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
-#include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "formats/core/zaDiveDizu.ImportExportHelper.h"
-#include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
-#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
-#include "formats/html/zaDiveDizu.Import.Html.h"
-#include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
+#include "formats/zaDiveDizu.DocumentFormats.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
@@ -201,12 +197,8 @@ int main(int argc, char** argv) {
   });
   // Fields first: a reader that meets a hyperlink or a date field needs their calculators.
   TdxFieldCalculatorService::InitializeClass();
-  // The format modules in their start-up order.
-  RegisterPlainTextFormats();
-  RegisterRtfFormats();
-  RegisterDocFormats();
-  RegisterHtmlFormats();
-  RegisterOpenXmlFormats();
+  // The format modules in the editor's order, so a file opens here as it does there.
+  RegisterDocumentFormats();
   int result = 1;
   try {
     result = Run(arguments);
