@@ -8,7 +8,7 @@ editor=$1 work=$2
 rm -rf "$work" && mkdir -p "$work/xdg"
 unset QT_QPA_PLATFORM
 export XDG_DATA_HOME="$work/xdg" XDG_CONFIG_HOME="$work/xdg"
-xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
+"$(dirname "$0")/xvfb.sh" bash -c '
   editor=$1 out=$2
   setxkbmap cz || exit 1
   "$editor" >"$out.log" 2>&1 &

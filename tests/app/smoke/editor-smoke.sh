@@ -13,7 +13,7 @@ export XDG_DATA_HOME="$work/xdg" XDG_CONFIG_HOME="$work/xdg"
 status=0
 for file in "$@"; do
   shot="$work/$(basename "$file").png"
-  xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
+  "$(dirname "$0")/xvfb.sh" bash -c '
     "$1" "$2" >"$4.log" 2>&1 &
     editor=$!
     sleep 5
