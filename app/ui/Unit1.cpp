@@ -141,6 +141,9 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
   // The control replaces the document on its own too (a file dropped on it): the same question first.
   FControl->OnDocumentClosing = [this](void*, bool& ACanClose) { ACanClose = QuerySaveChanges(); };
   FControl->OnDocumentLoaded = [this](void*) { DocumentLoaded(); };
+  // A new document from the control's own key (the window's sleeps while another is active) is
+  // on the window's paper and margins as well.
+  FControl->OnEmptyDocumentCreated = [this](void*) { SetNewDocumentDefaults(); };
 
   // Failures no caller can take (a background thread's, a ribbon command's) show in the window.
   SetApplicationExceptionHandler([this](std::exception_ptr AFailure) { ShowMessage(ExceptionText(AFailure)); });
@@ -516,7 +519,6 @@ void TForm1::BSouborNovyClick() {
   FControl->CreateNewDocument(false);
   FNazevSouboru.clear();
   setWindowTitle(Title);
-  SetNewDocumentDefaults();
 }
 
 void TForm1::acOtevritExecute() {
@@ -554,7 +556,6 @@ void TForm1::OpenFile(const QString& AFileName) {
   } catch (...) {
     ShowMessage(ExceptionText(std::current_exception()));
     FControl->CreateNewDocument(false);
-    SetNewDocumentDefaults();
   }
   FNazevSouboru = CurrentFileName();
   UpdateCaption();

@@ -170,6 +170,47 @@ TEST_F(DailyUseTest, TheCaptionNamesTheFileSavedByTheControlsOwnSaveAsKey) {
   EXPECT_EQ(Form->windowTitle().toStdString(), "VELMO Editor - (again.rtf)");
 }
 
+// The control's own open and new keys (those that fire while another window is active) ask
+// about a modified document as the window's do, once.
+TEST_F(DailyUseTest, TheControlsOwnOpenAndNewKeysAskTheSaveQuestionOnce) {
+  Form->OpenFile(QString::fromStdString(Sample("simple-list.docx").string()));
+  QWidget* const editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  Process();
+  for (const Qt::Key key : {Qt::Key_O, Qt::Key_N}) {
+    SCOPED_TRACE(key == Qt::Key_N ? "Ctrl+N" : "Ctrl+O");
+    QTest::keyClicks(editor, "x");
+    Questions.clear();
+    Answers = {QMessageBox::Cancel};
+    QTest::keyClick(editor, key, Qt::ControlModifier);
+    Process();
+    ASSERT_EQ(Questions.size(), 1u);
+    EXPECT_EQ(Questions[0].toStdString(), "Chcete uložit změny v souboru?\r\r" + Sample("simple-list.docx").string());
+    EXPECT_NE(Text().find(u"Banana"), std::u16string::npos);
+    EXPECT_TRUE(Control().GetModified());
+    EXPECT_TRUE(Dialogs->Shown.empty());
+  }
+  // Not saved: the document is replaced, and the caption and the page follow.
+  Answers = {QMessageBox::No};
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{Sample("footnote.doc"), 1});
+  QTest::keyClick(editor, Qt::Key_O, Qt::ControlModifier);
+  Process();
+  EXPECT_EQ(Questions.size(), 2u);
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor - (footnote.doc)");
+  QTest::keyClicks(editor, "y");
+  Answers = {QMessageBox::No};
+  QTest::keyClick(editor, Qt::Key_N, Qt::ControlModifier);
+  Process();
+  EXPECT_EQ(Questions.size(), 3u);
+  EXPECT_EQ(Text(), u"");
+  EXPECT_FALSE(Control().GetModified());
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor");
+  EXPECT_EQ(Control().GetApiDocument()->GetSections()->GetItem(0)->GetPage()->GetPaperKind(), TzaDiveDizuPaperKind::A4);
+}
+
 TEST_F(DailyUseTest, AFileOpenedIntoAModifiedDocumentAsksFirst) {
   TypeKeys("abc");
   Answers = {QMessageBox::Cancel};
