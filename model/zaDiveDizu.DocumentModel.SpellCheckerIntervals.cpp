@@ -313,9 +313,11 @@ void TzaDiveDizuSpellCheckerManager::SubscribeSelectionChanged() {
 
 void TzaDiveDizuSpellCheckerManager::UnsubscribeSelectionChanged() {
   if (FSelectionChangedToken == 0) return;
-  // A model being destroyed may have freed its events already; it raises none again.
-  TdxDocumentModel* model = FPieceTable->GetDocumentModel();
-  if (model && !model->IsDestroying()) model->OnInnerSelectionChanged().Remove(FSelectionChangedToken);
+  // A model being destroyed may have freed its events already; it raises none again. The flag is asked of
+  // the base: by the time the piece tables go, the model is no longer a whole TdxDocumentModel.
+  const TdxCustomDocumentModel* model = FPieceTable->DocumentModel();
+  if (model && !model->IsDestroying())
+    FPieceTable->GetDocumentModel()->OnInnerSelectionChanged().Remove(FSelectionChangedToken);
   FSelectionChangedToken = 0;
 }
 

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace {
 
@@ -145,7 +146,10 @@ void TdxRibbon::FitPage() {
   auto* scroller = static_cast<QScrollArea*>(FPages->currentWidget());
   if (!scroller) return;
   QWidget* page = scroller->widget();
-  const QList<TdxRibbonGroup*> groups = page->findChildren<TdxRibbonGroup*>(Qt::FindDirectChildrenOnly);
+  // By dynamic_cast: without a meta-object of its own a group is to findChildren any widget.
+  std::vector<TdxRibbonGroup*> groups;
+  for (QObject* child : page->children())
+    if (auto* group = dynamic_cast<TdxRibbonGroup*>(child)) groups.push_back(group);
   const auto pageWidth = [page] {
     page->layout()->invalidate();
     return page->layout()->sizeHint().width();

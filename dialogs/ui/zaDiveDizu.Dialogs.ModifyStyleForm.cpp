@@ -191,7 +191,8 @@ void TzaDiveDizuEditStyleDialogForm::CreatePreview() {
   preview->setFixedHeight(140);
   preview->setEnabled(false);
   if (PreviewDiveDizuControl) {
-    LayoutRoot()->replaceWidget(PreviewDiveDizuControl, preview);
+    // The layout hands back the old preview's item, which is ours to free.
+    delete LayoutRoot()->replaceWidget(PreviewDiveDizuControl, preview);
     delete PreviewDiveDizuControl;
   } else {
     LayoutRoot()->addWidget(preview);

@@ -340,8 +340,10 @@ TEST_F(DailyUseTest, AnOpenedDocumentStartsAtTheTopOfItsFirstPageWithItsRulersDr
   const TdxRect bounds = view.CreatePhysicalRectangle(first, TdxRect{0, 0, 1, 1});
   EXPECT_GE(bounds.Top, view.GetBounds().Top);
   EXPECT_LT(bounds.Top, view.GetBounds().Top + 100);
-  for (QWidget* ruler : {static_cast<QWidget*>(Form->findChild<TdxHorizontalRulerControl*>()),
-                         static_cast<QWidget*>(Form->findChild<TdxVerticalRulerControl*>())}) {
+  // Asked of the control: the ruler classes have no meta-object of their own for findChild to tell them by.
+  QWidget* horizontal = dynamic_cast<TdxHorizontalRulerControl*>(Control().GetHorizontalRuler());
+  QWidget* vertical = dynamic_cast<TdxVerticalRulerControl*>(Control().GetVerticalRuler());
+  for (QWidget* ruler : {horizontal, vertical}) {
     ASSERT_NE(ruler, nullptr);
     EXPECT_TRUE(ruler->isVisible());
     const QImage painted = ruler->grab().toImage();

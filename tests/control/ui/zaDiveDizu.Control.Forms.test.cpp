@@ -59,6 +59,10 @@ private:
 
 class ControlFormsTest : public TCustomControlTest {
 protected:
+  // A modeless form may still be open when the test body ends, so its log lives as long as the fixture.
+  TScriptedForm<TdxSearchFormControllerParameters>::TLog SearchLog;
+  TScriptedForm<TdxInsertMergeFieldFormControllerParameters>::TLog MergeFieldLog;
+
   // The modeless forms still open go before the logs of the test that made them.
   void TearDown() override {
     for (IdxDiveDizuDialogForm* open : {Control->GetSearchForm(), Control->GetInsertMergeFieldForm()}) {
@@ -467,15 +471,14 @@ TEST_F(ControlFormsTest, TheEncryptionPasswordComesFromTheHandlerWhenItAnswers) 
 // ---- modeless forms ----
 
 TEST_F(ControlFormsTest, OneFindAndReplaceFormPerControlSwitchesPagesAndIsForgottenWhenClosed) {
-  TSearchForm::TLog log;
-  RegisterForm<TdxSearchFormControllerParameters>(D::Search, log);
+  RegisterForm<TdxSearchFormControllerParameters>(D::Search, SearchLog);
   Control->ShowReplaceForm();
   IdxDiveDizuDialogForm* first = Control->GetSearchForm();
   ASSERT_NE(first, nullptr);
   Control->ShowSearchForm();
   EXPECT_EQ(Control->GetSearchForm(), first);
-  EXPECT_EQ(log.Created, 1);
-  EXPECT_EQ(log.Pages, (std::vector<TdxSearchFormActivePage>{TdxSearchFormActivePage::Replace,
+  EXPECT_EQ(SearchLog.Created, 1);
+  EXPECT_EQ(SearchLog.Pages, (std::vector<TdxSearchFormActivePage>{TdxSearchFormActivePage::Replace,
                                                               TdxSearchFormActivePage::Find}));
   // The form keeps the control after the parameters it was made from are gone.
   EXPECT_EQ(first->GetControllerParameters().Control(), static_cast<IzaDiveDizuControl*>(Control));
@@ -485,38 +488,36 @@ TEST_F(ControlFormsTest, OneFindAndReplaceFormPerControlSwitchesPagesAndIsForgot
   static_cast<TSearchForm*>(first)->Close(TCloseAction::caHide);
   EXPECT_EQ(Control->GetSearchForm(), nullptr);
   ProcessEvents();
-  EXPECT_EQ(log.Alive, 0);
+  EXPECT_EQ(SearchLog.Alive, 0);
   Control->ShowSearchForm();
-  EXPECT_EQ(log.Created, 2);
+  EXPECT_EQ(SearchLog.Created, 2);
 }
 
 TEST_F(ControlFormsTest, AHandledSearchFormOpensNothing) {
-  TSearchForm::TLog log;
-  RegisterForm<TdxSearchFormControllerParameters>(D::Search, log);
+  RegisterForm<TdxSearchFormControllerParameters>(D::Search, SearchLog);
   Control->OnSearchFormShowing = [](void*, TdxSearchFormShowingEventArgs& AArgs) {
     EXPECT_EQ(AArgs.ControllerParameters().Values, TdxSearchFormActivePage::Replace);
     AArgs.SetHandled(true);
   };
   Control->ShowReplaceForm();
-  EXPECT_EQ(log.Created, 0);
+  EXPECT_EQ(SearchLog.Created, 0);
   EXPECT_EQ(Control->GetSearchForm(), nullptr);
 }
 
 TEST_F(ControlFormsTest, AnOpenInsertMergeFieldFormIsBroughtForwardWithoutASecondEvent) {
-  TScriptedForm<TdxInsertMergeFieldFormControllerParameters>::TLog log;
-  RegisterForm<TdxInsertMergeFieldFormControllerParameters>(D::InsertMergeField, log);
+  RegisterForm<TdxInsertMergeFieldFormControllerParameters>(D::InsertMergeField, MergeFieldLog);
   int events = 0;
   Control->OnInsertMergeFieldFormShowing = [&events](void*, TdxInsertMergeFieldFormShowingEventArgs&) { ++events; };
   Control->ShowInsertMergeFieldForm();
   IdxDiveDizuDialogForm* form = Control->GetInsertMergeFieldForm();
   Control->ShowInsertMergeFieldForm();
   EXPECT_EQ(events, 1);
-  EXPECT_EQ(log.Created, 1);
-  EXPECT_EQ(log.Shown, 2);
+  EXPECT_EQ(MergeFieldLog.Created, 1);
+  EXPECT_EQ(MergeFieldLog.Shown, 2);
   static_cast<TScriptedForm<TdxInsertMergeFieldFormControllerParameters>*>(form)->Close(TCloseAction::caFree);
   EXPECT_EQ(Control->GetInsertMergeFieldForm(), nullptr);
   ProcessEvents();
-  EXPECT_EQ(log.Alive, 0);
+  EXPECT_EQ(MergeFieldLog.Alive, 0);
   Control->ShowInsertMergeFieldForm();
   EXPECT_EQ(events, 2);
 }

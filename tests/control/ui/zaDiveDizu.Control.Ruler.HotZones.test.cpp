@@ -283,7 +283,7 @@ TEST_F(RulerHotZonesTest, ARightClickOnATabPutsItBackAsOneStepAndAPlainClickChan
 }
 
 TEST_F(RulerHotZonesTest, AClickOnAnEmptyPlaceOfTheColumnInsertsATabOfTheTogglesKind) {
-  const TdxRectF& area = Info().ActiveAreaCollection()[0];
+  const TdxRectF area = Info().ActiveAreaCollection()[0];  // a copy: each click rebuilds the view info
   // The toggle moves on to the right tab; it never starts a drag.
   TdxTabTypeToggleHotZone& toggle = *Info().TabTypeToggle();
   QTest::mouseClick(&Horizontal(), Qt::LeftButton, Qt::NoModifier,

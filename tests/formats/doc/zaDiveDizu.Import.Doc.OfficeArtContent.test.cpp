@@ -566,10 +566,10 @@ TEST(FileShapeAddresses, ReadTable) {
   EXPECT_TRUE(address->FUseIsBehindDoc);
   EXPECT_TRUE(address->FIsBehindDoc);
   EXPECT_TRUE(address->FAnchorLock);
-  const TdxFileShapeAddress& front = ReadAddresses(AddressTable({5, 10}, {3 << 5}))->ShapeAddresses()[0];
+  const TdxFileShapeAddress front = ReadAddresses(AddressTable({5, 10}, {3 << 5}))->ShapeAddresses()[0];
   EXPECT_TRUE(front.FUseIsBehindDoc);
   EXPECT_FALSE(front.FIsBehindDoc);
-  const TdxFileShapeAddress& square = ReadAddresses(AddressTable({5, 10}, {2 << 5 | 3 << 9}))->ShapeAddresses()[0];
+  const TdxFileShapeAddress square = ReadAddresses(AddressTable({5, 10}, {2 << 5 | 3 << 9}))->ShapeAddresses()[0];
   EXPECT_EQ(square.FTextWrapType, static_cast<uint8_t>(TdxFloatingObjectTextWrapType::Square));
   EXPECT_EQ(square.FTextWrapSide, TdxFloatingObjectTextWrapSide::Largest);
   EXPECT_FALSE(square.FUseIsBehindDoc);

@@ -175,7 +175,8 @@ TEST_F(DocxNotesWriter, APictureInANoteIsRelatedFromTheNotesPart) {
   EXPECT_EQ(package.Part("word/footnotes.xml")->All("v:imagedata").at(0)->Attr("r:id"), id);
   const std::string target = relations->All("Relationship")[0]->Attr("Target");  // from the package root
   EXPECT_TRUE(package.Contains(target.substr(1))) << target;
-  for (const TXmlNode* relation : package.Part("word/_rels/document.xml.rels")->All("Relationship"))
+  const auto documentRelations = package.Part("word/_rels/document.xml.rels");
+  for (const TXmlNode* relation : documentRelations->All("Relationship"))
     EXPECT_NE(relation->Attr("Id"), id);
 }
 
