@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 using namespace velmo::test;
 
@@ -43,8 +44,10 @@ protected:
   const TdxSelection& Selection() { return *Model().GetSelection(); }
 
   TdxReference<TdxNativeDocument> FDoc;
+  // Processes side by side may place their fixtures at one address: the process id tells them apart.
   std::filesystem::path FFolder = std::filesystem::temp_directory_path() /
-                                  ("velmo-api-doc-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+                                  ("velmo-api-doc-" + std::to_string(::getpid()) + "-" +
+                                   std::to_string(reinterpret_cast<uintptr_t>(this)));
 };
 
 TEST_F(NativeDocument, SetTextLeavesOnlyTheNewParagraphsAndDetachesTheOldOnes) {
