@@ -35,9 +35,13 @@ endfunction()
 # engine and once for each kind of test program (engine or window side). A GCC precompiled header
 # is half a gigabyte and takes 40 s, more than a small suite would save with one of its own.
 option(VELMO_PRECOMPILED_HEADERS "Precompile the model's headers for the engine and its tests" ON)
+# GCC loses the system-header mark of code it inlines from a precompiled header, so the standard
+# library's own false alarms about string copies would reach the output of every such source.
+set(VELMO_PRECOMPILED_HEADER_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overread;-Wno-stringop-overflow;-Wno-restrict>")
 function(velmo_precompile_model_headers target)
   if(VELMO_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} PRIVATE ${ARGN} "${PROJECT_SOURCE_DIR}/model/zaDiveDizu.DocumentModel.PieceTable.h")
+    target_compile_options(${target} PRIVATE "${VELMO_PRECOMPILED_HEADER_OPTIONS}")
   endif()
 endfunction()
 
@@ -56,6 +60,7 @@ function(velmo_reuse_test_headers target)
     velmo_precompile_model_headers(${donor} <gtest/gtest.h> <gmock/gmock.h>)
   endif()
   target_precompile_headers(${target} REUSE_FROM ${donor})
+  target_compile_options(${target} PRIVATE "${VELMO_PRECOMPILED_HEADER_OPTIONS}")
 endfunction()
 
 # velmo_add_test_suite(<name> FOLDERS <dir>... LIBS <lib>...)

@@ -139,7 +139,7 @@ void TdxRtfFormattingInfo::CopyFrom(const TdxRtfFormattingInfo& ASource) {
 // Fonts and colours
 
 TdxRtfFontInfoCollection::TdxRtfFontInfoCollection()
-    : FDefaultRtfFontInfo{-1, std::numeric_limits<int32_t>::max(), u"Times New Roman"} {}
+    : FDefaultRtfFontInfo{.FCharset = -1, .FID = std::numeric_limits<int32_t>::max(), .FName = u"Times New Roman"} {}
 
 const TdxRtfFontInfo& TdxRtfFontInfoCollection::GetRtfFontInfoById(int32_t AId) const {
   const auto it = FIndexById.find(AId);
