@@ -48,6 +48,16 @@ bool TdxCharacterFormattingBase::SupportsFormatting() const {
   return DocumentModel()->DocumentCapabilities()->CharacterFormattingAllowed();
 }
 
+bool TdxCharacterFormattingBase::HasCoreOptions() const {
+  const TdxUsedCharacterFormattingOptions core = TdxCharacterFormattingOptions::CoreOptions();
+  return (Options().Value() & core) == core;
+}
+
+void TdxCharacterFormattingBase::CompleteRootOptions() {
+  if (HasCoreOptions() && Info().GetSpacing() == 0)
+    MutableOptions().SetValue(TzaDiveDizuUsedCharacterFormattingOption::UseSpacing, true);
+}
+
 std::unique_ptr<TdxCharacterFormattingBase> TdxCharacterFormattingBase::CloneCore() const {
   return std::make_unique<TdxCharacterFormattingBase>(PieceTable(), Options(), &Info(), DocumentModel());
 }

@@ -293,6 +293,11 @@ public:
   static TdxUsedCharacterFormattingOptions GetEmptyCharacterFormattingOption() { return Empty(); }
   // All seventeen bits.
   static TdxUsedCharacterFormattingOptions GetRootCharacterFormattingOption() { return Root(); }
+  // The sixteen properties every formatting has; letter spacing, which documents
+  // bring, is the one beyond them.
+  static TdxUsedCharacterFormattingOptions CoreOptions() {
+    return Root().Exclude(TzaDiveDizuUsedCharacterFormattingOption::UseSpacing);
+  }
 };
 
 // The cached character formatting: an info and its use mask. A setter stores the
@@ -336,8 +341,15 @@ private:
   const TdxCharacterFormattingInfo& PropertyValues() const { return Info(); }
   template <class TProperty>
   void WritePropertyValue(const typename TProperty::TValue& AValue) {
-    SetUsedValue<TProperty>(AValue);
+    const bool hadCore = HasCoreOptions();
+    if (SetUsedValue<TProperty>(AValue) && !hadCore) CompleteRootOptions();
   }
+  bool HasCoreOptions() const;
+  // The setter that completes the core properties, letter spacing at its default 0,
+  // sets the spacing too: the formatting is then the root one (cache item 1) rather
+  // than a copy of it that inherits the spacing alone. A formatting that had them all
+  // before keeps inheriting a spacing whose bit was cleared.
+  void CompleteRootOptions();
 };
 
 // Items 0 and 1 of the formatting cache: they share the default info of the

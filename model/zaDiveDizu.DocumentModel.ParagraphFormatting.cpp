@@ -64,11 +64,17 @@ bool TdxParagraphFormattingBase::SupportsFormatting() const {
 }
 
 void TdxParagraphFormattingBase::SetFirstLineIndentType(TzaDiveDizuParagraphFirstLineIndent AValue) {
-  if (SetUsedValue<P::FirstLineIndentType>(AValue)) MutableInfo().SetFirstLineIndent(0);
+  const bool hadCore = HasCoreOptions();
+  if (!SetUsedValue<P::FirstLineIndentType>(AValue)) return;
+  MutableInfo().SetFirstLineIndent(0);
+  if (!hadCore) CompleteRootOptions();
 }
 
 void TdxParagraphFormattingBase::SetLineSpacingType(TzaDiveDizuParagraphLineSpacing AValue) {
-  if (SetUsedValue<P::LineSpacingType>(AValue)) MutableInfo().SetLineSpacing(0);
+  const bool hadCore = HasCoreOptions();
+  if (!SetUsedValue<P::LineSpacingType>(AValue)) return;
+  MutableInfo().SetLineSpacing(0);
+  if (!hadCore) CompleteRootOptions();
 }
 
 void TdxParagraphFormattingBase::SetMultipleLineSpacing(float ANewLineSpacing) {
@@ -83,6 +89,18 @@ void TdxParagraphFormattingBase::SetMultipleLineSpacing(float ANewLineSpacing) {
   if (ANewLineSpacing == 1.5f) SetLineSpacingType(S::Sesquialteral);
   if (std::fabs(ANewLineSpacing - 1.0f) < 0.0001f) SetLineSpacingType(S::Single);
   SetLineSpacing(ANewLineSpacing);
+}
+
+bool TdxParagraphFormattingBase::HasCoreOptions() const {
+  const TdxUsedParagraphFormattingOptions core = TdxParagraphFormattingOptions::CoreOptions();
+  return (Options().Value() & core) == core;
+}
+
+void TdxParagraphFormattingBase::CompleteRootOptions() {
+  using U = TzaDiveDizuUsedParagraphFormattingOption;
+  if (!HasCoreOptions()) return;
+  if (Info().GetAutoSpaceAsianLatin()) MutableOptions().SetValue(U::UseAutoSpaceAsianLatin, true);
+  if (Info().GetAutoSpaceAsianDigits()) MutableOptions().SetValue(U::UseAutoSpaceAsianDigits, true);
 }
 
 std::unique_ptr<TdxParagraphFormattingBase> TdxParagraphFormattingBase::CloneCore() const {

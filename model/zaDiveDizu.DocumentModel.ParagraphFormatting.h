@@ -386,6 +386,12 @@ public:
   static TdxUsedParagraphFormattingOptions EmptyParagraphFormattingOption() { return Empty(); }
   // All twenty-four bits.
   static TdxUsedParagraphFormattingOptions RootParagraphFormattingOption() { return Root(); }
+  // The twenty-two options every formatting has; the two East Asian auto-spacing
+  // switches, which documents bring, are the ones beyond them.
+  static TdxUsedParagraphFormattingOptions CoreOptions() {
+    using U = TzaDiveDizuUsedParagraphFormattingOption;
+    return Root() - TdxUsedParagraphFormattingOptions{U::UseAutoSpaceAsianLatin, U::UseAutoSpaceAsianDigits};
+  }
 };
 
 // The cached paragraph formatting: an info and its use mask. A setter stores the
@@ -437,8 +443,15 @@ private:
   const TdxParagraphFormattingInfo& PropertyValues() const { return Info(); }
   template <class TProperty>
   void WritePropertyValue(const typename TProperty::TValue& AValue) {
-    SetUsedValue<TProperty>(AValue);
+    const bool hadCore = HasCoreOptions();
+    if (SetUsedValue<TProperty>(AValue) && !hadCore) CompleteRootOptions();
   }
+  bool HasCoreOptions() const;
+  // The setter that completes the core options sets each auto-spacing switch that is
+  // at its default (on) too: the formatting is then the root one (cache item 1) rather
+  // than a copy of it that inherits the switches alone. A formatting that had them all
+  // before keeps inheriting a switch whose bit was cleared.
+  void CompleteRootOptions();
 };
 
 // Items 0 and 1 of the formatting cache: they share the default info of the

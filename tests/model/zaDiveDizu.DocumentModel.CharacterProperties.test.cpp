@@ -163,6 +163,56 @@ TEST_F(CharacterProperties, AnEqualValueWhoseUseBitIsClearSetsTheBit) {
   EXPECT_EQ(HistoryCount(), 1);
 }
 
+// The document defaults of the sixteen properties: "Calibri", 11 points, transparent
+// background, everything else 0, false or none.
+void SetEachToItsDefault(IdxCharacterProperties& AProperties) {
+  AProperties.SetFontName(u"Calibri");
+  AProperties.SetDoubleFontSize(22);
+  AProperties.SetFontBold(false);
+  AProperties.SetFontItalic(false);
+  AProperties.SetFontStrikeoutType(TzaDiveDizuStrikeoutType::None);
+  AProperties.SetFontUnderlineType(TzaDiveDizuUnderlineType::None);
+  AProperties.SetAllCaps(false);
+  AProperties.SetForeColor(0);
+  AProperties.SetBackColor(0x00FFFFFF);
+  AProperties.SetUnderlineColor(0);
+  AProperties.SetStrikeoutColor(0);
+  AProperties.SetUnderlineWordsOnly(false);
+  AProperties.SetStrikeoutWordsOnly(false);
+  AProperties.SetScript(TdxCharacterFormattingScript::Normal);
+  AProperties.SetHidden(false);
+  AProperties.SetNoProof(false);
+}
+
+// Setting every property makes the root formatting, whose letter spacing is set too.
+TEST_F(CharacterProperties, EveryPropertySetToItsDefaultOneByOneEndsAtTheRootItem) {
+  SetEachToItsDefault(Run(0));
+  EXPECT_EQ(Run(0).GetIndex(), 1);
+  EXPECT_TRUE(Run(0).GetUseSpacing());
+  for (const TSetterCase& c : Setters) c.Set(Run(1));
+  SetEachToItsDefault(Run(1));
+  Run(1).SetSpacing(0);
+  EXPECT_EQ(Run(1).GetIndex(), 1);
+}
+
+// A spacing kept from before its bit was cleared is no default: it stays inherited.
+TEST_F(CharacterProperties, EveryPropertySetOverAnInheritedSpacingKeepsItInherited) {
+  Run(0).SetSpacing(30);
+  Run(0).ResetUse(U::UseSpacing);
+  SetEachToItsDefault(Run(0));
+  EXPECT_NE(Run(0).GetIndex(), 1);
+  EXPECT_FALSE(Run(0).GetUseSpacing());
+}
+
+// Only the setter that completes the sixteen sets the spacing: one whose bit is cleared
+// afterwards stays inherited through later changes.
+TEST_F(CharacterProperties, ASpacingClearedAfterEveryPropertyIsSetStaysInherited) {
+  SetEachToItsDefault(Run(0));
+  Run(0).ResetUse(U::UseSpacing);
+  Run(0).SetFontBold(true);
+  EXPECT_FALSE(Run(0).GetUseSpacing());
+}
+
 TEST_F(CharacterProperties, AValueEqualToAnotherCachedItemMovesTheIndexWithoutGrowingTheCache) {
   Run(0).SetFontBold(true);
   const int32_t count = CacheCount();

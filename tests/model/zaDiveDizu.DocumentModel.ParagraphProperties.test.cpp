@@ -171,6 +171,57 @@ TEST_F(ParagraphProperties, EachSetterIsOneUndoableChangeReportedForTheParagraph
   }
 }
 
+// The document defaults: spacing after 200, line spacing Multiple 1.15, widow and
+// orphan control on, everything else 0, false, Left or None; a type before its amount.
+void SetEachToItsDefault(IdxParagraphProperties& AProperties) {
+  AProperties.SetAlignment(TzaDiveDizuParagraphAlignment::Left);
+  AProperties.SetLeftIndent(0);
+  AProperties.SetRightIndent(0);
+  AProperties.SetSpacingBefore(0);
+  AProperties.SetSpacingAfter(200);
+  AProperties.SetLineSpacingType(LS::Multiple);
+  AProperties.SetLineSpacing(1.15f);
+  AProperties.SetFirstLineIndentType(FLI::None);
+  AProperties.SetFirstLineIndent(0);
+  AProperties.SetSuppressHyphenation(false);
+  AProperties.SetSuppressLineNumbers(false);
+  AProperties.SetContextualSpacing(false);
+  AProperties.SetPageBreakBefore(false);
+  AProperties.SetBeforeAutoSpacing(false);
+  AProperties.SetAfterAutoSpacing(false);
+  AProperties.SetKeepWithNext(false);
+  AProperties.SetKeepLinesTogether(false);
+  AProperties.SetWidowOrphanControl(true);
+  AProperties.SetOutlineLevel(0);
+  AProperties.SetBackColor(0);
+  for (auto setter : {&IdxParagraphProperties::SetLeftBorder, &IdxParagraphProperties::SetRightBorder,
+                      &IdxParagraphProperties::SetTopBorder, &IdxParagraphProperties::SetBottomBorder})
+    (AProperties.*setter)(TdxBorderInfo());
+}
+
+// Setting every option makes the root formatting, whose auto-spacing switches are set too.
+TEST_F(ParagraphProperties, EveryOptionSetToItsDefaultOneByOneEndsAtTheRootItem) {
+  SetEachToItsDefault(Paragraph(0));
+  EXPECT_EQ(Paragraph(0).GetIndex(), 1);
+  EXPECT_TRUE(Paragraph(0).UseVal(U::UseAutoSpaceAsianLatin));
+  EXPECT_TRUE(Paragraph(0).UseVal(U::UseAutoSpaceAsianDigits));
+  for (const TSetterCase& c : Setters) c.Set(Paragraph(1));
+  SetEachToItsDefault(Paragraph(1));
+  Paragraph(1).SetAutoSpaceAsianLatin(true);
+  Paragraph(1).SetAutoSpaceAsianDigits(true);
+  EXPECT_EQ(Paragraph(1).GetIndex(), 1);
+}
+
+// Only the setter that completes the options sets the switches: one whose bit is
+// cleared afterwards stays inherited through later changes.
+TEST_F(ParagraphProperties, ASwitchClearedAfterEveryOptionIsSetStaysInherited) {
+  SetEachToItsDefault(Paragraph(0));
+  Paragraph(0).ResetUse(U::UseAutoSpaceAsianLatin);
+  Paragraph(0).SetLineSpacingType(LS::Double);
+  EXPECT_FALSE(Paragraph(0).UseVal(U::UseAutoSpaceAsianLatin));
+  EXPECT_TRUE(Paragraph(0).UseVal(U::UseAutoSpaceAsianDigits));
+}
+
 TEST_F(ParagraphProperties, TheUndoItemFindsTheParagraphByIndex) {
   Paragraph(1).SetAlignment(TzaDiveDizuParagraphAlignment::Justify);
   const auto* item =
