@@ -28,21 +28,36 @@ std::unique_ptr<TzaDiveDizuSpellCheckerManager> TdxInnerDiveDizuControl::CreateS
   return std::make_unique<TdxEmptySpellCheckerManager>(APieceTable);
 }
 
-// The worker must not check with the old controller while it is replaced.
+namespace {
+
+// The worker checks with the formatter's controller and each story's manager: it waits
+// while either is replaced.
+template <typename TReplace>
+void ReplaceWhileTheWorkerWaits(TdxBackgroundFormatter* AFormatter, TReplace AReplace) {
+  if (!AFormatter) {
+    AReplace();
+    return;
+  }
+  AFormatter->BeginDocumentUpdate();
+  TryFinally(AReplace, [AFormatter] { AFormatter->EndDocumentUpdate(); });
+}
+
+}  // namespace
+
 void TdxInnerDiveDizuControl::RecreateSpellCheckerController() {
   TdxBackgroundFormatter* formatter = GetFormatter();
   if (!formatter) return;
-  formatter->BeginDocumentUpdate();
-  TryFinally([&] { formatter->SetSpellCheckerController(CreateSpellCheckerController()); },
-             [formatter] { formatter->EndDocumentUpdate(); });
+  ReplaceWhileTheWorkerWaits(formatter, [&] { formatter->SetSpellCheckerController(CreateSpellCheckerController()); });
 }
 
 void TdxInnerDiveDizuControl::RecreateSpellCheckerManager() {
-  for (TdxCustomPieceTable* story : GetDocumentModel()->GetPieceTables(false)) {
-    auto& pieceTable = static_cast<TdxPieceTable&>(*story);
-    pieceTable.SetSpellCheckerManager(CreateSpellCheckerManager(&pieceTable));
-    pieceTable.SpellCheckerManager().Initialize();
-  }
+  ReplaceWhileTheWorkerWaits(GetFormatter(), [this] {
+    for (TdxCustomPieceTable* story : GetDocumentModel()->GetPieceTables(false)) {
+      auto& pieceTable = static_cast<TdxPieceTable&>(*story);
+      pieceTable.SetSpellCheckerManager(CreateSpellCheckerManager(&pieceTable));
+      pieceTable.SpellCheckerManager().Initialize();
+    }
+  });
 }
 
 void TdxInnerDiveDizuControl::ResetSpellChecker() {
