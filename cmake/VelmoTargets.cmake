@@ -45,20 +45,29 @@ function(velmo_precompile_model_headers target)
   endif()
 endfunction()
 
-# velmo_reuse_test_headers(<target> <libs>...): <target> uses the precompiled headers of the test
-# programs that link <libs>, made by an object library of its own for them.
-function(velmo_reuse_test_headers target)
+# velmo_declare_test_headers(<lib>): the object library that precompiles the headers of the test
+# programs linking <lib>. velmo_reuse_test_headers() declares it on first use; a directory declares
+# it at its top to have it built early (see velmo_declare_heavy_objects()).
+function(velmo_declare_test_headers lib)
+  string(MAKE_C_IDENTIFIER "velmo_test_headers_${lib}" donor)
+  if(NOT VELMO_PRECOMPILED_HEADERS OR TARGET ${donor})
+    return()
+  endif()
+  set(stub "${PROJECT_BINARY_DIR}/${donor}.cpp")
+  file(WRITE "${stub}" "// Only here to precompile the test programs' headers.\n")
+  add_library(${donor} OBJECT "${stub}")
+  target_link_libraries(${donor} PRIVATE ${lib} velmo_test_support velmo_test_main GTest::gmock)
+  velmo_precompile_model_headers(${donor} <gtest/gtest.h> <gmock/gmock.h>)
+endfunction()
+
+# velmo_reuse_test_headers(<target> <lib>): <target> uses the precompiled headers of the test
+# programs that link <lib>.
+function(velmo_reuse_test_headers target lib)
   if(NOT VELMO_PRECOMPILED_HEADERS)
     return()
   endif()
-  string(MAKE_C_IDENTIFIER "velmo_test_headers_${ARGN}" donor)
-  if(NOT TARGET ${donor})
-    set(stub "${PROJECT_BINARY_DIR}/${donor}.cpp")
-    file(WRITE "${stub}" "// Only here to precompile the test programs' headers.\n")
-    add_library(${donor} OBJECT "${stub}")
-    target_link_libraries(${donor} PRIVATE ${ARGN} velmo_test_support velmo_test_main GTest::gmock)
-    velmo_precompile_model_headers(${donor} <gtest/gtest.h> <gmock/gmock.h>)
-  endif()
+  velmo_declare_test_headers(${lib})
+  string(MAKE_C_IDENTIFIER "velmo_test_headers_${lib}" donor)
   target_precompile_headers(${target} REUSE_FROM ${donor})
   target_compile_options(${target} PRIVATE "${VELMO_PRECOMPILED_HEADER_OPTIONS}")
 endfunction()
@@ -131,6 +140,17 @@ set(VELMO_HEAVY_SOURCES
   tests/view/ui/vuZEZaviRidiRuzadudAra.Link.Pdf.test.cpp
   tests/view/zaDiveDizu.View.Core.Control.test.cpp)
 
+# velmo_declare_heavy_objects(<target>...): declares, at the top of a directory, the object libraries
+# that velmo_pool_heavy_sources() fills with these targets' heavy sources. Ninja starts the jobs
+# that are ready in the order of its build file: declared first, the heavy sources compile beside
+# the others from early on instead of ending the build alone in their small pool. A target not
+# declared still gets its library, declared last.
+function(velmo_declare_heavy_objects)
+  foreach(target IN LISTS ARGN)
+    add_library(${target}_heavy OBJECT)
+  endforeach()
+endfunction()
+
 # velmo_pool_heavy_sources(): the heavy sources of every target of the current directory move to an
 # object library in the heavy pool with the target's own settings, linked back into it. Called at
 # the end of the directory, when every target there has its settings.
@@ -153,7 +173,11 @@ function(velmo_pool_heavy_sources)
     endif()
     list(REMOVE_ITEM sources ${heavy})
     set_property(TARGET ${target} PROPERTY SOURCES ${sources})
-    add_library(${target}_heavy OBJECT ${heavy})
+    if(TARGET ${target}_heavy)
+      target_sources(${target}_heavy PRIVATE ${heavy})
+    else()
+      add_library(${target}_heavy OBJECT ${heavy})
+    endif()
     set_property(TARGET ${target}_heavy PROPERTY JOB_POOL_COMPILE velmo_heavy_compile)
     foreach(property IN ITEMS LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS
                               PRECOMPILE_HEADERS_REUSE_FROM)
