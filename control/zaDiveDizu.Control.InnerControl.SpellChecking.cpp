@@ -28,36 +28,22 @@ std::unique_ptr<TzaDiveDizuSpellCheckerManager> TdxInnerDiveDizuControl::CreateS
   return std::make_unique<TdxEmptySpellCheckerManager>(APieceTable);
 }
 
-namespace {
-
-// The worker checks with the formatter's controller and each story's manager: it waits
-// while either is replaced.
-template <typename TReplace>
-void ReplaceWhileTheWorkerWaits(TdxBackgroundFormatter* AFormatter, TReplace AReplace) {
-  if (!AFormatter) {
-    AReplace();
-    return;
-  }
-  AFormatter->BeginDocumentUpdate();
-  TryFinally(AReplace, [AFormatter] { AFormatter->EndDocumentUpdate(); });
-}
-
-}  // namespace
-
+// The worker checks with the formatter's controller and each story's manager: it waits while
+// either is replaced.
 void TdxInnerDiveDizuControl::RecreateSpellCheckerController() {
   TdxBackgroundFormatter* formatter = GetFormatter();
   if (!formatter) return;
-  ReplaceWhileTheWorkerWaits(formatter, [&] { formatter->SetSpellCheckerController(CreateSpellCheckerController()); });
+  const TdxBackgroundFormatter::TDocumentUpdateScope update(formatter);
+  formatter->SetSpellCheckerController(CreateSpellCheckerController());
 }
 
 void TdxInnerDiveDizuControl::RecreateSpellCheckerManager() {
-  ReplaceWhileTheWorkerWaits(GetFormatter(), [this] {
-    for (TdxCustomPieceTable* story : GetDocumentModel()->GetPieceTables(false)) {
-      auto& pieceTable = static_cast<TdxPieceTable&>(*story);
-      pieceTable.SetSpellCheckerManager(CreateSpellCheckerManager(&pieceTable));
-      pieceTable.SpellCheckerManager().Initialize();
-    }
-  });
+  const TdxBackgroundFormatter::TDocumentUpdateScope update(GetFormatter());
+  for (TdxCustomPieceTable* story : GetDocumentModel()->GetPieceTables(false)) {
+    auto& pieceTable = static_cast<TdxPieceTable&>(*story);
+    pieceTable.SetSpellCheckerManager(CreateSpellCheckerManager(&pieceTable));
+    pieceTable.SpellCheckerManager().Initialize();
+  }
 }
 
 void TdxInnerDiveDizuControl::ResetSpellChecker() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer, in the
 # build folder the sanitizer test run shares (scripts/sanitizer-tree.sh), and runs each for a bounded
-# time (seconds per target, default 60), half as many side by side as there are cores. Crashes are
+# time (seconds per target, default 60), as many side by side as there are cores. Crashes are
 # kept in the build folder's fuzz-artifacts/. scripts/test.sh runs it after the tests, so a change
 # that breaks the clang build or a fuzz target fails the test run.
 set -euo pipefail
@@ -30,5 +30,4 @@ fuzz_one() {
 }
 export -f fuzz_one
 export root build seconds
-parallel=$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))
-printf '%s\n' "${targets[@]}" | xargs -P "$parallel" -I{} bash -c 'fuzz_one "$1"' _ {}
+printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c 'fuzz_one "$1"' _ {}

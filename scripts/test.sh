@@ -20,17 +20,18 @@ stage configure cmake -S "$root" -B "$build" -G Ninja
 stage build cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")"
 stage ctest bash -c 'cd "$1" && ctest --output-on-failure -j "$(nproc)"' _ "$build"
 "$root/scripts/skipped-tests.sh" "$build"
-# The two clang builds fill each other's idle cores, each with half the compile jobs; each one's
-# output is printed whole when both have ended, so that the log reads in order.
+# The two clang builds run side by side, the fuzz targets' (the larger) with 57% of the compile
+# jobs, so that both end about together; each one's output is printed whole when both have
+# ended, so that the log reads in order.
 logs=$(mktemp -d)
 side_stage() {
-  local name=$1 start=$SECONDS
-  shift
-  VELMO_BUILD_SHARE=2 "$@" >"$logs/$name.log" 2>&1
+  local name=$1 percent=$2 start=$SECONDS
+  shift 2
+  VELMO_BUILDS_BESIDE=2 VELMO_BUILD_PERCENT=$percent "$@" >"$logs/$name.log" 2>&1
   printf '%-10s %5d s' "$name" $((SECONDS - start)) >"$logs/$name.time"
 }
-side_stage fuzz "$root/scripts/fuzz.sh" "${VELMO_FUZZ_SECONDS:-20}" & fuzz=$!
-side_stage tsan "$root/scripts/tsan.sh" & tsan=$!
+side_stage fuzz 57 "$root/scripts/fuzz.sh" "${VELMO_FUZZ_SECONDS:-20}" & fuzz=$!
+side_stage tsan 43 "$root/scripts/tsan.sh" & tsan=$!
 failed=0
 wait "$fuzz" || failed=1
 wait "$tsan" || failed=1

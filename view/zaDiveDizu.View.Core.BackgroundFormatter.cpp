@@ -24,20 +24,6 @@ void LowerCurrentThreadPriority() {
   [[maybe_unused]] const int ignored = setpriority(PRIO_PROCESS, threadId, BelowNormal);
 }
 
-// Ends a document update also when the work in it raises.
-class TDocumentUpdateScope {
-public:
-  explicit TDocumentUpdateScope(TdxBackgroundFormatter& AFormatter) : FFormatter(AFormatter) {
-    FFormatter.BeginDocumentUpdate();
-  }
-  ~TDocumentUpdateScope() { FFormatter.EndDocumentUpdate(); }
-  TDocumentUpdateScope(const TDocumentUpdateScope&) = delete;
-  TDocumentUpdateScope& operator=(const TDocumentUpdateScope&) = delete;
-
-private:
-  TdxBackgroundFormatter& FFormatter;
-};
-
 }  // namespace
 
 // ---- the worker ----
@@ -381,7 +367,7 @@ void TdxBackgroundFormatter::ResetCalculators() {
 // ---- layout on demand ----
 
 void TdxBackgroundFormatter::FormatPrimaryLayoutUntil(const std::function<bool()>& ADone) {
-  TDocumentUpdateScope update(*this);
+  const TDocumentUpdateScope update(this);
   while (!FPrimaryLayoutComplete && !LayoutFailed() && !ADone()) PerformPrimaryLayoutCore();
 }
 
@@ -408,7 +394,7 @@ void TdxBackgroundFormatter::WaitForPrimaryLayoutReachesPreferredPage(int32_t AP
 void TdxBackgroundFormatter::WaitForSecondaryLayoutReachesPosition(const TdxDocumentModelPosition& APosition) {
   TdxDocumentModelPosition oldStart, oldEnd;
   {
-    TDocumentUpdateScope update(*this);
+    const TDocumentUpdateScope update(this);
     oldStart = FSecondaryLayoutStart;
     oldEnd = FSecondaryLayoutEnd;
     const TdxDocumentModelPosition start = APosition.LogPosition() < oldStart.LogPosition() ? APosition : oldStart;

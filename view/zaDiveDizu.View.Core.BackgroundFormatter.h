@@ -86,6 +86,22 @@ public:
 
   void BeginDocumentUpdate() { SuspendWorkThread(); }
   void EndDocumentUpdate() { ResumeWorkThread(); }
+  // A document update for the scope's life, ended also when the work in it raises; nothing
+  // without a formatter. What the worker reads changes inside one.
+  class TDocumentUpdateScope {
+  public:
+    explicit TDocumentUpdateScope(TdxBackgroundFormatter* AFormatter) : FFormatter(AFormatter) {
+      if (FFormatter) FFormatter->BeginDocumentUpdate();
+    }
+    ~TDocumentUpdateScope() {
+      if (FFormatter) FFormatter->EndDocumentUpdate();
+    }
+    TDocumentUpdateScope(const TDocumentUpdateScope&) = delete;
+    TDocumentUpdateScope& operator=(const TDocumentUpdateScope&) = delete;
+
+  private:
+    TdxBackgroundFormatter* FFormatter;
+  };
   // The caller has already brought the formatting controller up to date and stored the
   // range with UpdateSecondaryPositions; raises the internal error for an unknown type.
   void NotifyDocumentChanged(const TdxDocumentModelPosition& AFrom, const TdxDocumentModelPosition& ATo,

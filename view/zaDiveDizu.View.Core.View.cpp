@@ -370,18 +370,27 @@ void TzaDiveDizuView::OnResetSecondaryFormattingForPage(TdxPage& APage, int32_t 
 
 // ---- layout synchronisation -----------------------------------------------------
 
+// The worker places pages with the gaps as it lays them out: they change while it waits.
+void TzaDiveDizuView::UpdatePageGapsFromSkinMargins() {
+  if (!FControl.GetUseSkinMargins()) return;
+  const TdxDocumentLayoutUnitConverter& converter = GetLayoutUnitConverter();
+  const float scale = GetScaleFactor();
+  const float dpi = FControl.GetDpiX();
+  const auto gap = [&](int32_t APixels) { return static_cast<int32_t>(std::ceil(converter.PixelsToLayoutUnits(APixels, dpi) / scale)); };
+  const int32_t baseGap = static_cast<int32_t>(std::ceil(converter.DocumentsToLayoutUnits(30) / scale));
+  const int32_t horizontal = std::max(baseGap, gap(FControl.GetSkinLeftMargin() + FControl.GetSkinRightMargin()));
+  const int32_t vertical = std::max(baseGap, gap(FControl.GetSkinTopMargin() + FControl.GetSkinBottomMargin()));
+  if (horizontal == FPageViewInfoGenerator->GetHorizontalPageGap() &&
+      vertical == FPageViewInfoGenerator->GetVerticalPageGap())
+    return;
+  WithFormattingSuspended([&] {
+    FPageViewInfoGenerator->SetHorizontalPageGap(horizontal);
+    FPageViewInfoGenerator->SetVerticalPageGap(vertical);
+  });
+}
+
 void TzaDiveDizuView::BeginDocumentRendering() {
-  if (FControl.GetUseSkinMargins()) {
-    const TdxDocumentLayoutUnitConverter& converter = GetLayoutUnitConverter();
-    const float scale = GetScaleFactor();
-    const float dpi = FControl.GetDpiX();
-    const auto gap = [&](int32_t APixels) { return static_cast<int32_t>(std::ceil(converter.PixelsToLayoutUnits(APixels, dpi) / scale)); };
-    const int32_t baseGap = static_cast<int32_t>(std::ceil(converter.DocumentsToLayoutUnits(30) / scale));
-    FPageViewInfoGenerator->SetHorizontalPageGap(
-        std::max(baseGap, gap(FControl.GetSkinLeftMargin() + FControl.GetSkinRightMargin())));
-    FPageViewInfoGenerator->SetVerticalPageGap(
-        std::max(baseGap, gap(FControl.GetSkinTopMargin() + FControl.GetSkinBottomMargin())));
-  }
+  UpdatePageGapsFromSkinMargins();
   TdxBackgroundFormatter* formatter = Formatter();
   if (!formatter) return;
   formatter->BeginDocumentRendering([this](const TdxDocumentModelPosition&) { return FPageViewInfoGenerationComplete; });

@@ -312,6 +312,7 @@ private:
   void UpdateSecondaryRange(const TdxDocumentModelPosition& AFrom, const TdxDocumentModelPosition& ATo,
                             TdxDocumentLayoutResetType AResetType);
   void ResetFirstPageOffsetAnchorToLastRow();
+  void UpdatePageGapsFromSkinMargins();
   void QueueForUIThread(void (TzaDiveDizuView::*AMethod)());
   TdxDocumentModelPosition MainStart() const;
   TdxDocumentModelPosition MainEnd() const;
