@@ -22,20 +22,31 @@ export XDG_DATA_HOME="$work/xdg" XDG_CONFIG_HOME="$work/xdg"
   [ -n "$window" ] || { echo "no window"; kill $pid; exit 1; }
   sleep 1
   xdotool windowfocus --sync "$window"
+  # On a busy machine the toolkit may take the focus after the first key has come: a dead key
+  # and a space, taken back, go first (its caron, or a space, and the Backspace that deletes it).
+  xdotool key --delay 100 dead_caron space BackSpace
   xdotool key --delay 100 dead_caron d dead_acute o dead_caron shift+t
   xdotool key --delay 100 ctrl+s
-  sleep 1
-  xdotool type --delay 20 "$out"
-  xdotool key Return
-  for _ in $(seq 50); do
-    [ -s "$out" ] && break
+  # The save dialog is the editor'"'"'s other window; on a busy machine it takes a while to come.
+  dialog=
+  for _ in $(seq 150); do
+    dialog=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | grep -vx "$window" | head -1)
+    [ -n "$dialog" ] && break
     sleep 0.2
   done
-  sleep 0.5
-  caption=$(xdotool getwindowname "$window")
+  [ -n "$dialog" ] || { echo "no save dialog"; kill $pid; exit 1; }
+  xdotool windowfocus --sync "$dialog"
+  xdotool type --delay 20 "$out"
+  xdotool key Return
+  expected="VELMO Editor - ($(basename "$out"))"
+  for _ in $(seq 150); do
+    caption=$(xdotool getwindowname "$window")
+    [ -s "$out" ] && [ "$caption" = "$expected" ] && break
+    sleep 0.2
+  done
   kill $pid
   wait $pid 2>/dev/null
-  [ "$caption" = "VELMO Editor - ($(basename "$out"))" ] || { echo "the caption is \"$caption\""; exit 1; }
+  [ "$caption" = "$expected" ] || { echo "the caption is \"$caption\""; exit 1; }
 ' dead-keys "$editor" "$work/dead-keys.docx" || exit 1
 text=$(unzip -p "$work/dead-keys.docx" word/document.xml | grep -o "<w:t[^>]*>[^<]*</w:t>" | sed 's/<[^>]*>//g' | tr -d '\n')
 if [ "$text" != "ďóŤ" ]; then
