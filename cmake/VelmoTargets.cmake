@@ -37,7 +37,10 @@ endfunction()
 option(VELMO_PRECOMPILED_HEADERS "Precompile the model's headers for the engine and its tests" ON)
 # GCC loses the system-header mark of code it inlines from a precompiled header, so the standard
 # library's own false alarms about string copies would reach the output of every such source.
-set(VELMO_PRECOMPILED_HEADER_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overread;-Wno-stringop-overflow;-Wno-restrict>")
+# A clang precompiled header records the headers' modification times, which differ in every new
+# checkout, so nothing compiled against it would come from the compiler cache.
+set(VELMO_PRECOMPILED_HEADER_OPTIONS "$<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds;-Wno-stringop-overread;-Wno-stringop-overflow;-Wno-restrict>"
+    "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 function(velmo_precompile_model_headers target)
   if(VELMO_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} PRIVATE ${ARGN} "${PROJECT_SOURCE_DIR}/model/zaDiveDizu.DocumentModel.PieceTable.h")

@@ -274,15 +274,10 @@ int32_t TdxFontCache::FindFontIndex(uint64_t AKey, std::u16string_view AFontName
 
 int32_t TdxFontCache::AddFontInfo(uint64_t AKey, std::unique_ptr<TdxFontInfo> AFontInfo) {
   std::unique_lock lock(FItemsLock);
-  const int32_t index = FCount.load(std::memory_order_relaxed);
-  if (index >= BlockSize * MaxBlocks) TzaDiveDizuExceptions::ThrowArgumentException(u"AFontInfo", index);
-  std::unique_ptr<std::unique_ptr<TdxFontInfo>[]>& block = FBlocks[size_t(index >> BlockShift)];
-  if (!block) block = std::make_unique<std::unique_ptr<TdxFontInfo>[]>(BlockSize);
   FCharsets[InvariantUpperCase(AFontInfo->Name())] = AFontInfo->Charset();
-  block[size_t(index & (BlockSize - 1))] = std::move(AFontInfo);
+  const int32_t index = FItems.Count();
   FIndexHash.emplace(AKey, index);
-  FCount.store(index + 1, std::memory_order_release);
-  return index;
+  return FItems.PushBack(std::move(AFontInfo));
 }
 
 // Places a script font against its base so that it sits on the base's line.
@@ -310,13 +305,12 @@ uint64_t TdxFontCache::CalcHash(std::u16string_view AFontName, int32_t ASize, TF
 }
 
 TdxFontInfo* TdxFontCache::GetItem(int32_t AIndex) const {
-  if (AIndex < 0 || AIndex >= FCount.load(std::memory_order_acquire))
-    TzaDiveDizuExceptions::ThrowArgumentException(u"AIndex", AIndex);
-  return FBlocks[size_t(AIndex >> BlockShift)][size_t(AIndex & (BlockSize - 1))].get();
+  if (AIndex < 0 || AIndex >= FItems.Count()) TzaDiveDizuExceptions::ThrowArgumentException(u"AIndex", AIndex);
+  return FItems[AIndex].get();
 }
 
 int32_t TdxFontCache::Count() const {
-  return FCount.load(std::memory_order_acquire);
+  return FItems.Count();
 }
 
 int32_t TdxFontCache::GetCharsetByFontName(const TdxString& AFontName) {

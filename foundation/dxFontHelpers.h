@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/zaDiveDizu.DocumentLayout.UnitConverter.h"
+#include "foundation/zaDiveDizu.Utils.StableEntryStore.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "platform/Platform.EnumSet.h"
 #include "platform/Platform.Fonts.h"
@@ -418,14 +419,9 @@ private:
 
   std::unordered_map<TdxString, int32_t> FCharsets;
   std::unordered_multimap<uint64_t, int32_t> FIndexHash;
-  // The font infos by index, in blocks that never move once made: a lookup reads the count
-  // published after each addition and then the item, with no lock (the layout asks for each
-  // box's font).
-  static constexpr int32_t BlockShift = 8;
-  static constexpr int32_t BlockSize = 1 << BlockShift;
-  static constexpr int32_t MaxBlocks = 4096;
-  std::array<std::unique_ptr<std::unique_ptr<TdxFontInfo>[]>, MaxBlocks> FBlocks;
-  std::atomic<int32_t> FCount{0};
+  // The font infos by index: a lookup by index takes no lock (the layout asks for each box's
+  // font).
+  TdxStableEntryStore<std::unique_ptr<TdxFontInfo>> FItems;
   std::unique_ptr<TdxDocumentLayoutUnitConverter> FUnitConverter;
   std::unique_ptr<TdxFontInfoMeasurer> FMeasurer;
   bool FUseOfficeFonts;

@@ -54,6 +54,7 @@
 
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.BatchUpdateHelper.h"
+#include "foundation/zaDiveDizu.Utils.StableEntryStore.h"
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.Core.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
@@ -67,6 +68,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -255,7 +257,9 @@ concept TdxCacheItem = requires(const T& AItem, T& ATarget) {
 // removed or changed; no two compare equal unless a family appends its first items
 // itself. Lookup answers what a scan from the newest item down to item 0 would meet
 // first, but compares only the items filed under the same hash code, newest first,
-// so its cost does not grow with the cache.
+// so its cost does not grow with the cache. Reading merged formatting appends to a cache,
+// and both the user-interface thread and the layout worker read it: lookups and appends
+// take the cache's lock, and an item is read by its index without it.
 template <TdxCacheItem T>
 class TdxUniqueItemsCache {
 public:
@@ -268,9 +272,7 @@ public:
     return result;
   }
 
-  explicit TdxUniqueItemsCache(TdxCustomDocumentModel* ADocumentModel) : FDocumentModel(ADocumentModel) {
-    FItems.reserve(256);
-  }
+  explicit TdxUniqueItemsCache(TdxCustomDocumentModel* ADocumentModel) : FDocumentModel(ADocumentModel) {}
   TdxUniqueItemsCache(const TdxUniqueItemsCache&) = delete;
   TdxUniqueItemsCache& operator=(const TdxUniqueItemsCache&) = delete;
   virtual ~TdxUniqueItemsCache() = default;
@@ -278,6 +280,7 @@ public:
   // The index of an item equal to AItem, appending a copy when there is none; the
   // caller keeps AItem.
   int32_t GetItemIndex(const T& AItem) {
+    const std::lock_guard lock(FLock);
     const int32_t index = LookupItem(AItem);
     return index >= 0 ? index : AddItemCore(AItem);
   }
@@ -288,12 +291,13 @@ public:
     return *FItems[AIndex].FItem;
   }
   const T& GetDefaultItem() const { return GetItem(0); }
-  int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
+  int32_t GetCount() const { return FItems.Count(); }
   bool IsIndexValid(int32_t AIndex) const { return AIndex >= 0 && AIndex < GetCount(); }
   TdxCustomDocumentModel* DocumentModel() const { return FDocumentModel; }
 
 protected:
-  // Appends the default item itself (no lookup, no copy) when there is one.
+  // Appends the default item itself (no lookup, no copy) when there is one. Appending is
+  // done while the cache is made or under its lock.
   virtual void InitItems(const IdxDocumentModelUnitConverter& AUnitConverter) {
     if (std::unique_ptr<T> item = CreateDefaultItem(AUnitConverter)) AppendItem(std::move(item));
   }
@@ -303,8 +307,7 @@ protected:
     // The hash entry first: should storing the item fail, the entry still names
     // stored items only.
     int32_t& newest = FNewestItemByHash.try_emplace(AItem->GetHashCode(), -1).first->second;
-    FItems.push_back({std::move(AItem), newest});
-    newest = GetCount() - 1;
+    newest = FItems.PushBack({std::move(AItem), newest});
     return newest;
   }
 
@@ -322,10 +325,11 @@ private:
     return -1;
   }
 
-  std::vector<TEntry> FItems;
+  TdxStableEntryStore<TEntry> FItems;
   // The newest item of each hash code; the items of one hash code are chained from
   // newer to older.
   std::unordered_map<uint32_t, int32_t> FNewestItemByHash;
+  std::mutex FLock;
   TdxCustomDocumentModel* FDocumentModel;
 };
 

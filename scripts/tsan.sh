@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the layout, view, control and platform tests that drive threads against each other (names with Stress or
+# Builds the model, layout, view, control and platform tests that drive threads against each other (names with Stress or
 # Concurrent) with clang and ThreadSanitizer in their own build folder and runs them; the first
 # race reported fails the run. scripts/test.sh runs it after the fuzz targets.
 set -euo pipefail
