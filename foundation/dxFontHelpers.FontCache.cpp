@@ -275,9 +275,9 @@ int32_t TdxFontCache::FindFontIndex(uint64_t AKey, std::u16string_view AFontName
 int32_t TdxFontCache::AddFontInfo(uint64_t AKey, std::unique_ptr<TdxFontInfo> AFontInfo) {
   std::unique_lock lock(FItemsLock);
   FCharsets[InvariantUpperCase(AFontInfo->Name())] = AFontInfo->Charset();
-  const int32_t index = FItems.Count();
+  const int32_t index = FItems.PushBack(std::move(AFontInfo));
   FIndexHash.emplace(AKey, index);
-  return FItems.PushBack(std::move(AFontInfo));
+  return index;
 }
 
 // Places a script font against its base so that it sits on the base's line.
