@@ -19,7 +19,7 @@ export XDG_DATA_HOME="$work/xdg" XDG_CONFIG_HOME="$work/xdg"
     [ -n "$window" ] && break
     sleep 0.2
   done
-  [ -n "$window" ] || { echo "no window"; kill $pid; exit 1; }
+  [ -n "$window" ] || { echo "no window; the editor printed:"; cat "$out.log"; kill $pid; exit 1; }
   sleep 1
   xdotool windowfocus --sync "$window"
   # On a busy machine the toolkit may take the focus after the first key has come: a dead key
