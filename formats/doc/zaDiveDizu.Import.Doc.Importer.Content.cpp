@@ -195,7 +195,10 @@ void TdxDocContentImporter::InsertParagraph(IdxDocObject& AObject, TPieceTableIn
   } else {
     AInfo.Position.CharacterFormatting().ResetUse(TdxCharacterFormattingOptions::GetRootCharacterFormattingOption());
   }
-  AInfo.PieceTable.InsertParagraphCore(AInfo.Position);
+  // A mark's inverted toggles resolve against its paragraph's style, as a run's do: a mark
+  // "not bold" in a bold heading style is not bold.
+  RegisterDelayedFormatting(AInfo.PieceTable.GetRuns()->GetItem(AInfo.PieceTable.InsertParagraphCore(AInfo.Position)),
+                            container);
   SetParagraphProperties(AInfo, index, false, container);
 }
 

@@ -91,6 +91,34 @@ TEST(DocFilesOfOtherPrograms, TheTextAfterADamagedCharacterPageStaysOutsideTheFi
     EXPECT_NE(shown.find(text), std::u16string::npos) << Utf16ToUtf8(text);
 }
 
+// Word marks text and paragraph marks "the opposite of the style's bold" (0x81): under a bold
+// heading style both are not bold, under a plain style both are bold, as the other program
+// reads them.
+TEST(DocFilesOfOtherPrograms, AMarkInvertingItsStylesBoldIsBoldOnlyUnderAPlainStyle) {
+  const std::vector<uint8_t> bytes = FileBytes("field-open-at-the-end.doc");
+  ASSERT_FALSE(bytes.empty());
+  TdxDocumentModel model;
+  TdxMemoryStream stream(bytes);
+  TdxDocImporter(model, nullptr).Import(&stream);
+  TdxPieceTable& story = *model.GetPieceTable();
+  const struct {
+    int32_t Paragraph;
+    const char16_t* Text;
+    bool StyleBold;
+    bool Bold;
+  } cases[] = {{1, u"Authorised forms to be retained by Budget Centre", true, false}, {5, u"School/Section:", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Paragraph);
+    const auto& paragraph = static_cast<const TdxParagraph&>(*story.GetParagraphs()->GetItem(c.Paragraph));
+    const auto& first = *story.GetRuns()->GetItem(paragraph.GetFirstRunIndex());
+    const auto& mark = *story.GetRuns()->GetItem(paragraph.GetLastRunIndex());
+    EXPECT_EQ(first.GetPlainText(story.TextBuffer()), c.Text);
+    EXPECT_EQ(paragraph.GetParagraphStyle()->CharacterProperties().GetFontBold(), c.StyleBold);
+    EXPECT_EQ(first.GetMergedCharacterProperties()->Info().GetFontBold(), c.Bold);
+    EXPECT_EQ(mark.GetMergedCharacterProperties()->Info().GetFontBold(), c.Bold);
+  }
+}
+
 // A drop-down form field keeps its entries in its form field data and has no result:
 // it shows the entry chosen, here the default one, as its result.
 TEST(DocFilesOfOtherPrograms, ADropDownFormFieldShowsItsChosenEntry) {
