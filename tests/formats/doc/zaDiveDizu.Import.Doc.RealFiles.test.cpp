@@ -28,6 +28,13 @@ std::vector<uint8_t> FileBytes(const char* AName) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+void ImportFile(TdxDocumentModel& AModel, const char* AName) {
+  const std::vector<uint8_t> bytes = FileBytes(AName);
+  ASSERT_FALSE(bytes.empty()) << AName;
+  TdxMemoryStream stream(bytes);
+  TdxDocImporter(AModel, nullptr).Import(&stream);
+}
+
 // Word 6 writes a compound file of an older version, Word 2 no compound file at all:
 // both are refused by the reader, and opening them never shows their bytes as text.
 TEST(DocFilesOfOtherPrograms, OlderWordFilesAreRefusedAndLoadNothing) {
@@ -64,11 +71,8 @@ TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.File);
-    const std::vector<uint8_t> bytes = FileBytes(test.File);
-    ASSERT_FALSE(bytes.empty());
     TdxDocumentModel model;
-    TdxMemoryStream stream(bytes);
-    TdxDocImporter(model, nullptr).Import(&stream);
+    ASSERT_NO_FATAL_FAILURE(ImportFile(model, test.File));
     ExpectConsistentStory(*model.GetPieceTable());
     EXPECT_NE(StoryText(*model.GetPieceTable()).find(test.Text), std::u16string::npos)
         << Utf16ToUtf8(StoryText(*model.GetPieceTable()));
@@ -79,11 +83,8 @@ TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
 // in it: the page's text is read without formatting, its field characters on their own,
 // and the field table makes them the marks they were, so the fields after it stay apart.
 TEST(DocFilesOfOtherPrograms, TheTextAfterADamagedCharacterPageStaysOutsideTheFieldBeforeIt) {
-  const std::vector<uint8_t> bytes = FileBytes("field-open-at-the-end.doc");
-  ASSERT_FALSE(bytes.empty());
   TdxDocumentModel model;
-  TdxMemoryStream stream(bytes);
-  TdxDocImporter(model, nullptr).Import(&stream);
+  ASSERT_NO_FATAL_FAILURE(ImportFile(model, "field-open-at-the-end.doc"));
   ExpectConsistentStory(*model.GetPieceTable());
   const std::u16string shown = model.InternalAPI()->GetText();
   for (const char16_t* text : {u"Section 1 \u2013 (standard international travel)", u"Section 3:  Travel class other than economy",
@@ -95,11 +96,8 @@ TEST(DocFilesOfOtherPrograms, TheTextAfterADamagedCharacterPageStaysOutsideTheFi
 // heading style both are not bold, under a plain style both are bold, as the other program
 // reads them.
 TEST(DocFilesOfOtherPrograms, AMarkInvertingItsStylesBoldIsBoldOnlyUnderAPlainStyle) {
-  const std::vector<uint8_t> bytes = FileBytes("field-open-at-the-end.doc");
-  ASSERT_FALSE(bytes.empty());
   TdxDocumentModel model;
-  TdxMemoryStream stream(bytes);
-  TdxDocImporter(model, nullptr).Import(&stream);
+  ASSERT_NO_FATAL_FAILURE(ImportFile(model, "field-open-at-the-end.doc"));
   TdxPieceTable& story = *model.GetPieceTable();
   const struct {
     int32_t Paragraph;
@@ -122,11 +120,8 @@ TEST(DocFilesOfOtherPrograms, AMarkInvertingItsStylesBoldIsBoldOnlyUnderAPlainSt
 // A drop-down form field keeps its entries in its form field data and has no result:
 // it shows the entry chosen, here the default one, as its result.
 TEST(DocFilesOfOtherPrograms, ADropDownFormFieldShowsItsChosenEntry) {
-  const std::vector<uint8_t> bytes = FileBytes("drop-down-form-field.doc");
-  ASSERT_FALSE(bytes.empty());
   TdxDocumentModel model;
-  TdxMemoryStream stream(bytes);
-  TdxDocImporter(model, nullptr).Import(&stream);
+  ASSERT_NO_FATAL_FAILURE(ImportFile(model, "drop-down-form-field.doc"));
   ExpectConsistentStory(*model.GetPieceTable());
   EXPECT_EQ(StoryText(*model.GetPieceTable()), u"Duck\t:\t{ FORMDROPDOWN }riri\x203A\r\r");
 }
@@ -134,11 +129,8 @@ TEST(DocFilesOfOtherPrograms, ADropDownFormFieldShowsItsChosenEntry) {
 // A phonetic guide (LibreOffice's ruby, written as Word writes it) is an EQ field with
 // no result: its base text stands only in its code and becomes the field's result.
 TEST(DocFilesOfOtherPrograms, APhoneticGuideShowsItsBaseText) {
-  const std::vector<uint8_t> bytes = FileBytes("phonetic-guide.doc");
-  ASSERT_FALSE(bytes.empty());
   TdxDocumentModel model;
-  TdxMemoryStream stream(bytes);
-  TdxDocImporter(model, nullptr).Import(&stream);
+  ASSERT_NO_FATAL_FAILURE(ImportFile(model, "phonetic-guide.doc"));
   TdxPieceTable& story = *model.GetPieceTable();
   ExpectConsistentStory(story);
   EXPECT_EQ(StoryText(story), u"Ruby { EQ \\* jc3 \\* \"Font:DejaVu Sans\" \\* hps12 \\o\\al(\\s\\up 11(とうきょう),東京)}東京\x203A end\r");
@@ -149,11 +141,8 @@ TEST(DocFilesOfOtherPrograms, APhoneticGuideShowsItsBaseText) {
 // LibreOffice writes a group of shapes with text as a group whose own shape is anchored
 // in the text: the text boxes of the group show their text in one text box of its place.
 TEST(DocFilesOfOtherPrograms, TheTextBoxesOfAGroupShowTheirText) {
-  const std::vector<uint8_t> bytes = FileBytes("text-boxes-in-a-group.doc");
-  ASSERT_FALSE(bytes.empty());
   TdxDocumentModel model;
-  TdxMemoryStream stream(bytes);
-  TdxDocImporter(model, nullptr).Import(&stream);
+  ASSERT_NO_FATAL_FAILURE(ImportFile(model, "text-boxes-in-a-group.doc"));
   TdxPieceTable& main = *model.GetPieceTable();
   ExpectConsistentStory(main);
   std::vector<std::u16string> stories;
@@ -169,11 +158,8 @@ TEST(DocFilesOfOtherPrograms, TheTextBoxesOfAGroupShowTheirText) {
 // Heading styles that carry a list number their paragraphs: the style keeps its list
 // only when the lists are read before the styles.
 TEST(DocFilesOfOtherPrograms, HeadingStylesNumberTheirParagraphsThroughTheirList) {
-  const std::vector<uint8_t> bytes = FileBytes("heading-styles-with-a-list.doc");
-  ASSERT_FALSE(bytes.empty());
   TdxDocumentModel model;
-  TdxMemoryStream stream(bytes);
-  TdxDocImporter(model, nullptr).Import(&stream);
+  ASSERT_NO_FATAL_FAILURE(ImportFile(model, "heading-styles-with-a-list.doc"));
   const std::pair<int32_t, std::u16string> expected[] = {{0, u"1"}, {1, u"1.1"}, {3, u"2"}, {4, u"2.1"}, {5, u"2.2"}};
   for (const auto& [index, number] : expected) {
     const auto& paragraph = static_cast<const TdxParagraph&>(*model.GetPieceTable()->GetParagraphs()->GetItem(index));
@@ -208,11 +194,8 @@ TEST(DocFilesOfOtherPrograms, AFileReadIntoADocumentReplacesItsContentInOneUpdat
 // The font table of a file another program wrote names TradeGothic, a swiss font this
 // machine lacks: its text is measured in a sans face, and our own save keeps the entry.
 TEST(DocFilesOfOtherPrograms, AMissingSwissFontIsMeasuredInASansFaceAndItsEntryIsSaved) {
-  const std::vector<uint8_t> bytes = FileBytes("missing-swiss-font.doc");
-  ASSERT_FALSE(bytes.empty());
   TdxDocumentModel model;
-  TdxMemoryStream stream(bytes);
-  TdxDocImporter(model, nullptr).Import(&stream);
+  ASSERT_NO_FATAL_FAILURE(ImportFile(model, "missing-swiss-font.doc"));
   EXPECT_EQ(FamilyOfRunStarting(*model.GetPieceTable(), u"Seats"), u"Liberation Sans");
   const TdxDocumentFont* font = FindDocumentFontTable(model)->Find(u"TradeGothic");
   ASSERT_NE(font, nullptr);
