@@ -8,7 +8,6 @@
 #include "platform/Platform.Geometry.h"
 
 #include <array>
-#include <atomic>
 #include <bitset>
 #include <map>
 #include <memory>

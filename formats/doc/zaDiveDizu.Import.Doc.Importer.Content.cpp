@@ -195,11 +195,17 @@ void TdxDocContentImporter::InsertParagraph(IdxDocObject& AObject, TPieceTableIn
   } else {
     AInfo.Position.CharacterFormatting().ResetUse(TdxCharacterFormattingOptions::GetRootCharacterFormattingOption());
   }
-  // A mark's inverted toggles resolve against its paragraph's style, as a run's do: a mark
-  // "not bold" in a bold heading style is not bold.
-  RegisterDelayedFormatting(AInfo.PieceTable.GetRuns()->GetItem(AInfo.PieceTable.InsertParagraphCore(AInfo.Position)),
-                            container);
+  AInfo.PieceTable.InsertParagraphCore(AInfo.Position);
+  RegisterMarkFormatting(AInfo, index, container);
   SetParagraphProperties(AInfo, index, false, container);
+}
+
+// A mark's inverted toggles resolve against its paragraph's style, as a run's do: a mark
+// "not bold" in a bold heading style is not bold.
+void TdxDocContentImporter::RegisterMarkFormatting(TPieceTableInfo& AInfo, int32_t AParagraphIndex,
+                                                   TdxDocPropertyContainer* AContainer) {
+  const int32_t mark = AInfo.PieceTable.Paragraphs()->GetItemBase(AParagraphIndex)->GetLastRunIndex();
+  RegisterDelayedFormatting(AInfo.PieceTable.GetRuns()->GetItem(mark), AContainer);
 }
 
 namespace {
@@ -249,6 +255,7 @@ void TdxDocContentImporter::InsertSection(IdxDocObject& AObject, TPieceTableInfo
   AInfo.Tables.BeforeSectionAdded();
   FModel.GetPieceTable()->InsertSectionParagraphCore(AInfo.Position);
   FModel.SafeEditor().PerformInsertSectionCore(index);
+  RegisterMarkFormatting(AInfo, index, container);
   if (container && container->FParagraphInfo) SetParagraphProperties(AInfo, index, true, container);
   if (container && FBuilder.DocProperties())
     TdxDocModelBuilder::ApplySectionProperties(FModel, FCurrentSectionIndex, *container, *FBuilder.DocProperties());

@@ -175,6 +175,7 @@ private:
                               TdxDocPropertyContainer* AContainer);
   // The run just inserted waits for its paragraph when its toggles are inverted.
   void RegisterDelayedFormatting(TdxTextRunBase* ARun, TdxDocPropertyContainer* AContainer);
+  void RegisterMarkFormatting(TPieceTableInfo& AInfo, int32_t AParagraphIndex, TdxDocPropertyContainer* AContainer);
 
   TdxDocumentModel& FModel;
   TdxDocContentBuilder& FBuilder;
