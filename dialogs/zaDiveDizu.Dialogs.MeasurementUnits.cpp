@@ -4,6 +4,7 @@
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
+#include "platform/Platform.MachineNumbers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -36,7 +37,7 @@ std::optional<double> ParseNumber(TdxString AText) {
   if (!TdxUIUnit::TryParseFloatValue(AText, digits, negative)) return std::nullopt;
   std::string ascii;
   for (char16_t c : digits) ascii.push_back(c == separator ? '.' : static_cast<char>(c));
-  const double value = std::strtod(ascii.c_str(), nullptr);
+  const double value = ParseMachineNumber(ascii);
   return negative ? -value : value;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
+#include "platform/Platform.MachineNumbers.h"
 
 
 #include <cmath>
@@ -196,9 +197,7 @@ TdxString ConvertToArabicNumber(double AValue, const TdxCultureInfo& ACulture) {
   constexpr size_t MaxFractionDigits = 14;
   TdxDecimalDigits digits = GetDecimalDigits(AValue);
   if (digits.Fraction.size() > MaxFractionDigits) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(MaxFractionDigits), std::fabs(AValue));
-    const std::string text = buffer;
+    const std::string text = MachineFixed(std::fabs(AValue), static_cast<int>(MaxFractionDigits));
     const size_t point = text.find('.');
     digits = {TdxString(text.begin(), text.begin() + point), TdxString(text.begin() + point + 1, text.end())};
     while (!digits.Fraction.empty() && digits.Fraction.back() == u'0') digits.Fraction.pop_back();
@@ -320,9 +319,7 @@ TdxDecimalDigits GetDecimalDigits(double AValue) {
   if (!std::isfinite(AValue)) return {Format(u"%g", {std::fabs(AValue)}), {}};
   if (AValue == 0) return {u"0", {}};
   // d.dddddddddddddde±x: the fifteen significant digits and the decimal exponent.
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(AValue));
-  const std::string text = buffer;
+  const std::string text = MachineScientific(std::fabs(AValue), 14);
   const size_t e = text.find('e');
   std::u16string digits(1, static_cast<char16_t>(text[0]));
   for (size_t i = 2; i < e; ++i) digits += static_cast<char16_t>(text[i]);

@@ -3,6 +3,7 @@
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.SharedValue.h"
 #include "platform/Platform.Unicode.h"
+#include "platform/Platform.MachineNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,21 +192,16 @@ private:
     else RaiseInvalid();
     if (std::isnan(number)) return u"NAN";
     if (std::isinf(number)) return number > 0 ? u"INF" : u"-INF";
-    char buffer[512];
     switch (FSpec.Type) {
       case u'e': {
-        std::snprintf(buffer, sizeof buffer, "%.*e", (FSpec.Precision < 0 ? 15 : FSpec.Precision) - 1, number);
-        return Localize(FixExponent(buffer, true));
+        return Localize(FixExponent(MachineScientific(number, (FSpec.Precision < 0 ? 15 : FSpec.Precision) - 1), true));
       }
       case u'f':
-        std::snprintf(buffer, sizeof buffer, "%.*f", FSpec.Precision < 0 ? 2 : FSpec.Precision, number);
-        return Localize(buffer);
+        return Localize(MachineFixed(number, FSpec.Precision < 0 ? 2 : FSpec.Precision));
       case u'n':
-        std::snprintf(buffer, sizeof buffer, "%.*f", FSpec.Precision < 0 ? 2 : FSpec.Precision, number);
-        return Localize(GroupThousands(buffer));
+        return Localize(GroupThousands(MachineFixed(number, FSpec.Precision < 0 ? 2 : FSpec.Precision)));
       default: {
-        std::snprintf(buffer, sizeof buffer, "%.*G", FSpec.Precision <= 0 ? 15 : FSpec.Precision, number);
-        return Localize(FixExponent(buffer, false));
+        return Localize(FixExponent(MachineGeneral(number, FSpec.Precision <= 0 ? 15 : FSpec.Precision), false));
       }
     }
   }

@@ -43,7 +43,24 @@ packages=(
   x11-xkb-utils unzip
   # the desktop file's check
   desktop-file-utils
+  # the locales the tests write and read files under: Czech, and two more with a decimal comma
+  locales
 )
+
+# The locales are generated only when one is missing, whether or not a package was.
+wanted_locales=(cs_CZ.UTF-8 de_DE.UTF-8 fr_FR.UTF-8)
+generate_locales() {
+  local sudo=$1 missing_locale=0
+  for l in "${wanted_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || missing_locale=1
+  done
+  [ "$missing_locale" -eq 1 ] || return 0
+  for l in "${wanted_locales[@]}"; do
+    $sudo sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+  done
+  $sudo locale-gen
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -51,10 +68,14 @@ for p in "${packages[@]}"; do
   [ "$status" = "installed" ] || missing+=("$p")
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ ${#missing[@]} -eq 0 ]; then
+  generate_locales "$sudo"
+  exit 0
+fi
+
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -q
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+generate_locales "$sudo"

@@ -8,8 +8,13 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <clocale>
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The toolkit has taken the whole locale from the environment; POSIX number functions
+  // in the libraries beneath keep the C one.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("velmo-editor");
   // No display name: the desktop would append it to every caption, which names the program already.
   SetApplicationTitle(u"VELMO Editor");

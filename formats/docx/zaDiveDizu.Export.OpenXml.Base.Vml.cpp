@@ -14,6 +14,7 @@
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/Platform.XmlWriter.h"
+#include "platform/Platform.MachineNumbers.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,10 +30,7 @@ constexpr TdxFormatSettings InvariantNumbers{u'.', u','};
 // The float's shortest decimal form as a double, so that 0.05pt stays 0.05 and does
 // not become the binary neighbour's fifteen digits.
 double ShortestValue(float AValue) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, AValue).ptr;
-  *end = '\0';
-  return std::strtod(buffer, nullptr);
+  return ParseMachineNumber(MachineShortest(AValue));
 }
 
 template <typename T>

@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Format.h"
+#include "platform/Platform.MachineNumbers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -73,9 +74,7 @@ namespace {
 
 // Points in the general format, as CSS reads them whatever the locale.
 std::u16string GeneralPoints(double APoints) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%gpt", APoints);
-  return Utf8ToUtf16(buffer);
+  return Utf8ToUtf16(MachineGeneral(APoints, 6) + "pt");
 }
 
 bool IsVisibleColor(TdxAlphaColor AColor) { return !TdxAlphaColors::IsTransparentOrEmpty(AColor); }

@@ -9,6 +9,7 @@
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
+#include "platform/Platform.MachineNumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -108,9 +109,7 @@ std::u16string TdxHtmlStyleHelper::PreprocessHtmlContentText(std::u16string_view
 }
 
 std::u16string TdxHtmlStyleHelper::FormatNumber(double AValue) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", AValue);
-  std::string text = buffer;
+  std::string text = MachineFixed(AValue, 2);
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.RegularExpression.h"
 #include "platform/Platform.Unicode.h"
+#include "platform/Platform.MachineNumbers.h"
 
 #include <array>
 #include <cmath>
@@ -57,17 +58,15 @@ double ParseNumber(std::u16string_view AText) {
   std::string text;
   for (const char16_t c : AText)
     if (c != u',') text += static_cast<char>(c);
-  char* end = nullptr;
-  const double value = text.empty() ? 0 : std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+  size_t length = 0;
+  const double value = ParseMachineNumber(text, &length);
+  if (text.empty() || length != text.size() || !std::isfinite(value))
     throw EParserError(u"UnitParseNumericPart");
   return value;
 }
 
 std::u16string FormatGeneral(double AValue) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", AValue);
-  return Utf8ToUtf16(buffer);
+  return Utf8ToUtf16(MachineGeneral(AValue, 15));
 }
 
 using TAssignedValue = TdxWebStyle::TAssignedValue;

@@ -1,6 +1,7 @@
 #include "formats/html/zaDiveDizu.Export.Html.h"
 
 #include "platform/Platform.Unicode.h"
+#include "platform/Platform.MachineNumbers.h"
 
 #include <array>
 #include <cmath>
@@ -148,9 +149,7 @@ void PercentEncodeByte(std::u16string& AText, uint8_t AByte) {
 
 // The number in the shortest form with at most one decimal, "." as separator.
 std::u16string FormatOneDecimal(double AValue) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.1f", std::round(AValue * 10) / 10);
-  std::string text = buffer;
+  std::string text = MachineFixed(std::round(AValue * 10) / 10, 1);
   if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
   if (text == "-0") text = "0";
   return Utf8ToUtf16(text);

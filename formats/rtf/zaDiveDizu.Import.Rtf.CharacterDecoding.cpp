@@ -138,8 +138,20 @@ void TdxRtfFormattingInfo::CopyFrom(const TdxRtfFormattingInfo& ASource) {
 
 // Fonts and colours
 
+namespace {
+
+// What a font number the table does not define stands for.
+TdxRtfFontInfo MakeDefaultFontInfo() {
+  TdxRtfFontInfo info;
+  info.FID = std::numeric_limits<int32_t>::max();
+  info.FName = u"Times New Roman";
+  return info;
+}
+
+}  // namespace
+
 TdxRtfFontInfoCollection::TdxRtfFontInfoCollection()
-    : FDefaultRtfFontInfo{.FCharset = -1, .FID = std::numeric_limits<int32_t>::max(), .FName = u"Times New Roman"} {}
+    : FDefaultRtfFontInfo{MakeDefaultFontInfo()} {}
 
 const TdxRtfFontInfo& TdxRtfFontInfoCollection::GetRtfFontInfoById(int32_t AId) const {
   const auto it = FIndexById.find(AId);

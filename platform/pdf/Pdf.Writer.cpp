@@ -2,6 +2,7 @@
 
 #include "platform/Platform.Graphics.h"
 #include "platform/Platform.Stream.h"
+#include "platform/Platform.MachineNumbers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -100,9 +101,7 @@ std::string Number(double AValue) {
   const double rounded = std::round(AValue * 10000) / 10000;
   if (rounded == std::floor(rounded) && std::fabs(rounded) < 1e15)
     return std::to_string(static_cast<long long>(rounded));
-  char text[40];
-  std::snprintf(text, sizeof text, "%.4f", rounded);
-  std::string result(text);
+  std::string result = MachineFixed(rounded, 4);
   while (result.back() == '0') result.pop_back();
   if (result.back() == '.') result.pop_back();
   if (result == "-0") return "0";

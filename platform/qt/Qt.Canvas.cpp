@@ -18,6 +18,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -498,6 +499,9 @@ TdxQtHeadlessPainting::TdxQtHeadlessPainting() : FState(std::make_unique<TState>
   if (!QGuiApplication::instance()) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     FState->Application = std::make_unique<QGuiApplication>(FState->Argc, FState->Argv);
+    // The toolkit has taken the whole locale from the environment; POSIX number functions
+    // in the libraries beneath keep the C one.
+    std::setlocale(LC_NUMERIC, "C");
   }
   InstallQtCanvas();
   InstallQtImageCodec();

@@ -2,7 +2,10 @@
 
 #include "platform/Platform.Exceptions.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -23,6 +26,12 @@ std::u16string MessageOf(const std::function<void()>& AAction) {
   }
   return u"<nothing raised>";
 }
+
+TScopedProcessLocale::TScopedProcessLocale(const char* ALocale) : FPrevious(std::setlocale(LC_ALL, nullptr)) {
+  if (!std::setlocale(LC_ALL, ALocale)) ADD_FAILURE() << "the locale " << ALocale << " is not installed";
+}
+
+TScopedProcessLocale::~TScopedProcessLocale() { std::setlocale(LC_ALL, FPrevious.c_str()); }
 
 bool TOfficeConversion::Available() { return std::system("command -v soffice >/dev/null 2>&1") == 0; }
 

@@ -14,6 +14,22 @@ std::filesystem::path DataPath();
 // The message of the platform exception AAction raises, "<nothing raised>" without one.
 std::u16string MessageOf(const std::function<void()>& AAction);
 
+// The C library's locale set to ALocale ("cs_CZ.UTF-8") for the scope, as a host such as
+// the toolkit sets it from the environment; a locale the machine lacks fails the test.
+class TScopedProcessLocale {
+public:
+  explicit TScopedProcessLocale(const char* ALocale);
+  TScopedProcessLocale(const TScopedProcessLocale&) = delete;
+  TScopedProcessLocale& operator=(const TScopedProcessLocale&) = delete;
+  ~TScopedProcessLocale();
+
+private:
+  std::string FPrevious;
+};
+
+// The locales with a decimal comma that machine text must not follow.
+inline constexpr const char* CommaLocales[] = {"cs_CZ.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
+
 // Conversions by LibreOffice for the interoperability tests, run headless in a scratch
 // folder of their own with the profile there too, so parallel tests never share one.
 class TOfficeConversion {

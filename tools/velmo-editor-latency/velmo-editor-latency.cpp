@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -105,6 +106,7 @@ bool BackgroundFormatterBusy(const TzaDiveDizuControl& AControl) {
 
 int main(int argc, char* argv[]) {
   TPaintWatchingApplication application(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("velmo-editor");
   int keys = 50;
   int pause = 30;
