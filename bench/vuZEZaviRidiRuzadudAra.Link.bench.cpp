@@ -1,7 +1,7 @@
-// A generated 500-page document printed to PDF through the print link as the converter
-// prints: the document (which nothing else holds) laid out, its report built and every
-// page drawn through Qt Print Support. Counters: the pages printed, the file's size, the
-// peak resident memory of the process and whether the printed layout was freed after the build.
+// A generated document of 500 or 5,000 pages printed to PDF through the print link as the
+// converter prints: the document (which nothing else holds) laid out, its report built and
+// every page drawn. Counters: the pages printed, the file's size, the peak resident memory
+// and address space of the process, and whether the printed layout was freed after the build.
 
 #include "GeneratedDocument.h"
 
@@ -19,13 +19,11 @@
 
 namespace {
 
-constexpr int32_t Pages = 500;
-
-// VmHWM of /proc/self/status, in kB.
-double PeakResidentKilobytes() {
+// A "kB" line of /proc/self/status: VmHWM, VmPeak.
+double StatusKilobytes(const std::string& AKey) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
+    if (line.rfind(AKey + ":", 0) == 0) return std::stoll(line.substr(AKey.size() + 1));
   return 0;
 }
 
@@ -34,7 +32,7 @@ void BM_PrintToPdf(benchmark::State& AState) {
   TdxDocumentModel model;
   const std::u16string text = velmo::bench::ParagraphText();
   model.BeginUpdate();
-  for (int32_t i = 0; i < Pages; ++i) velmo::bench::AddTextPage(model, text);
+  for (int64_t i = 0; i < AState.range(0); ++i) velmo::bench::AddTextPage(model, text);
   model.EndUpdate();
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("velmo-print-bench-" + std::to_string(getpid()) + ".pdf");
@@ -45,10 +43,11 @@ void BM_PrintToPdf(benchmark::State& AState) {
   }
   AState.counters["pages"] = link.Report().PageCount();
   AState.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(file));
-  AState.counters["peak_rss_kb"] = PeakResidentKilobytes();
+  AState.counters["peak_rss_kb"] = StatusKilobytes("VmHWM");
+  AState.counters["peak_vm_kb"] = StatusKilobytes("VmPeak");
   AState.counters["layout_freed"] = link.Printable() == nullptr ? 1 : 0;
   std::filesystem::remove(file);
 }
-BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PrintToPdf)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -379,7 +379,7 @@ TdxPdfCanvasDevice::~TdxPdfCanvasDevice() {
 }
 
 void TdxPdfCanvasDevice::StartPage(const TdxSizeF& ASize) {
-  FPages.push_back({ASize, {}, {}});
+  FPageSize = ASize;
   FContent.clear();
   FResources.clear();
   FState = {};
@@ -392,7 +392,7 @@ void TdxPdfCanvasDevice::StartPage(const TdxSizeF& ASize) {
 void TdxPdfCanvasDevice::EndPage() {
   EndText();
   if (FState.Clip) Put("Q\n");
-  TPage& page = FPages.back();
+  TPage page{FPageSize, {}, {}};
   std::string resources = "<<\n";
   for (const auto& [kind, names] : FResources) {
     resources += "/" + kind + " <<";
@@ -404,10 +404,13 @@ void TdxPdfCanvasDevice::EndPage() {
     return ZlibCompress({reinterpret_cast<const uint8_t*>(content.data()), content.size()});
   });
   FContent.clear();
+  FPendingPages.push_back(std::move(page));
+  ++FPageCount;
+  if (FPendingPages.size() > PdfWorkerCount()) WriteOldestPage();
 }
 
 void TdxPdfCanvasDevice::NewPage() {
-  const TdxSizeF size = FPages.back().Size;  // a copy: the list grows
+  const TdxSizeF size = FPageSize;  // a copy: the page's start sets it
   NewPage(size);
 }
 
@@ -416,18 +419,22 @@ void TdxPdfCanvasDevice::NewPage(const TdxSizeF& ASize) {
   StartPage(ASize);
 }
 
-void TdxPdfCanvasDevice::WritePages() {
+void TdxPdfCanvasDevice::WriteOldestPage() {
   const double scale = PointsPerInch / FDpi;
-  std::string kids;
-  for (TPage& page : FPages) {
-    const std::vector<uint8_t> content = page.Content.get();
-    const int32_t stream = FWriter->AddStream("/Filter /FlateDecode\n", content);
-    const int32_t object = FWriter->Add("<<\n/Type /Page\n/Parent " + Reference(FPagesObject) + "\n/MediaBox [0 0 " +
-                                        Number(page.Size.cx * scale) + " " + Number(page.Size.cy * scale) +
-                                        "]\n/Resources " + page.Resources + "\n/Contents " + Reference(stream) + "\n>>");
-    kids += Reference(object) + " ";
-  }
-  FWriter->Write(FPagesObject, "<<\n/Type /Pages\n/Kids [" + kids + "]\n/Count " + std::to_string(FPages.size()) + "\n>>");
+  TPage page = std::move(FPendingPages.front());
+  FPendingPages.pop_front();
+  const std::vector<uint8_t> content = page.Content.get();
+  const int32_t stream = FWriter->AddStream("/Filter /FlateDecode\n", content);
+  const int32_t object = FWriter->Add("<<\n/Type /Page\n/Parent " + Reference(FPagesObject) + "\n/MediaBox [0 0 " +
+                                      Number(page.Size.cx * scale) + " " + Number(page.Size.cy * scale) +
+                                      "]\n/Resources " + page.Resources + "\n/Contents " + Reference(stream) + "\n>>");
+  FPageObjects += Reference(object) + " ";
+}
+
+void TdxPdfCanvasDevice::WritePages() {
+  while (!FPendingPages.empty()) WriteOldestPage();
+  FWriter->Write(FPagesObject,
+                 "<<\n/Type /Pages\n/Kids [" + FPageObjects + "]\n/Count " + std::to_string(FPageCount) + "\n>>");
 }
 
 void TdxPdfCanvasDevice::Finish() {
@@ -451,7 +458,7 @@ void TdxPdfCanvasDevice::Resource(const std::string& AKind, const std::string& A
 
 TdxMatrix TdxPdfCanvasDevice::PageMatrix(const TdxMatrix& ATransform) const {
   const auto scale = static_cast<float>(PointsPerInch / FDpi);
-  return ATransform.Then({scale, 0, 0, -scale, 0, FPages.back().Size.cy * scale});
+  return ATransform.Then({scale, 0, 0, -scale, 0, FPageSize.cy * scale});
 }
 
 void TdxPdfCanvasDevice::EndText() {

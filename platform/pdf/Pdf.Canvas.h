@@ -3,6 +3,7 @@
 #include "platform/Platform.Graphics.h"
 #include "platform/Platform.Printing.h"
 
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
@@ -16,7 +17,8 @@ class TdxPdfWriter;
 
 // Pages drawn into a PDF file of our own writing. Glyph runs are text in their embedded
 // faces, with the characters they were drawn for; each finished page is compressed on a
-// thread of its own while the next is drawn. Device pixels are ADpi to the inch, from the
+// thread of its own while the next is drawn, and written out once a few more are under way,
+// so that a long print holds a fixed number of threads and pages. Device pixels are ADpi to the inch, from the
 // page's top left corner. The file is complete when Finish returns (the destructor finishes
 // it too, and leaves the file that was there as it was when that fails).
 class TdxPdfCanvasDevice : public IdxPagedCanvasDevice {
@@ -73,6 +75,8 @@ private:
 
   void StartPage(const TdxSizeF& ASize);
   void EndPage();
+  // Writes the oldest page being compressed, waiting for it.
+  void WriteOldestPage();
   void WritePages();
   // Ends an open text object.
   void EndText();
@@ -99,7 +103,10 @@ private:
   std::unique_ptr<TdxPdfFonts> FFonts;
   std::unique_ptr<TdxPdfImages> FImages;
   float FDpi;
-  std::vector<TPage> FPages;
+  TdxSizeF FPageSize;  // the current page's
+  std::deque<TPage> FPendingPages;  // ended, in order, their content still being compressed
+  std::string FPageObjects;  // the references of the pages written, for the page tree
+  size_t FPageCount = 0;
   std::string FContent;
   std::map<std::string, std::map<std::string, int32_t>> FResources;  // kind, name: object
   std::map<uint8_t, int32_t> FAlphaStates;

@@ -84,10 +84,17 @@ TdxPdfFonts::TFace* TdxPdfFonts::FaceOf(const std::string& AFileName, TdxPdfWrit
 }
 
 void TdxPdfFonts::Write(TdxPdfWriter& AWriter) {
-  std::vector<std::pair<TFace*, std::future<TFace::TProgram>>> programs;
+  std::vector<TFace*> faces;
   for (auto& [file, face] : FFaces)
-    if (face) programs.emplace_back(face.get(), std::async(std::launch::async, [&face = *face] { return face.Subset(); }));
-  for (auto& [face, program] : programs) face->Write(AWriter, program.get());
+    if (face) faces.push_back(face.get());
+  // A few faces at a time: a document may use hundreds.
+  for (size_t first = 0; first < faces.size(); first += PdfWorkerCount()) {
+    const size_t end = std::min(faces.size(), first + PdfWorkerCount());
+    std::vector<std::future<TFace::TProgram>> programs;
+    for (size_t i = first; i < end; ++i)
+      programs.push_back(std::async(std::launch::async, [face = faces[i]] { return face->Subset(); }));
+    for (size_t i = first; i < end; ++i) faces[i]->Write(AWriter, programs[i - first].get());
+  }
 }
 
 TdxPdfFonts::TFace::TFace(std::string AFileName, int32_t AObject, std::string AResourceName)

@@ -1,11 +1,13 @@
 #include "platform/pdf/Pdf.Writer.h"
 
 #include "platform/Platform.Graphics.h"
-#include "platform/Platform.Stream.h"
 #include "platform/Platform.MachineNumbers.h"
+#include "platform/Platform.Stream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 TdxPdfWriter::TdxPdfWriter(const std::string& AFileName) {
   try {
@@ -92,6 +94,11 @@ void TdxPdfWriter::Finish(int32_t ACatalog) {
     FFailed = true;
   }
   if (FFailed) throw EPlatformGraphicsError(u"The file cannot be written");
+}
+
+size_t PdfWorkerCount() {
+  static const size_t count = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+  return count;
 }
 
 namespace PdfSyntax {

@@ -45,6 +45,9 @@ private:
   std::vector<uint64_t> FOffsets;  // by object number less one; 0: not written
 };
 
+// How many pages are compressed, or faces cut, at once: the machine's cores, at most 8.
+size_t PdfWorkerCount();
+
 // PDF syntax for what the writer's callers put into objects.
 namespace PdfSyntax {
 // A number with at most four decimals and no trailing zeros ("0.06", "12", "-3.5").

@@ -5,6 +5,7 @@
 #include "platform/Platform.Unicode.h"
 #include "support/CommandOutput.h"
 #include "support/GlyphRunSupport.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,28 @@ TEST(PdfCanvas, ThePdfsTextIsTheTextTheGlyphsWereDrawnFor) {
   EXPECT_EQ(OutputOf("pdftotext -f 1 -l 1 '" + path + "' -"), "Bottom little coffee\n\n\f");
   EXPECT_EQ(OutputOf("pdftotext -f 2 -l 2 '" + path + "' -"), "attic fits office waffle\n\n\f");
   EXPECT_NE(OutputOf("pdfinfo '" + path + "'").find("Pages:           2"), std::string::npos);
+  std::remove(path.c_str());
+}
+
+// More pages than are compressed at once come out in their order, and under a locale with
+// a decimal comma the pages' operators still read: their text is there.
+TEST(PdfCanvas, ManyPagesUnderACommaLocaleKeepTheirTextAndOrder) {
+  if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  const velmo::test::TScopedProcessLocale locale("cs_CZ.UTF-8");
+  const TdxPlatformFontHandle font = FontOf(u"Calibri");
+  ASSERT_TRUE(font);
+  const std::string path = TempPath("many");
+  constexpr int Pages = 40;
+  {
+    TdxGPCanvas canvas(PdfDevice(path));
+    for (int page = 1; page <= Pages; ++page) {
+      if (page > 1) static_cast<IdxPagedCanvasDevice&>(canvas.Device()).NewPage();
+      canvas.DrawGlyphRun(PlacedRun(*font, u"page " + Utf8ToUtf16(std::to_string(page)), 100.5f));
+    }
+  }
+  std::string expected;
+  for (int page = 1; page <= Pages; ++page) expected += "page " + std::to_string(page) + "\n\n\f";
+  EXPECT_EQ(OutputOf("pdftotext '" + path + "' -"), expected);
   std::remove(path.c_str());
 }
 
