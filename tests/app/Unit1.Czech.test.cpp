@@ -1,18 +1,24 @@
 // The window started in Czech with the installed localisation file: a dialog opened
-// through its command, the engine's messages and the context menu show the Czech texts.
+// through its command, the engine's messages and the context menu show the Czech texts,
+// and on a Czech desktop's locale the length dialogs show and read Czech numbers.
 
+#include "MainWindowTest.h"
 #include "app/VelmoEditor.Localizer.h"
 #include "app/ui/Unit1.h"
 #include "app/ui/VelmoEditor.Startup.h"
 #include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/ModalDialogTestSupport.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.Editors.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.HyperlinkForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.PageSetupForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.Password.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.ResourceStrings.h"
+#include "platform/Platform.Unicode.h"
 #include "support/TestSupport.h"
 #include "view/ui/WidgetTestApplication.h"
 
@@ -20,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -190,6 +197,100 @@ TEST_F(CzechWindowTest, TheContextMenuInATableGivesEachEntryItsOwnAccessKey) {
   QString clashes;
   CollectClashes(shown, clashes);
   EXPECT_TRUE(clashes.isEmpty()) << clashes.toStdString();
+}
+
+// ---- lengths on a Czech desktop ----
+
+// A desktop started with LANG=cs_CZ.UTF-8 gives the C library a decimal comma too; the
+// length dialogs show their numbers as the program's culture writes them ("2,5 cm") and
+// read them back, and a typed comma or point alike.
+class CzechLocaleWindowTest : public CzechWindowTest {
+protected:
+  // What a dialog showed and whether its OK closed it.
+  struct TAnswer {
+    bool Shown = false;
+    QStringList Texts;  // of its length boxes
+    bool Closed = false;
+  };
+
+  // Replaces a length box's text as typed keys do.
+  static void Type(QAbstractSpinBox& AEdit, const QString& AText) {
+    QLineEdit* line = AEdit.findChild<QLineEdit*>();
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, AText);
+  }
+  // Runs the command, lets AEdit change the dialog it opens, then clicks the dialog's OK
+  // (its default button); a dialog that stays open is cancelled.
+  template <class TForm>
+  TAnswer RunDialog(const char* ACommand, std::function<void(TForm&)> AEdit = nullptr) {
+    TAnswer answer;
+    QTimer::singleShot(0, [&] {
+      auto* form = dynamic_cast<TForm*>(QApplication::activeModalWidget());
+      if (!form) return;
+      answer.Shown = true;
+      for (const TdxMeasurementUnitEdit* edit : form->template findChildren<TdxMeasurementUnitEdit*>())
+        answer.Texts.push_back(edit->text());
+      if (AEdit) AEdit(*form);
+      for (QPushButton* button : form->template findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
+      answer.Closed = !form->isVisible();
+      if (!answer.Closed) form->reject();
+    });
+    Click(ACommand);
+    return answer;
+  }
+  std::string Refusals() const {
+    std::string result;
+    for (const auto& [caption, text] : Dialogs->Warned) result += " " + Utf16ToUtf8(text);
+    for (const auto& [caption, text] : Dialogs->Errors) result += " " + Utf16ToUtf8(text);
+    return result;
+  }
+  // The w:pgMar element of the saved document.
+  std::string SavedPageMargins(const fs::path& AFile) {
+    Dialogs->FileAnswers.push_back(TdxFileDialogResult{AFile, 1});
+    Click("BSouborUlozitJako");
+    const std::string xml = velmo::test::Output("unzip -p '" + AFile.string() + "' word/document.xml");
+    const size_t start = xml.find("<w:pgMar ");
+    if (start == std::string::npos) return xml;
+    return xml.substr(start, xml.find("/>", start) - start);
+  }
+
+  velmo::test::TScopedProcessLocale Locale{"cs_CZ.UTF-8"};
+};
+
+TEST_F(CzechLocaleWindowTest, ALeftMarginTypedWithACommaOrAPointIsAppliedAndSavedInTwips) {
+  using TForm = TzaDiveDizuPageSetupDialogForm;
+  for (const char* typed : {"3,5 cm", "3.5 cm"}) {
+    Dialogs->Warned.clear();
+    const TAnswer answer = RunDialog<TForm>("TzaDiveDizuControlShowPageSetupForm", [&](TForm& AForm) {
+      EXPECT_EQ(AForm.windowTitle(), QString::fromUtf8("Vzhled stránky"));
+      Type(*AForm.MarginEdit(TForm::TMargin::Left), typed);
+    });
+    ASSERT_TRUE(answer.Shown);
+    EXPECT_TRUE(answer.Closed) << typed << ":" << Refusals();
+    // 3.5 cm is 1984.25 twips.
+    EXPECT_NE(SavedPageMargins(Data / "okraje.docx").find(" w:left=\"1984\""), std::string::npos) << typed;
+  }
+}
+
+TEST_F(CzechLocaleWindowTest, PageSetupAndParagraphShowCzechNumbersAndAcceptThemOnOk) {
+  const std::string before = SavedPageMargins(Data / "pred.docx");
+  const TAnswer pageSetup = RunDialog<TzaDiveDizuPageSetupDialogForm>("TzaDiveDizuControlShowPageSetupForm");
+  ASSERT_TRUE(pageSetup.Shown);
+  // A4 and its margins.
+  EXPECT_EQ(pageSetup.Texts.join(" | ").toStdString(), "21 cm | 29,7 cm | 2,5 cm | 2,5 cm | 2,5 cm | 2,5 cm");
+  EXPECT_TRUE(pageSetup.Closed) << Refusals();
+  EXPECT_EQ(SavedPageMargins(Data / "po.docx"), before);
+
+  QStringList shown;
+  const TAnswer paragraph = RunDialog<TzaDiveDizuParagraphDialogForm>(
+      "TzaDiveDizuControlShowParagraphForm", [&](TzaDiveDizuParagraphDialogForm& AForm) {
+        shown = {AForm.seLeftIndent->text(), AForm.seSpacingAfter->text(), AForm.seAtSpacing->text()};
+      });
+  ASSERT_TRUE(paragraph.Shown);
+  EXPECT_EQ(shown.join(" | ").toStdString(), "0 cm | 10 pt | 1,15");
+  EXPECT_TRUE(paragraph.Closed) << Refusals();
 }
 
 }  // namespace
