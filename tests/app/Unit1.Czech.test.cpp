@@ -9,11 +9,14 @@
 #include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/ModalDialogTestSupport.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.BorderPickers.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.Editors.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.FontDialog.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.HyperlinkForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.PageSetupForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.Password.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.TablePropertiesForm.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Dialogs.h"
@@ -23,9 +26,11 @@
 #include "view/ui/WidgetTestApplication.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -209,7 +214,7 @@ protected:
   // What a dialog showed and whether its OK closed it.
   struct TAnswer {
     bool Shown = false;
-    QStringList Texts;  // of its length boxes
+    QStringList Texts;  // of its length and border width boxes
     bool Closed = false;
   };
 
@@ -220,23 +225,30 @@ protected:
     line->selectAll();
     QTest::keyClicks(line, AText);
   }
-  // Runs the command, lets AEdit change the dialog it opens, then clicks the dialog's OK
-  // (its default button); a dialog that stays open is cancelled.
+  // Once the next modal dialog shows: notes its length boxes' texts, lets AEdit change it,
+  // clicks its OK (its default button) and cancels it when it stays open.
   template <class TForm>
-  TAnswer RunDialog(const char* ACommand, std::function<void(TForm&)> AEdit = nullptr) {
-    TAnswer answer;
-    QTimer::singleShot(0, [&] {
+  static void WhenShown(TAnswer& AAnswer, std::function<void(TForm&)> AEdit = nullptr) {
+    QTimer::singleShot(0, [&AAnswer, AEdit] {
       auto* form = dynamic_cast<TForm*>(QApplication::activeModalWidget());
       if (!form) return;
-      answer.Shown = true;
-      for (const TdxMeasurementUnitEdit* edit : form->template findChildren<TdxMeasurementUnitEdit*>())
-        answer.Texts.push_back(edit->text());
+      AAnswer.Shown = true;
+      // The editors have no meta-object of their own: findChildren finds every spin box and combo box.
+      for (const QAbstractSpinBox* box : form->template findChildren<QAbstractSpinBox*>())
+        if (dynamic_cast<const TdxMeasurementUnitEdit*>(box)) AAnswer.Texts.push_back(box->text());
+      for (const QComboBox* box : form->template findChildren<QComboBox*>())
+        if (dynamic_cast<const TdxCustomBorderLineWeightComboBox*>(box)) AAnswer.Texts.push_back(box->currentText());
       if (AEdit) AEdit(*form);
       for (QPushButton* button : form->template findChildren<QPushButton*>())
         if (button->isDefault() && button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
-      answer.Closed = !form->isVisible();
-      if (!answer.Closed) form->reject();
+      AAnswer.Closed = !form->isVisible();
+      if (!AAnswer.Closed) form->reject();
     });
+  }
+  template <class TForm>
+  TAnswer RunDialog(const char* ACommand, std::function<void(TForm&)> AEdit = nullptr) {
+    TAnswer answer;
+    WhenShown<TForm>(answer, AEdit);
     Click(ACommand);
     return answer;
   }
@@ -291,6 +303,74 @@ TEST_F(CzechLocaleWindowTest, PageSetupAndParagraphShowCzechNumbersAndAcceptThem
   ASSERT_TRUE(paragraph.Shown);
   EXPECT_EQ(shown.join(" | ").toStdString(), "0 cm | 10 pt | 1,15");
   EXPECT_TRUE(paragraph.Closed) << Refusals();
+}
+
+// The other length dialogs, those opened from a dialog too, in a table cell: each shows its
+// lengths as Czech numbers and takes them back on OK.
+TEST_F(CzechLocaleWindowTest, EveryLengthDialogShowsCzechNumbersAndAcceptsThemOnOk) {
+  Control().InnerControl()->SetText(u"a\r\nb");
+  TdxDocumentModel& model = *Control().GetDocumentModel();
+  TdxPieceTable& story = *model.GetPieceTable();
+  model.BeginUpdate();
+  story.InsertTable(story.GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2);
+  model.EndUpdate();
+  Control().WaitForPrimaryLayoutComplete();
+  const int32_t cell = story.GetParagraphs()->GetItem(1)->GetLogPosition();
+  model.BeginUpdate();
+  model.GetSelection()->SetStart(cell);
+  model.GetSelection()->SetEnd(cell);
+  model.GetSelection()->SetStartCell(cell);  // as a caret move into a cell does
+  model.EndUpdate();
+  Process();
+  Form->UpdateActions();  // the table's commands, as the idle window does
+  // Nothing, or a number with the decimal comma and its unit (a border width's after two blanks).
+  const QRegularExpression czech(QStringLiteral(R"(^(-?\d+(,\d+)?( cm| {1,2}pt)?)?$)"));
+  const auto check = [&](const char* AName, const TAnswer& AAnswer) {
+    EXPECT_TRUE(AAnswer.Shown) << AName;
+    EXPECT_TRUE(AAnswer.Closed) << AName << ":" << Refusals();
+    for (const QString& text : AAnswer.Texts) EXPECT_TRUE(czech.match(text).hasMatch()) << AName << ": " << text.toStdString();
+  };
+  for (const char* command :
+       {"TzaDiveDizuControlShowColumnsSetupForm", "TzaDiveDizuControlShowLineNumberingForm", "TzaDiveDizuControlShowFontForm"})
+    check(command, RunDialog<QDialog>(command));
+
+  TAnswer tabs;
+  check("Paragraph", RunDialog<TzaDiveDizuParagraphDialogForm>("TzaDiveDizuControlShowParagraphForm",
+                                                               [&](TzaDiveDizuParagraphDialogForm& AForm) {
+                                                                 WhenShown<QDialog>(tabs);
+                                                                 AForm.btnTabs->click();
+                                                               }));
+  check("Tabs", tabs);
+  TAnswer borders;
+  check("Table Properties", RunDialog<TzaDiveDizuTablePropertiesDialogForm>(
+                                "TzaDiveDizuControlShowTablePropertiesForm", [&](TzaDiveDizuTablePropertiesDialogForm& AForm) {
+                                  WhenShown<QDialog>(borders);
+                                  AForm.btnBorder->click();
+                                }));
+  check("Borders and Shading", borders);
+  EXPECT_EQ(tabs.Texts.join(" | ").toStdString(), "1,27 cm");
+}
+
+// The size box takes only digits from the keyboard: a half-point size comes pasted.
+TEST_F(CzechLocaleWindowTest, TheFontDialogTakesAHalfPointSizeWithACommaAndShowsItSo) {
+  Control().InnerControl()->SetText(u"ahoj");
+  TdxDocumentModel& model = *Control().GetDocumentModel();
+  model.BeginUpdate();
+  model.GetSelection()->SetStart(0);
+  model.GetSelection()->SetEnd(4);
+  model.EndUpdate();
+  Process();
+  using TForm = TzaDiveDizuFontDialogForm;
+  const TAnswer pasted = RunDialog<TForm>("TzaDiveDizuControlShowFontForm", [](TForm& AForm) {
+    AForm.FontSizeEdit()->selectAll();
+    AForm.FontSizeEdit()->insert("10,5");
+  });
+  EXPECT_TRUE(pasted.Closed) << Refusals();
+  QString shown;
+  const TAnswer again = RunDialog<TForm>("TzaDiveDizuControlShowFontForm",
+                                         [&](TForm& AForm) { shown = AForm.FontSizeEdit()->text(); });
+  EXPECT_EQ(shown.toStdString(), "10,5");
+  EXPECT_TRUE(again.Closed) << Refusals();
 }
 
 }  // namespace
