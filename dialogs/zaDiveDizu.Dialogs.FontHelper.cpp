@@ -1,8 +1,6 @@
 #include "dialogs/zaDiveDizu.Dialogs.FontHelper.h"
 
-#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "platform/Platform.Character.h"
-#include "platform/Platform.Format.h"
 
 #include <cmath>
 
@@ -11,11 +9,7 @@ namespace {
 // The platform's own complaint about a value its list does not hold.
 constexpr const char16_t* InvalidInputText = u"Invalid input value";
 
-TdxString FormatPoints(float AValue) {
-  const auto halfPoints = static_cast<int32_t>(std::lround(AValue * 2));
-  if (halfPoints % 2 == 0) return Format(u"%d", {halfPoints / 2});
-  return Format(u"%d", {halfPoints / 2}) + TdxString(1, TdxUIUnit::GetDecimalSeparator()) + u"5";
-}
+TdxString FormatPoints(float AValue) { return FontSizeText(static_cast<int32_t>(std::lround(AValue * 2))); }
 
 }  // namespace
 

@@ -253,6 +253,11 @@ std::optional<TdxString> ValidateFontSizeText(const TdxString& AText) {
   return std::nullopt;
 }
 
+TdxString FontSizeText(int32_t AHalfPoints) {
+  if (AHalfPoints % 2 == 0) return Format(u"%d", {AHalfPoints / 2});
+  return Format(u"%.1f", {AHalfPoints / 2.0});
+}
+
 TzaDiveDizuFontSizeHelper::TzaDiveDizuFontSizeHelper(IdxHelperTextEdit* AEditControl,
                                                      IdxHelperItemsListBox* AListControl)
     : TdxCustomListBoxHelper(AEditControl, AListControl), FItems(AListControl) {}

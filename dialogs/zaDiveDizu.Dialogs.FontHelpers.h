@@ -114,6 +114,9 @@ private:
 // A size text checked as the Font and Modify Style dialogs check it: none when valid
 // (an empty text is), else the error text.
 std::optional<TdxString> ValidateFontSizeText(const TdxString& AText);
+// A size in half points as the size boxes show it: whole points or one decimal with the
+// culture's separator ("11", "10,5").
+TdxString FontSizeText(int32_t AHalfPoints);
 
 class TzaDiveDizuFontSizeHelper : public TdxCustomListBoxHelper {
 public:

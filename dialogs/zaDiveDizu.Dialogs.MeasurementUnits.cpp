@@ -1,13 +1,11 @@
 #include "dialogs/zaDiveDizu.Dialogs.MeasurementUnits.h"
 
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
+#include "foundation/zaDiveDizu.Utils.Number.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "platform/Platform.Format.h"
-#include "platform/Platform.Unicode.h"
-#include "platform/Platform.MachineNumbers.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -27,18 +25,10 @@ TdxString WithoutUnit(const TdxString& AText, const TdxString& AUnit) {
   return text;
 }
 
-std::optional<double> ParseNumber(TdxString AText) {
-  const char16_t separator = TdxUIUnit::GetDecimalSeparator();
-  for (char16_t& c : AText)
-    if (c == u'.') c = separator;
-  if (AText.find_first_of(u"0123456789") == TdxString::npos) return std::nullopt;
-  TdxString digits;
-  bool negative = false;
-  if (!TdxUIUnit::TryParseFloatValue(AText, digits, negative)) return std::nullopt;
-  std::string ascii;
-  for (char16_t c : digits) ascii.push_back(c == separator ? '.' : static_cast<char>(c));
-  const double value = ParseMachineNumber(ascii);
-  return negative ? -value : value;
+std::optional<double> ParseNumber(const TdxString& AText) {
+  double value = 0;
+  if (!TdxNumber::TryParseTyped(AText, value)) return std::nullopt;
+  return value;
 }
 
 std::optional<int64_t> ParseInteger(const TdxString& AText) {

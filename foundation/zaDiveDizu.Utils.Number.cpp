@@ -146,6 +146,13 @@ bool TdxNumber::TryParseCultureDouble(std::u16string_view AValue, double& AResul
   return TryParseFloat(AValue, GetFormatSettings().DecimalSeparator, true, AResult);
 }
 
+bool TdxNumber::TryParseTyped(std::u16string_view AValue, double& AResult) {
+  const char16_t separator = GetFormatSettings().DecimalSeparator;
+  TdxString text(AValue);
+  std::ranges::replace(text, u'.', separator);
+  return TryParseFloat(text, separator, true, AResult);
+}
+
 TdxString TdxNumber::GetValueText(std::u16string_view AValue, TdxNumberStyles AStyles) {
   if (AStyles.Contains(TdxNumberStyle::AllowLeadingWhite))
     while (!AValue.empty() && IsWhiteSpace(AValue.front())) AValue.remove_prefix(1);

@@ -47,6 +47,9 @@ public:
   static bool TryParse(std::u16string_view AValue, TdxNumberStyles AStyles, float& AResult);
   // With the decimal separator of the user's culture, in double precision.
   static bool TryParseCultureDouble(std::u16string_view AValue, double& AResult);
+  // A number as a user types it: the culture's decimal separator or a point, blanks
+  // around it, in double precision.
+  static bool TryParseTyped(std::u16string_view AValue, double& AResult);
 
   static TdxString GetValueText(std::u16string_view AValue, TdxNumberStyles AStyles);
 };

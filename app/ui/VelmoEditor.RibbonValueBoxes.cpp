@@ -1,7 +1,6 @@
 #include "app/ui/VelmoEditor.RibbonValueBoxes.h"
 
 #include "dialogs/zaDiveDizu.Dialogs.FontHelpers.h"
-#include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.FontSizes.h"
 #include "platform/Platform.Application.h"
 
@@ -31,12 +30,9 @@ constexpr std::array<QRgb, 15> HighlightColors{
 };
 constexpr int PaletteColumns = 10;
 
-// Whole or half points with the culture's decimal separator, as the Font dialog shows them.
+// Whole or half points, as the Font dialog shows them.
 QString SizeText(float APoints) {
-  const auto halfPoints = static_cast<int32_t>(std::lround(APoints * 2));
-  QString result = QString::number(halfPoints / 2);
-  if (halfPoints % 2 != 0) result += QChar(TdxUIUnit::GetDecimalSeparator()) + QStringLiteral("5");
-  return result;
+  return QString::fromStdU16String(FontSizeText(static_cast<int32_t>(std::lround(APoints * 2))));
 }
 
 QIcon Swatch(const QColor& AColor) {

@@ -3,6 +3,7 @@
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.Core.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Unicode.h"
@@ -33,6 +34,15 @@ bool SameSingle(float A, float B) {
   constexpr float Resolution = 1e-4f;
   const float epsilon = std::max(std::min(std::fabs(A), std::fabs(B)) * Resolution, Resolution);
   return std::fabs(A - B) <= epsilon;
+}
+
+// A number a value box hands over; a text reads as the user typed it, with the culture's
+// separator or a point (QVariant would read it with a point only). None reads as -1.
+float SingleOf(const QVariant& AValue) {
+  if (AValue.isNull()) return -1;
+  if (AValue.typeId() != QMetaType::QString) return AValue.toFloat();
+  double value = -1;
+  return TdxNumber::TryParseTyped(AValue.toString().toStdU16String(), value) ? static_cast<float>(value) : -1.0f;
 }
 
 template <class T>
@@ -325,7 +335,7 @@ void TzaDiveDizuControlAction::SetValueAsVariant(const QVariant& AValue) {
       SetValue(AValue.toInt() == clDefault ? TdxAlphaColors::Empty : FromVclColor(AValue.toInt()));
       return;
     case TzaDiveDizuControlActionValueType::Single:
-      SetValue(AValue.isNull() ? -1.0f : AValue.toFloat());
+      SetValue(SingleOf(AValue));
       return;
     case TzaDiveDizuControlActionValueType::String:
       SetValue(AValue.toString().toStdU16String());

@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "foundation/zaDiveDizu.Utils.Graphics.h"
 #include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
+#include "platform/Platform.Format.h"
 #include "platform/Platform.Screen.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "view/zaDiveDizu.Platform.Win.Painter.h"
@@ -14,7 +15,6 @@
 #include "view/zaDiveDizu.View.PatternLinePainters.h"
 #include "view/zaDiveDizu.View.TableBorderPainters.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QStandardItemModel>
 
@@ -121,7 +121,7 @@ void TdxCustomBorderLineWeightComboBoxProperties::PopulateBorderLineWeight(
     TdxBorderLineStyle AStyle, TdxAlphaColor AColor, std::span<const float> AWeights,
     const IdxDocumentModelUnitConverter& AUnitConverter) {
   FItems.clear();
-  const QString unit = DialogText(szaDiveDizuUnitsPoints);
+  const TdxString unit = GetResString(szaDiveDizuUnitsPoints);
   TdxBorderInfo border;
   border.SetStyle(AStyle);
   border.SetColor(AColor);
@@ -134,7 +134,8 @@ void TdxCustomBorderLineWeightComboBoxProperties::PopulateBorderLineWeight(
       TdxBorderLineWeightPainter::DrawBorderLineItem(border, painter, image.rect(), AUnitConverter, 0xFF000000,
                                                      0xFFFFFFFF);
     }
-    FItems.push_back({image, width, QLocale().toString(points, 'g') + QLatin1Char(' ') + unit});
+    // The program's culture writes the number, not the toolkit's locale: "0,25  pt".
+    FItems.push_back({image, width, ToDialogText(Format(u"%g %s", {points, unit}))});
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include "dialogs/ui/zaDiveDizu.Dialogs.Editors.h"
 #include "dialogs/zaDiveDizu.Dialogs.EditStyleHelper.h"
+#include "dialogs/zaDiveDizu.Dialogs.FontHelpers.h"
 #include "platform/Platform.Dialogs.h"
-#include "platform/Platform.Format.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -14,10 +14,7 @@ TdxAlphaColor StyleColorFromQColor(const QColor& AColor) {
          static_cast<uint32_t>(AColor.blue());
 }
 
-QString HalfPointsText(int32_t AHalfPoints) {
-  if (AHalfPoints % 2 == 0) return QString::number(AHalfPoints / 2);
-  return ToDialogText(Format(u"%.1f", {AHalfPoints / 2.0}));
-}
+QString HalfPointsText(int32_t AHalfPoints) { return ToDialogText(FontSizeText(AHalfPoints)); }
 
 std::optional<int32_t> TakeTypedFontSize(QComboBox& ABox, int32_t ACurrent, QWidget* AParent) {
   TdxString message;

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,6 +29,17 @@
 namespace velmo::test {
 
 namespace fs = std::filesystem;
+
+// What a shell command prints ("unzip -p", "pdftotext").
+inline std::string Output(const std::string& ACommand) {
+  std::string result;
+  FILE* pipe = ::popen(ACommand.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer{};
+  for (size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) result.append(buffer.data(), read);
+  ::pclose(pipe);
+  return result;
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:

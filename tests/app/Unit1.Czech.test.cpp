@@ -1,25 +1,37 @@
 // The window started in Czech with the installed localisation file: a dialog opened
-// through its command, the engine's messages and the context menu show the Czech texts.
+// through its command, the engine's messages and the context menu show the Czech texts,
+// and on a Czech desktop's locale the length dialogs show and read Czech numbers.
 
+#include "MainWindowTest.h"
 #include "app/VelmoEditor.Localizer.h"
 #include "app/ui/Unit1.h"
 #include "app/ui/VelmoEditor.Startup.h"
 #include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/ModalDialogTestSupport.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.BorderPickers.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.Editors.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.FontDialog.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.HyperlinkForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.PageSetupForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.Password.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.TablePropertiesForm.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.ResourceStrings.h"
+#include "platform/Platform.Unicode.h"
 #include "support/TestSupport.h"
 #include "view/ui/WidgetTestApplication.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -190,6 +202,175 @@ TEST_F(CzechWindowTest, TheContextMenuInATableGivesEachEntryItsOwnAccessKey) {
   QString clashes;
   CollectClashes(shown, clashes);
   EXPECT_TRUE(clashes.isEmpty()) << clashes.toStdString();
+}
+
+// ---- lengths on a Czech desktop ----
+
+// A desktop started with LANG=cs_CZ.UTF-8 gives the C library a decimal comma too; the
+// length dialogs show their numbers as the program's culture writes them ("2,5 cm") and
+// read them back, and a typed comma or point alike.
+class CzechLocaleWindowTest : public CzechWindowTest {
+protected:
+  // What a dialog showed and whether its OK closed it.
+  struct TAnswer {
+    bool Shown = false;
+    QStringList Texts;  // of its length and border width boxes
+    bool Closed = false;
+  };
+
+  // Replaces a length box's text as typed keys do.
+  static void Type(QAbstractSpinBox& AEdit, const QString& AText) {
+    QLineEdit* line = AEdit.findChild<QLineEdit*>();
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, AText);
+  }
+  // Once the next modal dialog shows: notes its length boxes' texts, lets AEdit change it,
+  // clicks its OK (its default button) and cancels it when it stays open.
+  template <class TForm>
+  static void WhenShown(TAnswer& AAnswer, std::function<void(TForm&)> AEdit = nullptr) {
+    QTimer::singleShot(0, [&AAnswer, AEdit] {
+      auto* form = dynamic_cast<TForm*>(QApplication::activeModalWidget());
+      if (!form) return;
+      AAnswer.Shown = true;
+      // The editors have no meta-object of their own: findChildren finds every spin box and combo box.
+      for (const QAbstractSpinBox* box : form->template findChildren<QAbstractSpinBox*>())
+        if (dynamic_cast<const TdxMeasurementUnitEdit*>(box)) AAnswer.Texts.push_back(box->text());
+      for (const QComboBox* box : form->template findChildren<QComboBox*>())
+        if (dynamic_cast<const TdxCustomBorderLineWeightComboBox*>(box)) AAnswer.Texts.push_back(box->currentText());
+      if (AEdit) AEdit(*form);
+      for (QPushButton* button : form->template findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible()) QTest::mouseClick(button, Qt::LeftButton);
+      AAnswer.Closed = !form->isVisible();
+      if (!AAnswer.Closed) form->reject();
+    });
+  }
+  template <class TForm>
+  TAnswer RunDialog(const char* ACommand, std::function<void(TForm&)> AEdit = nullptr) {
+    TAnswer answer;
+    WhenShown<TForm>(answer, AEdit);
+    Click(ACommand);
+    return answer;
+  }
+  std::string Refusals() const {
+    std::string result;
+    for (const auto& [caption, text] : Dialogs->Warned) result += " " + Utf16ToUtf8(text);
+    for (const auto& [caption, text] : Dialogs->Errors) result += " " + Utf16ToUtf8(text);
+    return result;
+  }
+  // The w:pgMar element of the saved document.
+  std::string SavedPageMargins(const fs::path& AFile) {
+    Dialogs->FileAnswers.push_back(TdxFileDialogResult{AFile, 1});
+    Click("BSouborUlozitJako");
+    const std::string xml = velmo::test::Output("unzip -p '" + AFile.string() + "' word/document.xml");
+    const size_t start = xml.find("<w:pgMar ");
+    if (start == std::string::npos) return xml;
+    return xml.substr(start, xml.find("/>", start) - start);
+  }
+
+  velmo::test::TScopedProcessLocale Locale{"cs_CZ.UTF-8"};
+};
+
+TEST_F(CzechLocaleWindowTest, ALeftMarginTypedWithACommaOrAPointIsAppliedAndSavedInTwips) {
+  using TForm = TzaDiveDizuPageSetupDialogForm;
+  for (const char* typed : {"3,5 cm", "3.5 cm"}) {
+    Dialogs->Warned.clear();
+    const TAnswer answer = RunDialog<TForm>("TzaDiveDizuControlShowPageSetupForm", [&](TForm& AForm) {
+      EXPECT_EQ(AForm.windowTitle(), QString::fromUtf8("Vzhled stránky"));
+      Type(*AForm.MarginEdit(TForm::TMargin::Left), typed);
+    });
+    ASSERT_TRUE(answer.Shown);
+    EXPECT_TRUE(answer.Closed) << typed << ":" << Refusals();
+    // 3.5 cm is 1984.25 twips.
+    EXPECT_NE(SavedPageMargins(Data / "okraje.docx").find(" w:left=\"1984\""), std::string::npos) << typed;
+  }
+}
+
+TEST_F(CzechLocaleWindowTest, PageSetupAndParagraphShowCzechNumbersAndAcceptThemOnOk) {
+  const std::string before = SavedPageMargins(Data / "pred.docx");
+  const TAnswer pageSetup = RunDialog<TzaDiveDizuPageSetupDialogForm>("TzaDiveDizuControlShowPageSetupForm");
+  ASSERT_TRUE(pageSetup.Shown);
+  // A4 and its margins.
+  EXPECT_EQ(pageSetup.Texts.join(" | ").toStdString(), "21 cm | 29,7 cm | 2,5 cm | 2,5 cm | 2,5 cm | 2,5 cm");
+  EXPECT_TRUE(pageSetup.Closed) << Refusals();
+  EXPECT_EQ(SavedPageMargins(Data / "po.docx"), before);
+
+  QStringList shown;
+  const TAnswer paragraph = RunDialog<TzaDiveDizuParagraphDialogForm>(
+      "TzaDiveDizuControlShowParagraphForm", [&](TzaDiveDizuParagraphDialogForm& AForm) {
+        shown = {AForm.seLeftIndent->text(), AForm.seSpacingAfter->text(), AForm.seAtSpacing->text()};
+      });
+  ASSERT_TRUE(paragraph.Shown);
+  EXPECT_EQ(shown.join(" | ").toStdString(), "0 cm | 10 pt | 1,15");
+  EXPECT_TRUE(paragraph.Closed) << Refusals();
+}
+
+// The other length dialogs, those opened from a dialog too, in a table cell: each shows its
+// lengths as Czech numbers and takes them back on OK.
+TEST_F(CzechLocaleWindowTest, EveryLengthDialogShowsCzechNumbersAndAcceptsThemOnOk) {
+  Control().InnerControl()->SetText(u"a\r\nb");
+  TdxDocumentModel& model = *Control().GetDocumentModel();
+  TdxPieceTable& story = *model.GetPieceTable();
+  model.BeginUpdate();
+  story.InsertTable(story.GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2);
+  model.EndUpdate();
+  Control().WaitForPrimaryLayoutComplete();
+  const int32_t cell = story.GetParagraphs()->GetItem(1)->GetLogPosition();
+  model.BeginUpdate();
+  model.GetSelection()->SetStart(cell);
+  model.GetSelection()->SetEnd(cell);
+  model.GetSelection()->SetStartCell(cell);  // as a caret move into a cell does
+  model.EndUpdate();
+  Process();
+  Form->UpdateActions();  // the table's commands, as the idle window does
+  // Nothing, or a number with the decimal comma and its unit (a border width's after two blanks).
+  const QRegularExpression czech(QStringLiteral(R"(^(-?\d+(,\d+)?( cm| {1,2}pt)?)?$)"));
+  const auto check = [&](const char* AName, const TAnswer& AAnswer) {
+    EXPECT_TRUE(AAnswer.Shown) << AName;
+    EXPECT_TRUE(AAnswer.Closed) << AName << ":" << Refusals();
+    for (const QString& text : AAnswer.Texts) EXPECT_TRUE(czech.match(text).hasMatch()) << AName << ": " << text.toStdString();
+  };
+  for (const char* command :
+       {"TzaDiveDizuControlShowColumnsSetupForm", "TzaDiveDizuControlShowLineNumberingForm", "TzaDiveDizuControlShowFontForm"})
+    check(command, RunDialog<QDialog>(command));
+
+  TAnswer tabs;
+  check("Paragraph", RunDialog<TzaDiveDizuParagraphDialogForm>("TzaDiveDizuControlShowParagraphForm",
+                                                               [&](TzaDiveDizuParagraphDialogForm& AForm) {
+                                                                 WhenShown<QDialog>(tabs);
+                                                                 AForm.btnTabs->click();
+                                                               }));
+  check("Tabs", tabs);
+  TAnswer borders;
+  check("Table Properties", RunDialog<TzaDiveDizuTablePropertiesDialogForm>(
+                                "TzaDiveDizuControlShowTablePropertiesForm", [&](TzaDiveDizuTablePropertiesDialogForm& AForm) {
+                                  WhenShown<QDialog>(borders);
+                                  AForm.btnBorder->click();
+                                }));
+  check("Borders and Shading", borders);
+  EXPECT_EQ(tabs.Texts.join(" | ").toStdString(), "1,27 cm");
+}
+
+// The size box takes only digits from the keyboard: a half-point size comes pasted.
+TEST_F(CzechLocaleWindowTest, TheFontDialogTakesAHalfPointSizeWithACommaAndShowsItSo) {
+  Control().InnerControl()->SetText(u"ahoj");
+  TdxDocumentModel& model = *Control().GetDocumentModel();
+  model.BeginUpdate();
+  model.GetSelection()->SetStart(0);
+  model.GetSelection()->SetEnd(4);
+  model.EndUpdate();
+  Process();
+  using TForm = TzaDiveDizuFontDialogForm;
+  const TAnswer pasted = RunDialog<TForm>("TzaDiveDizuControlShowFontForm", [](TForm& AForm) {
+    AForm.FontSizeEdit()->selectAll();
+    AForm.FontSizeEdit()->insert("10,5");
+  });
+  EXPECT_TRUE(pasted.Closed) << Refusals();
+  QString shown;
+  const TAnswer again = RunDialog<TForm>("TzaDiveDizuControlShowFontForm",
+                                         [&](TForm& AForm) { shown = AForm.FontSizeEdit()->text(); });
+  EXPECT_EQ(shown.toStdString(), "10,5");
+  EXPECT_TRUE(again.Closed) << Refusals();
 }
 
 }  // namespace

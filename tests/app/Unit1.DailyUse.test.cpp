@@ -29,8 +29,6 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -38,16 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using velmo::test::DataPath;
 using velmo::test::DesktopWindowTest;
-
-std::string Output(const std::string& ACommand) {
-  std::string result;
-  FILE* pipe = ::popen(ACommand.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  for (size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) result.append(buffer.data(), read);
-  ::pclose(pipe);
-  return result;
-}
+using velmo::test::Output;
 
 class DailyUseTest : public DesktopWindowTest {
 protected:

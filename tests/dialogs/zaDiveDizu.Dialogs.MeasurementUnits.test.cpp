@@ -1,6 +1,8 @@
 #include "dialogs/zaDiveDizu.Dialogs.MeasurementUnits.h"
 
 #include "platform/Platform.Format.h"
+#include "platform/Platform.Unicode.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,69 @@ TEST(DialogUnits, ValidationOfAPointEditorComparesPointsWhateverTheUserUnit) {
   const TdxMeasurementUnitEditHelper spacing(u" pt", 6, 0, 0, 1584);
   EXPECT_EQ(ValidateMeasurement(spacing, TdxMeasurementType::mtPoint, Converter, u"1000"), std::nullopt);
   EXPECT_NE(ValidateMeasurement(spacing, TdxMeasurementType::mtPoint, Converter, u"1600"), std::nullopt);
+}
+
+// A Czech desktop's process locale writes and reads numbers of the C library with a decimal
+// comma: the dialogs' numbers must follow the program's culture (a comma too) and read a typed
+// comma or point alike.
+struct TCzechCase {
+  std::u16string_view Text;
+  TdxMeasurementType Type;
+  std::optional<double> ModelUnits;
+};
+
+TEST(DialogUnits, UnderTheCzechLocaleATypedCommaOrPointReadsAsTheLength) {
+  const velmo::test::TScopedProcessLocale czech("cs_CZ.UTF-8");
+  const TdxMeasurementUnitEditHelper margins(u" cm", 0.1, 2, -55.88, 55.88);
+  using T = TdxMeasurementType;
+  const TCzechCase cases[] = {
+      {u"3,5 cm", T::mtCentimeter, 1984},  // 3.5 cm is 1984.25 twips
+      {u"3.5 cm", T::mtCentimeter, 1984},
+      {u"2,5", T::mtCentimeter, 1417},
+      {u"-1,25 cm", T::mtCentimeter, -708},
+      {u"1,15", T::mtCustom, 1.15},
+      {u"1.15", T::mtCustom, 1.15},
+      {u"2 50 cm", T::mtCentimeter, std::nullopt},
+      {u"3,5,1 cm", T::mtCentimeter, std::nullopt},
+      {u"3,5 mm", T::mtCentimeter, std::nullopt},
+  };
+  for (const TCzechCase& c : cases) {
+    const std::optional<double> value = ReadMeasurement(margins, c.Type, Converter, TdxString(c.Text), true);
+    ASSERT_EQ(value.has_value(), c.ModelUnits.has_value()) << Utf16ToUtf8(c.Text);
+    if (value) EXPECT_DOUBLE_EQ(*value, *c.ModelUnits) << Utf16ToUtf8(c.Text);
+  }
+}
+
+TEST(DialogUnits, UnderTheCzechLocaleShownLengthsHaveTheCommaAndReadBackAsValid) {
+  const velmo::test::TScopedProcessLocale czech("cs_CZ.UTF-8");
+  struct TShown {
+    TdxMeasurementUnitEditHelper Helper;
+    TdxMeasurementType Type;
+    double Value;
+    std::u16string_view Text;
+  };
+  using T = TdxMeasurementType;
+  const TShown cases[] = {
+      {{u" cm", 0.1, 2, -55.88, 55.88}, T::mtCentimeter, 2.5, u"2,5 cm"},
+      {{u" cm", 0.1, 2, -55.88, 55.88}, T::mtCentimeter, -55.88, u"-55,88 cm"},
+      {{u" cm", 0.1, 2, -55.88, 55.88}, T::mtCentimeter, 55.88, u"55,88 cm"},
+      {{u" cm", 0.1, 2, -55.88, 55.88}, T::mtCentimeter, 0, u"0 cm"},
+      {{u" pt", 6, 2, 0, 1584}, T::mtPoint, 10, u"10 pt"},
+      {{u" mm", 1, 2, 0, 5588}, T::mtMillimeter, 1234.5, u"1234,5 mm"},  // never grouped
+      {{u"", 0.5, 2, 0.06, 132}, T::mtCustom, 1.15f, u"1,15"},           // the line spacing, from a float
+  };
+  for (const TShown& c : cases) {
+    const TdxString shown = c.Helper.FormatValue(c.Value);
+    EXPECT_EQ(shown, c.Text);
+    EXPECT_EQ(ValidateMeasurement(c.Helper, c.Type, Converter, shown), std::nullopt) << Utf16ToUtf8(shown);
+  }
+}
+
+TEST(DialogUnits, UnderTheCzechLocaleTheRangeMessageShowsTheBoundsWithTheComma) {
+  const velmo::test::TScopedProcessLocale czech("cs_CZ.UTF-8");
+  const TdxMeasurementUnitEditHelper margins(u" cm", 0.1, 2, -55.88, 55.88);
+  EXPECT_EQ(ValidateMeasurement(margins, TdxMeasurementType::mtCentimeter, Converter, u"60 cm"),
+            u"The measurement must be between -55,88 cm and 55,88 cm.");
 }
 
 struct TIntegerCase {

@@ -134,6 +134,24 @@ TEST(Number, SingleFollowsTheCultureDecimalSeparator) {
   }
 }
 
+TEST(Number, ATypedNumberTakesTheCultureSeparatorOrAPoint) {
+  struct TCase {
+    char16_t Separator;
+    const char16_t* Text;
+    std::optional<double> Expected;
+  } cases[] = {
+      {u',', u"3,5", 3.5},   {u',', u"3.5", 3.5},  {u',', u" -1,25 ", -1.25}, {u',', u"1,5,2", {}},
+      {u',', u"2 50", {}},  {u',', u"", {}},      {u'.', u"3.5", 3.5},       {u'.', u"3,5", {}},
+  };
+  for (const TCase& c : cases) {
+    TFormatSettingsScope culture(c.Separator);
+    double value = 0;
+    const std::optional<double> parsed =
+        TdxNumber::TryParseTyped(c.Text, value) ? std::optional<double>(value) : std::nullopt;
+    EXPECT_EQ(parsed, c.Expected) << Utf16ToUtf8(c.Text);
+  }
+}
+
 TEST(Number, GetValueTextTrimsOnlyAsAsked) {
   struct TCase {
     const char16_t* Text;

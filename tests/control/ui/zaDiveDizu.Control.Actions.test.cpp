@@ -332,6 +332,17 @@ TEST_F(ControlActionTest, ASizeOfZeroReadsNullAndNullWritesMinusOne) {
   EXPECT_EQ(width.GetValueAsVariant().toInt(), 0);
 }
 
+// A box handing its text on: read as typed, with the Czech comma or a point, not as the toolkit reads texts.
+TEST_F(ControlActionTest, ASizeGivenAsTextReadsWithACommaOrAPoint) {
+  TzaDiveDizuControlAction size("TzaDiveDizuControlChangeFontSize");
+  size.setEnabled(false);
+  const std::pair<QString, float> cases[] = {{"10,5", 10.5f}, {"10.5", 10.5f}, {" 12 ", 12.0f}, {"deset", -1.0f}};
+  for (const auto& [text, points] : cases) {
+    size.SetValueAsVariant(text);
+    EXPECT_EQ(std::get<float>(size.Value()), points) << text.toStdString();
+  }
+}
+
 TEST_F(ControlActionTest, AnEmptyOrTransparentColourReadsClDefaultAndWritingItStoresZero) {
   TzaDiveDizuControlAction color("TzaDiveDizuControlChangeFontColor");
   color.setEnabled(false);

@@ -3,6 +3,7 @@
 #include "control/ui/CustomControlTestSupport.h"
 #include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QStandardItemModel>
 
@@ -77,13 +78,17 @@ TEST_F(BorderPickersTest, NoneIsListedByNameAndTheOthersByTheirNumber) {
   EXPECT_FALSE(items.item(1)->data(Qt::DecorationRole).value<QImage>().isNull());
 }
 
-TEST_F(BorderPickersTest, TheWeightsBecomeRoundedModelUnitsOfAtLeastOne) {
+// The toolkit's locale, English here, does not decide the descriptions: the program's culture does.
+TEST_F(BorderPickersTest, TheWeightsBecomeRoundedModelUnitsOfAtLeastOneDescribedInTheCulture) {
+  const QLocale toolkit;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   TdxBorderLineWeightComboBoxProperties properties;
   properties.PopulateBorderLineWeight(L::Single, 0xFF000000, BorderLineWeights, Model().UnitConverter());
+  QLocale::setDefault(toolkit);
   const int32_t expected[] = {5, 10, 15, 20, 30, 45, 60, 90, 120};
   ASSERT_EQ(properties.Items().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(properties.Items()[i].Value, expected[i]) << i;
-  EXPECT_EQ(properties.Items()[0].Description, QStringLiteral("0.25  pt"));
+  EXPECT_EQ(properties.Items()[0].Description, QStringLiteral("0,25  pt"));
   EXPECT_EQ(properties.Items()[3].Description, QStringLiteral("1  pt"));
   EXPECT_EQ(BorderLineWeightToModelUnits(0.01f, Model().UnitConverter()), 1);
 }
@@ -92,7 +97,7 @@ TEST_F(BorderPickersTest, TheWeightBoxKeepsTheChosenWidthWhenRefilled) {
   TdxBorderLineWeightComboBox combo;
   combo.PopulateBorderLineWeight(L::Single, 0xFF000000, Model().UnitConverter());
   combo.SetValue(30);
-  EXPECT_EQ(combo.currentText(), QStringLiteral("1.5  pt"));
+  EXPECT_EQ(combo.currentText(), QStringLiteral("1,5  pt"));
   combo.PopulateBorderLineWeight(L::Double, 0xFFFF0000, Model().UnitConverter());
   EXPECT_EQ(combo.Value(), 30);
 }
