@@ -1,11 +1,12 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 
+#include "foundation/zaDiveDizu.Utils.Exceptions.InvalidValue.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "platform/Platform.Format.h"
 
 void TzaDiveDizuExceptions::ThrowArgumentException(const std::u16string& AArgumentName,
                                                    const std::u16string& AValue) {
-  throw EzaDiveDizuException(Format(GetResString(szaDiveDizuExceptionIsNotValid), {AValue, AArgumentName}));
+  throw EzaDiveDizuInvalidValueException(Format(GetResString(szaDiveDizuExceptionIsNotValid), {AValue, AArgumentName}));
 }
 
 void TzaDiveDizuExceptions::ThrowArgumentException(const std::u16string& AArgumentName, int64_t AValue) {

@@ -3,7 +3,9 @@
 // What the fuzz targets share: a failed property stops the run loudly, and a document
 // model filled as a reader fills one.
 
+#include "foundation/zaDiveDizu.Utils.Exceptions.InvalidValue.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Stream.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +22,16 @@ inline void Require(bool ACondition, const char* AWhat) {
   if (ACondition) return;
   std::fprintf(stderr, "broken: %s\n", AWhat);
   std::abort();
+}
+
+// A file is refused with its reader's own message, never with an argument error, a
+// conversion error or a stream error of the model or the platform ("'x' is not a valid
+// value for 'Name'", "Stream read error"), which mean nothing to the user.
+inline void RequireReadersOwnRefusal(const EPlatformException& AError) {
+  Require(!dynamic_cast<const EzaDiveDizuInvalidValueException*>(&AError) &&
+              !dynamic_cast<const EPlatformArgument*>(&AError) && !dynamic_cast<const EPlatformConversion*>(&AError) &&
+              !dynamic_cast<const EPlatformStreamError*>(&AError),
+          "a refusal gives the reader's own message");
 }
 
 // Without undo history, which would otherwise grow with every input.

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
       {{u"WordDocument", std::move(main)}, {u"1Table", std::move(table)}, {u"Data", std::move(data)}}));
   try {
     TdxDocImporter(FuzzModel(), nullptr).Import(&file);
-  } catch (const EPlatformException&) {
+  } catch (const EPlatformException& E) {
+    RequireReadersOwnRefusal(E);
   }
   return 0;
 }

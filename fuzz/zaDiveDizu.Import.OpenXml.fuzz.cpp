@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   importer.SetPackageLimits({int64_t{64} << 20, 4096});
   try {
     importer.Import(&input);
-  } catch (const EPlatformException&) {
+  } catch (const EPlatformException& E) {
+    RequireReadersOwnRefusal(E);
   }
   Require(model.GetPieceTable()->GetParagraphs()->GetCount() >= 1, "the model keeps a paragraph");
   return 0;

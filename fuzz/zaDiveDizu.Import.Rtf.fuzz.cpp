@@ -1,10 +1,9 @@
 // The RTF reader: any bytes either load or fail with one of the reader's own errors
-// (an invalid file, a bad argument, a number that does not convert, a password hash
-// shorter than its layout or with a length out of range); nothing else escapes, nothing
-// crashes, and the model stays usable for the next input.
+// ("Invalid RTF file", "Unexpected end of file"), never with an argument error, and
+// with nothing else escaping; nothing crashes, and the model stays usable for the next
+// input.
 
 #include "FuzzSupport.h"
-#include "formats/core/zaDiveDizu.DocumentFormats.Exceptions.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 
@@ -20,10 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
   TdxMemoryStream input(std::vector<uint8_t>(AData, AData + ASize));
   try {
     importer->Import(&input);
-  } catch (const EzaDiveDizuException&) {
-  } catch (const EPlatformConversion&) {
-  } catch (const EPlatformStreamError&) {
-  } catch (const EArgumentOutOfRangeException&) {
+  } catch (const EzaDiveDizuException& E) {
+    RequireReadersOwnRefusal(E);
   }
   Require(model.GetPieceTable()->GetParagraphs()->GetCount() >= 1, "the model keeps a paragraph");
   return 0;

@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.InvalidValue.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.FileFormatRegistry.h"
 
@@ -49,7 +50,20 @@ void TdxDocumentModelImporter::Import(TdxStream* AStream) {
   if (!AStream) TzaDiveDizuExceptions::ThrowArgumentException(u"stream", nullptr);
   TProgressScope progress(*FProgressIndication, GetResString(szaDiveDizuMsg_Loading), ClampToInt32(AStream->Position()),
                           ClampToInt32(AStream->Size()));
-  ImportCore(*AStream);
+  // A value of the file that the model or the platform refuses, or a record that runs
+  // past the file's end, is the file's fault: the user gets the reader's own message,
+  // never the name of an argument or a value type.
+  try {
+    ImportCore(*AStream);
+  } catch (const EzaDiveDizuInvalidValueException&) {
+    ThrowInvalidFile();
+  } catch (const EPlatformArgument&) {
+    ThrowInvalidFile();
+  } catch (const EPlatformConversion&) {
+    ThrowInvalidFile();
+  } catch (const EPlatformStreamError&) {
+    ThrowInvalidFile();
+  }
 }
 
 void TdxDocumentModelImporter::Import(const std::filesystem::path& AFileName) {

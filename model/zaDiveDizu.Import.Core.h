@@ -23,7 +23,9 @@ public:
   virtual ~TdxDocumentModelImporter();
 
   // A missing stream raises the argument error for "stream"; the indication ends
-  // also when ImportCore raises, and the exception goes on to the caller.
+  // also when ImportCore raises, and the exception goes on to the caller. An argument
+  // error, a failed conversion or a read past the end in ImportCore becomes
+  // ThrowInvalidFile's error.
   virtual void Import(TdxStream* AStream);
   // Reads the whole file into memory first.
   virtual void Import(const std::filesystem::path& AFileName);

@@ -11,6 +11,20 @@ public:
   int CodePage() const override { return 65001; }
 };
 
+bool IsHighSurrogate(char16_t AUnit) { return AUnit >= 0xD800 && AUnit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t AUnit) { return AUnit >= 0xDC00 && AUnit <= 0xDFFF; }
+
+// A surrogate without its partner stands for no character: it decodes as U+FFFD, as
+// UTF-8 text written of it would read.
+void ReplaceLoneSurrogates(std::u16string& AText) {
+  for (size_t i = 0; i < AText.size(); ++i) {
+    if (IsHighSurrogate(AText[i]) && i + 1 < AText.size() && IsLowSurrogate(AText[i + 1]))
+      ++i;
+    else if (IsHighSurrogate(AText[i]) || IsLowSurrogate(AText[i]))
+      AText[i] = u'\uFFFD';
+  }
+}
+
 class TUtf16LeEncoding : public TdxEncoding {
 public:
   std::string GetBytes(std::u16string_view AText) const override {
@@ -28,6 +42,7 @@ public:
     for (size_t i = 0; i + 1 < ABytes.size(); i += 2)
       text += static_cast<char16_t>(static_cast<unsigned char>(ABytes[i]) |
                                     (static_cast<unsigned char>(ABytes[i + 1]) << 8));
+    ReplaceLoneSurrogates(text);
     return text;
   }
   int CodePage() const override { return 1200; }

@@ -31,12 +31,16 @@ constexpr uint32_t SymbolCodePage = 42;
 
 }  // namespace
 
-const TdxEncoding& GetRtfCodePageEncoding(uint32_t ACodePage) {
+const TdxEncoding* FindRtfCodePageEncoding(uint32_t ACodePage) {
   static const TdxSymbolEncoding symbol;
-  if (ACodePage == SymbolCodePage) return symbol;
+  if (ACodePage == SymbolCodePage) return &symbol;
   const int codePage = ACodePage == 0 ? GetAnsiCodePage() : static_cast<int>(static_cast<uint16_t>(ACodePage));
-  const TdxEncoding* encoding = TdxEncoding::GetEncoding(codePage);
-  if (!encoding) TzaDiveDizuExceptions::ThrowArgumentException(u"CodePage", static_cast<int32_t>(ACodePage));
+  return TdxEncoding::GetEncoding(codePage);
+}
+
+const TdxEncoding& GetRtfCodePageEncoding(uint32_t ACodePage) {
+  const TdxEncoding* encoding = FindRtfCodePageEncoding(ACodePage);
+  if (!encoding) TzaDiveDizuExceptions::ThrowInternalException();
   return *encoding;
 }
 

@@ -14,7 +14,10 @@
 class TdxRtfImporter;
 
 // The encoding of an RTF code page: 42 maps each byte to the same code, 0 is the
-// ANSI code page; one the platform lacks raises the argument error for "CodePage".
+// ANSI code page; none for one the platform lacks.
+const TdxEncoding* FindRtfCodePageEncoding(uint32_t ACodePage);
+// As FindRtfCodePageEncoding; a code page the platform lacks raises the internal error:
+// the reader takes only the code pages it finds.
 const TdxEncoding& GetRtfCodePageEncoding(uint32_t ACodePage);
 // The code page of an RTF character set; an unknown one (-1, 77, 255 ...) gives the
 // ANSI code page.

@@ -45,7 +45,7 @@ void TdxFootNoteDestinationBase::FootNoteKeywordHandler(TdxRtfImporter& AImporte
     AImporter.SetDestination(std::make_shared<TdxSkipDestination>(AImporter));
     return;
   }
-  AImporter.SetDestination(TdxFootNoteDestination::Create(AImporter, &AImporter.GetPosition()));
+  AImporter.SetDestination(TdxFootNoteDestination::Create(AImporter, AImporter.StateManager().SharedPieceTableInfo()));
 }
 
 void TdxFootNoteDestinationBase::SelfReferenceKeywordHandler(TdxRtfImporter& AImporter, int32_t, bool) {
@@ -56,7 +56,7 @@ void TdxFootNoteDestinationBase::SelfReferenceKeywordHandler(TdxRtfImporter& AIm
 void TdxFootNoteDestinationBase::ConvertToEndNoteKeywordHandler(TdxRtfImporter& AImporter, int32_t, bool) {
   auto* current = static_cast<TdxFootNoteDestinationBase*>(AImporter.GetDestination());
   if (dynamic_cast<TdxEndNoteDestination*>(current)) return;
-  AImporter.SetDestination(TdxEndNoteDestination::Create(AImporter, current->State().FReferencePosition));
+  AImporter.SetDestination(TdxEndNoteDestination::Create(AImporter, current->State().FReferenceStory));
 }
 
 void TdxFootNoteDestinationBase::FinalizePieceTableCreation() {
@@ -64,16 +64,16 @@ void TdxFootNoteDestinationBase::FinalizePieceTableCreation() {
   if (!FState->FNote) return;
   const int32_t index = AppendNoteToCollection();
   for (TdxFootNoteRunBase* run : FState->FSelfReferenceRuns) run->SetNoteIndex(index);
-  InsertReference(*FState->FReferencePosition, index);
+  InsertReference(FState->FReferenceStory->Position(), index);
 }
 
 template <class TKind>
 std::shared_ptr<TdxNoteDestination<TKind>> TdxNoteDestination<TKind>::Create(TdxRtfImporter& AImporter,
-                                                                             TdxRtfInputPosition* APosition) {
+                                                                             TdxRtfPieceTableInfoPtr AReferenceStory) {
   TdxDocumentModel& model = *AImporter.GetDocumentModel();
   auto note = TdxContentTypeBase::CreateOwned<typename TKind::TNote>(&model);
   model.UnsafeEditor().InsertFirstParagraph(static_cast<TdxSimplePieceTable&>(*note->PieceTable()));
-  auto state = std::make_shared<TNoteState>(TNoteState{std::move(note), {}, APosition});
+  auto state = std::make_shared<TNoteState>(TNoteState{std::move(note), {}, std::move(AReferenceStory)});
   return std::make_shared<TdxNoteDestination>(AImporter, std::move(state));
 }
 

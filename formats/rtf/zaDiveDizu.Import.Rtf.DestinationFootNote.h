@@ -20,7 +20,9 @@ public:
   struct TNoteState {
     std::unique_ptr<TdxFootNoteBase> FNote;  // owned until the note joins its collection
     std::vector<TdxFootNoteRunBase*> FSelfReferenceRuns;
-    TdxRtfInputPosition* FReferencePosition;  // in the story that holds the note group
+    // The story that holds the note group: its info may leave the state stack before
+    // the note ends, when a destination of another story replaced it in the same group.
+    TdxRtfPieceTableInfoPtr FReferenceStory;
   };
 
   void FinalizePieceTableCreation() override;
@@ -54,8 +56,9 @@ class TdxNoteDestination final : public TdxFootNoteDestinationBase {
 public:
   TdxNoteDestination(TdxRtfImporter& AImporter, std::shared_ptr<TNoteState> AState)
       : TdxFootNoteDestinationBase(AImporter, std::move(AState)) {}
-  // A new, empty note of this kind referred to from APosition.
-  static std::shared_ptr<TdxNoteDestination> Create(TdxRtfImporter& AImporter, TdxRtfInputPosition* APosition);
+  // A new, empty note of this kind referred to from the input position of AReferenceStory.
+  static std::shared_ptr<TdxNoteDestination> Create(TdxRtfImporter& AImporter,
+                                                    TdxRtfPieceTableInfoPtr AReferenceStory);
 
   TdxRtfDestinationPtr CreateClone() override;
 

@@ -272,8 +272,9 @@ void Level(TdxRtfImporter& AImporter, int32_t AValue, bool) {
     numbering.FSimpleList = true;
     return;
   }
-  // Lists have nine levels; a larger number would only grow the definitions.
-  if (AValue > SimpleListLevelNumber) return;
+  // Lists have nine levels; a larger number would only grow the definitions, and a
+  // negative one names no level.
+  if (AValue > SimpleListLevelNumber || AValue < 0) return;
   numbering.FOldLevelNumber = AValue;
   numbering.FSimpleList = false;
   Description(AImporter).CopyFrom(&AImporter.GetPosition().OldListLevelInfos().GetItem(AValue));
@@ -353,11 +354,11 @@ TdxDestinationOldSectionNumberingLevel::TdxDestinationOldSectionNumberingLevel(T
 
 void TdxDestinationOldSectionNumberingLevel::SectionLevelNumberingKeywordHandler(TdxRtfImporter& AImporter,
                                                                                  int32_t AValue, bool) {
-  if (AValue > TdxRtfOldListLevelInfoCollection::MaxLevelNumber) {
+  // A level beyond the nine, or a negative one, defines nothing.
+  if (AValue > TdxRtfOldListLevelInfoCollection::MaxLevelNumber || AValue < 0) {
     TdxSkipDestination::SkipGroupKeywordHandler(AImporter, AValue, true);
     return;
   }
-  if (AValue < 0) TzaDiveDizuExceptions::ThrowArgumentException(u"Index", AValue);
   AImporter.SetDestination(std::make_shared<TdxDestinationOldSectionNumberingLevel>(AImporter, AValue));
 }
 

@@ -47,7 +47,10 @@ size_t TdxControlCharTranslatorTable::Count() const {
 
 namespace {
 
+// A code page the platform lacks is ignored, as a damaged number would be: the text
+// still reads in the code page it had.
 void SetDocumentCodePage(TdxRtfImporter& AImporter, uint32_t ACodePage) {
+  if (!FindRtfCodePageEncoding(ACodePage)) return;
   AImporter.DocumentProperties().SetDefaultCodePage(ACodePage);
   AImporter.SetCodePage(ACodePage);
 }
@@ -261,8 +264,13 @@ TdxRtfDestinationPtr TzaDiveDizuRtfParserStateManager::PopState() {
 
 void TzaDiveDizuRtfParserStateManager::SetDestination(TdxRtfDestinationPtr AValue) {
   if (AValue == FDestination) return;
-  FSuperfluousDestinations.push_back(FDestination);
+  FSuperfluousDestinations.emplace_back(FStates.size(), FDestination);
   SetDestinationCore(std::move(AValue), true);
+}
+
+void TzaDiveDizuRtfParserStateManager::ReleaseSuperfluousDestinations() {
+  while (!FSuperfluousDestinations.empty() && FSuperfluousDestinations.back().first > FStates.size())
+    FSuperfluousDestinations.pop_back();
 }
 
 void TzaDiveDizuRtfParserStateManager::SetDestinationCore(TdxRtfDestinationPtr AValue, bool AUpdatePieceTableInfo) {

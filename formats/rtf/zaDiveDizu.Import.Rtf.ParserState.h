@@ -111,7 +111,7 @@ public:
   // Handlers other destinations register: "u" and the escaped "\", "{" and "}".
   static void UnicodeKeywordHandler(TdxRtfImporter& AImporter, int32_t AParameterValue, bool AHasParameter);
   static void EscapedCharHandler(TdxRtfImporter& AImporter, char16_t AChar);
-  // "bin": binary data follows (a negative count raises the argument error).
+  // "bin": binary data follows (a negative count raises "Invalid RTF file").
   static void BinKeywordHandler(TdxRtfImporter& AImporter, int32_t AParameterValue, bool AHasParameter);
 
 protected:
@@ -198,11 +198,15 @@ public:
   TdxRtfDestinationPtr PopState();
   void SetDestination(TdxRtfDestinationPtr AValue);
   TdxRtfDestinationPtr CreateDefaultDestination();
-  // Replaced destinations live until a point where none of their code runs.
-  void ReleaseSuperfluousDestinations() { FSuperfluousDestinations.clear(); }
+  // Frees the destinations replaced inside groups that have closed. A destination
+  // replaced inside a group that is still open stays: the one that replaced it may
+  // work on what it owns (a picture's properties, a shape, a note's story).
+  void ReleaseSuperfluousDestinations();
 
   TzaDiveDizuRtfDestinationBase* GetDestination() const { return FDestination.get(); }
   TzaDiveDizuRtfPieceTableInfo& GetPieceTableInfo() const { return *FPieceTables.back(); }
+  // For what must outlive the group that reads the story.
+  const TdxRtfPieceTableInfoPtr& SharedPieceTableInfo() const { return FPieceTables.back(); }
   TzaDiveDizuRtfParsingState ParsingState() const { return FParsingState; }
   void SetParsingState(TzaDiveDizuRtfParsingState AValue) { FParsingState = AValue; }
   size_t StateCount() const { return FStates.size(); }
@@ -215,5 +219,6 @@ private:
   TzaDiveDizuRtfParsingState FParsingState = TzaDiveDizuRtfParsingState::Normal;
   std::vector<TzaDiveDizuRtfParserStateItem> FStates;
   std::vector<TdxRtfPieceTableInfoPtr> FPieceTables;
-  std::vector<TdxRtfDestinationPtr> FSuperfluousDestinations;
+  // Each with the number of open states when it was replaced, in that order.
+  std::vector<std::pair<size_t, TdxRtfDestinationPtr>> FSuperfluousDestinations;
 };

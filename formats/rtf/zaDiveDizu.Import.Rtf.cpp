@@ -39,7 +39,7 @@ int32_t ParseParameter(const std::string& AText) {
   int32_t value = 0;
   const auto [end, error] = std::from_chars(AText.data(), AText.data() + AText.size(), value);
   if (error != std::errc() || end != AText.data() + AText.size())
-    throw EPlatformConversion(u"'" + std::u16string(AText.begin(), AText.end()) + u"' is not a valid integer value");
+    TdxRtfImporter::ThrowInvalidRtfFile();
   return value;
 }
 
@@ -281,7 +281,9 @@ void TdxRtfImporter::ParseCharWithoutDecoding(char16_t AChar) {
 
 void TdxRtfImporter::FlushDecoder() { GetDecoder().Flush(*this); }
 
-void TdxRtfImporter::SetCodePage(uint32_t ACodePage) { GetPosition().RtfFormattingInfo().SetCodePage(ACodePage); }
+void TdxRtfImporter::SetCodePage(uint32_t ACodePage) {
+  if (FindRtfCodePageEncoding(ACodePage)) GetPosition().RtfFormattingInfo().SetCodePage(ACodePage);
+}
 
 void TdxRtfImporter::SetFont(const TdxRtfFontInfo& AFontInfo) {
   GetPosition().SetFont(AFontInfo.FName);
@@ -291,7 +293,7 @@ void TdxRtfImporter::SetFont(const TdxRtfFontInfo& AFontInfo) {
 void TdxRtfImporter::DecreaseSkipCount() { FSkipCount = std::max(0, FSkipCount - 1); }
 
 void TdxRtfImporter::SetBinCharCount(int32_t AValue) {
-  if (AValue <= 0) TzaDiveDizuExceptions::ThrowArgumentException(u"BinCharCount", AValue);
+  if (AValue <= 0) ThrowInvalidRtfFile();
   FBinCharCount = AValue;
 }
 
@@ -312,7 +314,7 @@ bool TdxRtfImporter::PopRtfState() {
     SetDestination(std::make_shared<TdxSkipDestination>(*this));
   inner->AfterPopRtfState();
   inner.reset();
-  // No destination code runs here, so replaced destinations can go.
+  // No code of the closed group's replaced destinations runs any more.
   FStateManager->ReleaseSuperfluousDestinations();
   FSkipCount = 0;
   return FStateManager->StateCount() == 0;

@@ -55,11 +55,12 @@ public:
   void ParseUnicodeChar(char16_t AChar);
   void ParseCharWithoutDecoding(char16_t AChar);
   void FlushDecoder();
+  // A code page the platform lacks is ignored: the current one stays.
   void SetCodePage(uint32_t ACodePage);
   void SetFont(const TdxRtfFontInfo& AFontInfo);
   void DecreaseSkipCount();
   int32_t SkipCount() const { return FSkipCount; }
-  // A count of 0 or below raises the argument error for "BinCharCount".
+  // A count of 0 or below raises "Invalid RTF file".
   void SetBinCharCount(int32_t AValue);
   int32_t OptionalGroupLevel() const { return FOptionalGroupLevel; }
   void SetOptionalGroupLevel(int32_t AValue) { FOptionalGroupLevel = AValue; }

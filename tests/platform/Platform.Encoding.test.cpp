@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 TEST(Encoding, CodePagesConvertBothWays) {
@@ -39,6 +41,23 @@ TEST(Encoding, TextLongerThanItsBytesDecodesWhole) {
   const std::u16string one = encoding->GetString("\xC0\xE9");
   ASSERT_EQ(one.size(), 3u);
   EXPECT_EQ(encoding->GetString("\xC0\xE9\xC0\xE9\xC0\xE9"), one + one + one);
+}
+
+// A surrogate without its partner decodes as U+FFFD, in either byte order; a pair stays one character.
+TEST(Encoding, LoneSurrogatesOfUtf16DecodeAsTheReplacementCharacter) {
+  using namespace std::string_view_literals;
+  const struct {
+    int CodePage;
+    std::string_view Bytes;
+    std::u16string_view Text;
+  } cases[] = {
+      {1200, "a\0\x61\xD9" "b\0"sv, u"a\uFFFDb"},
+      {1200, "a\0\x00\xDC" "b\0"sv, u"a\uFFFDb"},
+      {1200, "a\0\x3D\xD8"sv, u"a\uFFFD"},
+      {1201, "\0a\xD9\x61\0b"sv, u"a\uFFFDb"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TdxEncoding::GetEncoding(c.CodePage)->GetString(c.Bytes), c.Text) << c.CodePage;
+  EXPECT_EQ(TdxEncoding::Unicode().GetString("\x3D\xD8\x00\xDE"sv), u"\U0001F600");
 }
 
 TEST(Encoding, UnknownCodePagesAndNamesGiveNull) {

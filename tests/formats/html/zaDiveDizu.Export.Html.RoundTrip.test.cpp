@@ -50,6 +50,9 @@ const TBlankCase BlankCases[] = {
     {"BreaksAfterLineBreak", "\x0b\0\x0c\0\x0e\0\x0f"s, u"\r\n \x0c \x0e \x0f", u"\r\n     \x0f"},
     {"PageBreakBetweenWords", "Z\x0cW", u"Z\x0cW", u"Z W"},
     {"OptionalHyphen", "9U\x1fV", u"9U\x1fV", u"9UV"},
+    // UTF-16 with a lone surrogate: no character, so the replacement character, which
+    // the writer's UTF-8 keeps.
+    {"LoneSurrogateInUtf16", "\xFF\xFE" "a\0\x61\xD9" "b\0"s, u"a\uFFFDb", u"a\uFFFDb"},
     {"BlankAtParagraphStart", "<p> x</p><p><span style='mso-spacerun:yes'>&nbsp;</span>y &nbsp;z</p>",
      u"x\r\n y \u00A0z", u"x\r\n y \u00A0z"},
     // HTML folds tabs as it folds blanks: where a reader would drop or join them (alone in

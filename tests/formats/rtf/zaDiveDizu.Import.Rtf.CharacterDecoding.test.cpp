@@ -92,8 +92,12 @@ TEST(RtfUnicode, AnsiWithoutACodePageReadsTheLocalesCodePage) {
   SetAnsiCodePage(saved);
 }
 
-TEST(RtfUnicode, AnUnknownCodePageRaisesTheArgumentError) {
-  EXPECT_NE(MessageOf([] { ReadRtf("{\\rtf1\\ansicpg12345 x}"); }).find(u"CodePage"), std::u16string::npos);
+TEST(RtfUnicode, AnUnknownCodePageKeepsTheCurrentOne) {
+  WithProperties("{\\rtf1\\ansicpg1251\\ansicpg12345 \\'e0}",
+                 [](TdxRtfDocumentProperties& AProperties, const TRtfLog& ALog) {
+                   EXPECT_EQ(AProperties.DefaultCodePage(), 1251u);
+                   EXPECT_EQ(ALog.Text, u"\u0430");
+                 });
 }
 
 TEST(RtfDecoder, TextArrivesInRunsOfAtMost4096Bytes) {

@@ -119,7 +119,7 @@ TEST(RtfInformationTest, OnlyThePasswordHashIsKept) {
   const auto model = Load("{\\info{\\title T}{\\author A}{\\*\\password 1a2b3c4d5e}}text");
   EXPECT_EQ(model->ProtectionProperties().GetWord2003PasswordHash(), (TdxBytes{0x4d, 0x3c, 0x2b, 0x1a}));
   EXPECT_EQ(model->GetPieceTable()->GetRunNonEmptyText(0), u"text");
-  EXPECT_EQ(ErrorOf("{\\info{\\*\\password 1a2b}}"), u"Stream read error");
+  EXPECT_EQ(ErrorOf("{\\info{\\*\\password 1a2b}}"), u"Invalid RTF file");
 }
 
 TEST(RtfInformationTest, PasswordHashRecord) {
@@ -134,11 +134,14 @@ TEST(RtfInformationTest, PasswordHashRecord) {
   EXPECT_TRUE(unknown->ProtectionProperties().GetPasswordPrefix().empty());
 }
 
+// A record too long for its fields, or shorter than its lengths, refuses the file.
 TEST(RtfInformationTest, BadPasswordHashRecordsFailTheImport) {
-  EXPECT_EQ(ErrorOf(HashRecord(4, 1, std::vector<uint8_t>(129, 7), {}, 129)), u"PasswordHashLength");
-  std::string prefixTooLong = HashRecord(4, 1, {1}, std::vector<uint8_t>(129, 7), 1);
-  EXPECT_EQ(ErrorOf(prefixTooLong), u"PasswordPrefixLength");
-  EXPECT_EQ(ErrorOf(HashRecord(4, 1, {1, 2}, {}, 5)), u"Stream read error");
+  const std::string records[] = {
+      HashRecord(4, 1, std::vector<uint8_t>(129, 7), {}, 129),
+      HashRecord(4, 1, {1}, std::vector<uint8_t>(129, 7), 1),
+      HashRecord(4, 1, {1, 2}, {}, 5),
+  };
+  for (const std::string& record : records) EXPECT_EQ(ErrorOf(record), u"Invalid RTF file");
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include "RtfModelLoad.h"
 #include "RtfTestSupport.h"
 #include "model/TestFullDocumentModel.h"
+#include "model/TestStoryText.h"
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -24,6 +28,13 @@ struct TTextCase {
 
 std::u16string ErrorOf(std::string_view ARtf) {
   return MessageOf([&] { ReadRtf(ARtf); });
+}
+
+// A seed of the reader's fuzzing corpus.
+std::string CorpusFile(const char* AName) {
+  std::ifstream file(DataPath() / ".." / ".." / "fuzz" / "corpus" / "RtfImport" / AName, std::ios::binary);
+  EXPECT_TRUE(file) << AName;
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -88,11 +99,36 @@ TEST(RtfReaderLoop, BadStreamsRaiseTheReadersErrors) {
       {" {\\rtf1 x}", u"Invalid RTF file"},
       {"{\\rtf1\\bin5 abc", u"Unexpected end of file"},
       {"{\\rtf1\\uc-1 x}", u"Invalid RTF file"},
+      {"{\\rtf1\\bin-1 x}", u"Invalid RTF file"},
+      {"{\\rtf1\\fs99999999999 x}", u"Invalid RTF file"},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Rtf), c.Message) << c.Rtf;
-  EXPECT_NE(ErrorOf("{\\rtf1\\bin-1 x}").find(u"BinCharCount"), std::u16string::npos);
   EXPECT_EQ(ErrorOf("{\\rtf1\\bin0 x}"), u"<nothing raised>");
-  EXPECT_NE(ErrorOf("{\\rtf1\\fs99999999999 x}"), u"<nothing raised>");
+}
+
+// A damaged value either refuses the file with the reader's message or is ignored, as
+// the reader ignores other values out of range; no refusal names an argument.
+TEST(RtfReaderLoop, DamagedValuesGetTheReadersMessageOrAreIgnored) {
+  const struct {
+    const char* Rtf;
+    const char16_t* Result;  // the message, or the main story's text
+  } cases[] = {
+      {"{\\rtf1\\ansi\\ansicpg125 x}", u"x\r"},
+      {"{\\rtf1\\ansicpg1251\\ansicpg125 \\'e0}", u"\u0430\r"},
+      {"{\\rtf1\\ansi\\ansicpg1252\\deff0 x\\bin-5 y}", u"Invalid RTF file"},
+      {"{\\rtf1 {\\*\\pnseclvl-1\\pnucrm\\pnstart1}x}", u"x\r"},
+      {"{\\rtf1 {\\pn\\pnlvl-1\\pndec}x}", u"x\r"},
+      {"{\\rtf1\\fs4294967296 x}", u"Invalid RTF file"},
+  };
+  for (const auto& c : cases) {
+    std::u16string result;
+    try {
+      result = StoryText(*LoadRtfModel(c.Rtf)->GetPieceTable());
+    } catch (const EPlatformException& E) {
+      result = E.Message();
+    }
+    EXPECT_EQ(result, c.Result) << c.Rtf;
+  }
 }
 
 TEST(RtfOptionalGroups, UnknownOptionalGroupsAreSkippedWhole) {
@@ -156,6 +192,35 @@ TEST(RtfGroups, FormattingStateIsRestoredAtTheClosingBrace) {
 
 TEST(RtfGroups, ASkippedNestedTableEndsAtItsParagraphMark) {
   EXPECT_EQ(ReadRtf("{\\rtf1 a{\\nonesttables x{y}\\par z}b}").Text, u"azb");
+}
+
+// A destination that replaces another in the same group works on what the replaced one
+// owns (a picture's properties, a shape, the story a note refers from): the replaced
+// destination lives until its group closes.
+TEST(RtfGroups, ReplacedDestinationsLiveUntilTheirGroupCloses) {
+  const struct {
+    std::string Rtf;
+    const char16_t* Text;
+    int32_t FootNotes;
+  } cases[] = {
+      // Found by fuzzing: "picprop" replaces its picture, whose properties it fills.
+      {CorpusFile("rtf-picture-properties-29.rtf"), u"\r", 0},
+      // The property group closes the picture group; the digits after it are body text.
+      {CorpusFile("rtf-import-picture-properties.rtf"),
+       u"a010009000003180000000000070000 000000050000000c0232006400070000001b0428000b000a000a000300000000007\r", 0},
+      {"{\\rtf1 a{\\pict\\wmetafile8\\picprop{\\sp{\\sn fPseudoInline}{\\sv 1}} 0100090000}b}", u"ab\r", 0},
+      {CorpusFile("shape-property-replacing-its-shape.rtf"), u"a\r", 0},
+      // The note's reference goes to the header, whose story info the note replaced.
+      {CorpusFile("note-after-a-story-switch.rtf"), u"ab\r", 1},
+      // The first note's story holds the second one's reference; neither reaches the body.
+      {"{\\rtf1 a{\\footnote\\nonesttables\\par\\footnote x}b}", u"ab\r", 1},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<TdxDocumentModel> model;
+    ASSERT_NO_THROW(model = LoadRtfModel(c.Rtf)) << c.Rtf;
+    EXPECT_EQ(StoryText(*model->GetPieceTable()), c.Text) << c.Rtf;
+    EXPECT_EQ(model->GetFootNotes().GetCount(), c.FootNotes) << c.Rtf;
+  }
 }
 
 TEST(RtfGroups, NestingIsBounded) {
