@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "foundation/zaDiveDizu.Utils.Graphics.h"
 #include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
+#include "platform/Platform.Format.h"
 #include "platform/Platform.Screen.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "view/zaDiveDizu.Platform.Win.Painter.h"
@@ -14,7 +15,6 @@
 #include "view/zaDiveDizu.View.PatternLinePainters.h"
 #include "view/zaDiveDizu.View.TableBorderPainters.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QStandardItemModel>
 
@@ -134,7 +134,9 @@ void TdxCustomBorderLineWeightComboBoxProperties::PopulateBorderLineWeight(
       TdxBorderLineWeightPainter::DrawBorderLineItem(border, painter, image.rect(), AUnitConverter, 0xFF000000,
                                                      0xFFFFFFFF);
     }
-    FItems.push_back({image, width, QLocale().toString(points, 'g') + QLatin1Char(' ') + unit});
+    // The culture's decimal separator, as every other number of the dialogs.
+    const QString number = ToDialogText(Format(u"%g", {static_cast<double>(points)}));
+    FItems.push_back({image, width, number + QLatin1Char(' ') + unit});
   }
 }
 

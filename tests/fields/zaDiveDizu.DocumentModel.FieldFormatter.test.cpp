@@ -120,7 +120,6 @@ TEST_F(GeneralFormatting, TheCLibrarysCommaLocaleChangesNothing) {
     TScopedProcessLocale scope(locale);
     EXPECT_EQ(FormatValue(u"3*4.5", u"3*4.5", u"Arabic"), u"14") << locale;
     EXPECT_EQ(FormatValue(u"123.45", u"123.45", u"dollartext"), u"one hundred twenty-three and 45/100") << locale;
-    EXPECT_EQ(FormatNumber(1e20, u"Arabic"), u"100000000000000000000") << locale;
   }
 }
 

@@ -83,7 +83,7 @@ TEST_F(BorderPickersTest, TheWeightsBecomeRoundedModelUnitsOfAtLeastOne) {
   const int32_t expected[] = {5, 10, 15, 20, 30, 45, 60, 90, 120};
   ASSERT_EQ(properties.Items().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(properties.Items()[i].Value, expected[i]) << i;
-  EXPECT_EQ(properties.Items()[0].Description, QStringLiteral("0.25  pt"));
+  EXPECT_EQ(properties.Items()[0].Description, QStringLiteral("0,25  pt"));
   EXPECT_EQ(properties.Items()[3].Description, QStringLiteral("1  pt"));
   EXPECT_EQ(BorderLineWeightToModelUnits(0.01f, Model().UnitConverter()), 1);
 }
@@ -92,7 +92,7 @@ TEST_F(BorderPickersTest, TheWeightBoxKeepsTheChosenWidthWhenRefilled) {
   TdxBorderLineWeightComboBox combo;
   combo.PopulateBorderLineWeight(L::Single, 0xFF000000, Model().UnitConverter());
   combo.SetValue(30);
-  EXPECT_EQ(combo.currentText(), QStringLiteral("1.5  pt"));
+  EXPECT_EQ(combo.currentText(), QStringLiteral("1,5  pt"));
   combo.PopulateBorderLineWeight(L::Double, 0xFFFF0000, Model().UnitConverter());
   EXPECT_EQ(combo.Value(), 30);
 }
