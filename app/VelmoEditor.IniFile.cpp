@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace {
 
@@ -29,9 +29,7 @@ std::string_view Unquoted(std::string_view AValue) {
 TdxIniFile::TdxIniFile(const std::filesystem::path& AFileName) {
   std::ifstream file(AFileName, std::ios::binary);
   if (!file) return;
-  std::ostringstream text;
-  text << file.rdbuf();
-  Parse(text.str());
+  Parse(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
 void TdxIniFile::Parse(std::string_view AText) {

@@ -14,6 +14,9 @@ stage() {
   "$@"
   times+=("$(printf '%-10s %5d s' "$name" $((SECONDS - start)))")
 }
+# A second of plain text checks first: a machine number that follows the locale fails here, not
+# after the build.
+stage numbers "$root/scripts/check-machine-numbers.sh"
 stage install "$root/scripts/install-deps.sh"
 build="${VELMO_BUILD_DIR:-$root/build}"
 stage configure cmake -S "$root" -B "$build" -G Ninja

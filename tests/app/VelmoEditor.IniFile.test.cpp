@@ -2,7 +2,14 @@
 
 #include "app/VelmoEditor.IniFile.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -49,6 +56,20 @@ TEST(IniFile, AMissingFileReadsAsAnEmptyOne) {
   const TdxIniFile file(std::filesystem::path("/nonexistent/translations.ini"));
   EXPECT_TRUE(file.Sections().empty());
   EXPECT_EQ(file.ReadString("cs", "SaveChanges", "x"), "x");
+}
+
+// A file read under a locale with a decimal comma keeps its text as written, numbers too.
+TEST(IniFile, AFileReadsAsWrittenUnderACommaLocale) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("velmo-ini-" + std::to_string(getpid()) + ".ini");
+  std::ofstream(path, std::ios::binary) << "[1029]\nZoom=1.5\nName = Velmo\n";
+  for (const char* locale : velmo::test::CommaLocales) {
+    velmo::test::TScopedProcessLocale scope(locale);
+    const TdxIniFile file(path);
+    EXPECT_EQ(file.ReadString("1029", "Zoom", ""), "1.5") << locale;
+    EXPECT_EQ(file.ReadString("1029", "Name", ""), "Velmo") << locale;
+  }
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -113,6 +113,16 @@ TEST_F(GeneralFormatting, AFormulaTextFormatsAsItsValue) {
   EXPECT_EQ(FormatValue(u"3*4", u"3*4", u"roman"), u"xii");
 }
 
+// A field's value text is read and its number written with the culture's point under a C
+// library locale with a decimal comma too.
+TEST_F(GeneralFormatting, TheCLibrarysCommaLocaleChangesNothing) {
+  for (const char* locale : CommaLocales) {
+    TScopedProcessLocale scope(locale);
+    EXPECT_EQ(FormatValue(u"3*4.5", u"3*4.5", u"Arabic"), u"14") << locale;
+    EXPECT_EQ(FormatValue(u"123.45", u"123.45", u"dollartext"), u"one hundred twenty-three and 45/100") << locale;
+  }
+}
+
 TEST_F(GeneralFormatting, TextKeywordsChangeLetterCase) {
   const struct {
     const char16_t* Value;

@@ -76,6 +76,18 @@ TEST_F(NumericPicture, WithoutAPictureTheGeneralTextAndWithAnEmptyOneNothing) {
   EXPECT_EQ(TdxNumericFieldFormatter().Format(u"", true, 1.5), u"");
 }
 
+// The C library's locale, which the window toolkit takes from the environment, has no say: the
+// picture's point and the culture's separators stand under a locale with a decimal comma.
+TEST_F(NumericPicture, TheCLibrarysCommaLocaleChangesNothing) {
+  for (const char* locale : CommaLocales) {
+    TScopedProcessLocale scope(locale);
+    EXPECT_EQ(FormatPicture(u"#,##0.00", 1234.567), u"1,234.57") << locale;
+    EXPECT_EQ(FormatPicture(u"0.000", 0.0626), u"0.063") << locale;
+    EXPECT_EQ(FormatPicture(u"0.0000000000", 1e-7), u"0.0000001000") << locale;
+    EXPECT_EQ(TdxNumericFieldFormatter().Format(u"", false, 10.5), u"10.5") << locale;
+  }
+}
+
 TEST_F(NumericPicture, APictureIsCutToItsFirst64Characters) {
   const TdxString picture = u"0" + TdxString(63, u'a') + u"bbb";
   EXPECT_EQ(FormatPicture(picture, 7), u"7" + TdxString(63, u'a'));

@@ -100,6 +100,18 @@ TEST(Unit, ParsesRotationsAndVmlLengths) {
   for (const TParsed& c : lengths) ExpectParsed<TdxVmlUnit>(c);
 }
 
+// The lengths of CSS and VML are read and written with their point under a C library locale
+// with a decimal comma, which the window toolkit takes from the environment.
+TEST(Unit, CssAndVmlLengthsKeepTheirPointUnderACommaLocale) {
+  for (const char* locale : velmo::test::CommaLocales) {
+    velmo::test::TScopedProcessLocale scope(locale);
+    for (const TParsed& c : {TParsed{u"10.5pt", 10.5f, T::Point}, {u"1.15em", 1.15f, T::Em}, {u"-0.25in", -0.25f, T::Inch}})
+      ExpectParsed<TdxUnit>(c);
+    ExpectParsed<TdxVmlUnit>({u"72.75pt", 72.75f, T::Point});
+    EXPECT_EQ(TdxVmlUnit(2.25f, T::Cm).ToString(), u"2.25cm") << locale;
+  }
+}
+
 TEST(Unit, BadUnitsAndOutOfRangeValuesRaise) {
   struct TCase {
     std::function<void()> Make;

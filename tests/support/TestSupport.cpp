@@ -52,8 +52,11 @@ std::vector<uint8_t> TOfficeConversion::Convert(const std::string& AFileName, st
                                                 const std::string& AFormat, const std::string& AInputFilter) const {
   std::ofstream(FFolder / AFileName, std::ios::binary) << AContent;
   const std::string filter = AInputFilter.empty() ? "" : " --infilter=\"" + AInputFilter + "\"";
-  const std::string command = "cd '" + FFolder.string() + "' && HOME='" + FFolder.string() + "' soffice --headless" +
-                              filter + " --convert-to " + AFormat + " --outdir out '" + AFileName + "' >/dev/null 2>&1";
+  // The other program in one locale whatever the test's: its own output takes the locale's
+  // units (centimetres under a Czech one).
+  const std::string command = "cd '" + FFolder.string() + "' && HOME='" + FFolder.string() +
+                              "' LC_ALL=C.UTF-8 soffice --headless" + filter + " --convert-to " + AFormat +
+                              " --outdir out '" + AFileName + "' >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0) return {};
   std::ifstream converted(FFolder / "out" / std::filesystem::path(AFileName).replace_extension("." + AFormat),
                           std::ios::binary);

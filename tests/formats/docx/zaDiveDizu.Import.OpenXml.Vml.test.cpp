@@ -357,6 +357,21 @@ TEST_F(DocxVmlReader, TheStyleGivesSizeDistancesStackingAndPosition) {
   EXPECT_EQ(anchor.Name(), u"Picture 1");
 }
 
+// The style's decimal points are read as points under a locale with a decimal comma too.
+TEST(DocxVmlReaderLocales, TheStyleReadsDecimalPointsUnderACommaLocale) {
+  for (const char* locale : CommaLocales) {
+    TScopedProcessLocale scope(locale);
+    TVmlDocument reader;
+    reader.Load(PictRun(PictureShape(
+        "style=\"position:absolute;margin-left:10.5pt;margin-top:.25in;width:72.5pt;height:36.25pt;"
+        "mso-wrap-distance-left:4.5pt\"")));
+    const TdxFloatingObjectProperties& properties = reader.FloatingOrFail().GetFloatingObjectProperties();
+    EXPECT_EQ(properties.GetOffset(), (TdxPoint{reader.Twips(210), reader.Twips(360)})) << locale;
+    EXPECT_EQ(properties.GetActualSize(), (TdxSize{reader.Twips(1450), reader.Twips(725)})) << locale;
+    EXPECT_EQ(properties.GetLeftDistance(), reader.Twips(90)) << locale;
+  }
+}
+
 TEST_F(DocxVmlReader, UnknownPositionTypesAreTheColumnAndTheParagraph) {
   Load(PictRun(PictureShape(
       "style=\"position:absolute;mso-position-horizontal-relative:nowhere;mso-position-vertical-relative:nowhere\"")));

@@ -1,6 +1,7 @@
 // Documents built here, written by our DOCX writer and read back by our DOCX reader,
 // come back with the same text, runs and paragraphs. Both models are compared through
 // one description of every property a run or paragraph sets itself.
+#include "formats/DocumentDescription.h"
 #include "formats/docx/DocxTestSupport.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
@@ -16,79 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iomanip>
-#include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace velmo::test {
 namespace {
-
-// ---- describing what a story holds ----
-
-std::string ValueText(const TdxString& AValue) { return "\"" + Utf16ToUtf8(AValue) + "\""; }
-std::string ValueText(float AValue) {
-  std::ostringstream text;
-  text << std::setprecision(9) << AValue;
-  return text.str();
-}
-std::string ValueText(const TdxBorderInfo& AValue) {
-  return "{style " + std::to_string(static_cast<int>(AValue.GetStyle())) + " width " + std::to_string(AValue.GetWidth()) +
-         " offset " + std::to_string(AValue.GetOffset()) + " color " + std::to_string(AValue.GetColor()) + " frame " +
-         std::to_string(AValue.GetFrame()) + " shadow " + std::to_string(AValue.GetShadow()) + "}";
-}
-template <typename T>
-  requires std::is_integral_v<T> || std::is_enum_v<T>
-std::string ValueText(T AValue) {
-  return std::to_string(static_cast<int64_t>(AValue));
-}
-
-// " change=value" for each property the formatting sets, named by its change type.
-template <class TPropertyList, class TFormatting>
-std::string UsedProperties(const TFormatting& AFormatting) {
-  std::string result;
-  TPropertyList::ForEach([&](auto AProperty) {
-    using P = decltype(AProperty);
-    if (AFormatting.Options().GetValue(P::Use))
-      result += " " + std::to_string(static_cast<int>(P::ChangeType)) + "=" + ValueText(P::Get(AFormatting.Info()));
-  });
-  return result;
-}
-
-std::string TabsText(const TdxParagraph& AParagraph) {
-  const std::unique_ptr<TdxTabFormattingInfo> tabs = AParagraph.GetOwnTabs();
-  std::string result;
-  if (!tabs) return result;
-  for (const TdxTabInfo& tab : tabs->Items())
-    result += " tab{" + std::to_string(tab.Position()) + " " + std::to_string(static_cast<int>(tab.Alignment())) + " " +
-              std::to_string(static_cast<int>(tab.Leader())) + (tab.Deleted() ? " clear" : "") + "}";
-  return result;
-}
-
-std::string FrameText(const TdxParagraph& AParagraph) {
-  const TdxFrameProperties* frame = AParagraph.GetFrameProperties();
-  return frame ? " frame{" + UsedProperties<TdxParagraphFramePropertyTable::All>(frame->GetInfo()) + " }" : "";
-}
-
-std::string RunText(TdxPieceTable& AStory, int32_t AIndex) {
-  auto& run = static_cast<TdxTextRunBase&>(*AStory.GetRuns()->GetItem(AIndex));
-  const std::string text = dynamic_cast<TdxParagraphRun*>(&run) ? "mark" : Utf16ToUtf8(run.GetPlainText(AStory.TextBuffer()));
-  return "\n  [" + text + "]" + UsedProperties<TdxCharacterPropertyTable::MergeOrder>(run.CharacterProperties().GetInfo());
-}
-
-// One line per paragraph with what it sets, then one line per run with its text.
-std::string Describe(TdxDocumentModel& AModel) {
-  TdxPieceTable& story = *AModel.GetPieceTable();
-  std::string result;
-  for (int32_t i = 0; i < story.GetParagraphs()->GetCount(); ++i) {
-    auto& paragraph = static_cast<TdxParagraph&>(*story.GetParagraphs()->GetItem(i));
-    result += "\np" + UsedProperties<TdxParagraphPropertyTable::MergeOrder>(paragraph.ParagraphProperties().GetInfo()) +
-              TabsText(paragraph) + FrameText(paragraph);
-    for (int32_t r = paragraph.GetFirstRunIndex(); r <= paragraph.GetLastRunIndex(); ++r) result += RunText(story, r);
-  }
-  return result;
-}
 
 // ---- building a document ----
 

@@ -12,10 +12,10 @@
 #include "model/TestFullDocumentModel.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +25,7 @@
 namespace {
 
 using velmo::test::CheckStrictRtf;
+using velmo::test::TOfficeConversion;
 
 std::string Narrow(const std::u16string& AText) {
   std::string result;
@@ -410,22 +411,13 @@ TEST_F(RtfExportTest, LegacyHashOfThreeBytesStopsTheSaveAndLeavesTheFile) {
 }
 
 TEST_F(RtfExportTest, OtherProgramReadsOurText) {
-  if (std::system("command -v soffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "no soffice";
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "no soffice";
   Story().InsertText(0, u"Hello \u00e9t\u00e9");
   Story().InsertParagraph(Story().GetDocumentEndLogPosition());
   MakeTable(1, 2);
-  const auto folder = std::filesystem::temp_directory_path() / "velmo-rtf-lo";
-  std::filesystem::create_directories(folder);
-  const std::string rtf = Rtf();
-  std::ofstream(folder / "doc.rtf", std::ios::binary) << rtf;
-  const std::string command = "cd '" + folder.string() +
-                              "' && HOME='" + folder.string() +
-                              "' soffice --headless --convert-to txt:Text doc.rtf > /dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  std::stringstream text;
-  text << std::ifstream(folder / "doc.txt", std::ios::binary).rdbuf();
-  EXPECT_NE(text.str().find("Hello \xc3\xa9t\xc3\xa9"), std::string::npos) << text.str();
-  std::filesystem::remove_all(folder);
+  const std::vector<uint8_t> text = TOfficeConversion().Convert("doc.rtf", Rtf(), "txt");
+  const std::string converted(text.begin(), text.end());
+  EXPECT_NE(converted.find("Hello \xc3\xa9t\xc3\xa9"), std::string::npos) << converted;
 }
 
 }  // namespace
