@@ -1,7 +1,7 @@
 #include "app/VelmoEditor.Localizer.h"
 
 #include "commands/zaDiveDizu.Commands.Hyperlink.h"
-#include "formats/core/dxOLECryptoContainer.h"
+#include "formats/core/dxOLEDocument.h"
 #include "foundation/zaDiveDizu.Strs.h"
 #include "platform/Platform.ResourceStrings.h"
 #include "platform/Platform.Stream.Strs.h"
@@ -33,7 +33,7 @@ std::string Unescaped(std::string_view AValue) {
 
 std::span<const std::string_view> TdxLocalizer::Products() {
   static constexpr std::array products{EngineTextsProductKey, SpellCheckerTextsProductKey,
-                                       dxOLECryptoContainerProductKey, HyperlinkTextsProductKey,
+                                       dxOLELibraryProductKey, HyperlinkTextsProductKey,
                                        PlatformTextsProductKey};
   return products;
 }

@@ -117,9 +117,9 @@ bool TdxInnerDiveDizuDocumentServer::LoadDocumentCore(TdxStream& AStream, TzaDiv
 }
 
 // The tries fill a scratch model: a failed reader leaves behind an empty or half-read
-// document, and a stream no format reads must leave this one as it was. The chain
-// stops at once at an error of the encrypted package; otherwise, when every format
-// failed, the last reader's error is the one raised.
+// document, and a stream no format reads must leave this one as it was. When every
+// format failed, the chain raises the failure that says best why (the named reader's
+// refusal, a container's own reader's, else the first).
 TzaDiveDizuDocumentFormat TdxInnerDiveDizuDocumentServer::FindLoadableFormat(TdxStream& AStream,
                                                                              TzaDiveDizuDocumentFormat ADocumentFormat,
                                                                              const TdxString& ASourceUri) {
@@ -127,25 +127,12 @@ TzaDiveDizuDocumentFormat TdxInnerDiveDizuDocumentServer::FindLoadableFormat(Tdx
   scratch->DocumentImportOptions().Assign(&FDocumentModel->DocumentImportOptions());
   scratch->SetOnEncryptionPasswordQuery(
       [this](void*, TdxString& APassword) { return FDocumentModel->QueryEncryptionPassword(APassword); });
-  std::exception_ptr lastFailure;
   const auto tryLoad = [&](TFormat AFormat) {
-    try {
-      if (!scratch->LoadDocument(AStream, AFormat, nullptr, ASourceUri))
-        TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
-    } catch (...) {
-      lastFailure = std::current_exception();
-      throw;
-    }
+    if (!scratch->LoadDocument(AStream, AFormat, nullptr, ASourceUri))
+      TzaDiveDizuExceptions::ThrowUnsupportedFormatException();
   };
-  TFormat result;
-  try {
-    result = TdxDocumentImportHelper::LoadWithFallback(AStream, ADocumentFormat,
-                                                       *ServiceOf<TdxDocumentImportManagerService>(*FDocumentModel),
-                                                       tryLoad);
-  } catch (...) {
-    if (lastFailure) std::rethrow_exception(lastFailure);
-    throw;
-  }
+  const TFormat result = TdxDocumentImportHelper::LoadWithFallback(
+      AStream, ADocumentFormat, *ServiceOf<TdxDocumentImportManagerService>(*FDocumentModel), tryLoad);
   // The password that opened the package opens it again: the user is asked once.
   FDocumentModel->GetEncryptionProperties()->SetPassword(scratch->GetEncryptionProperties()->Password());
   return result;

@@ -178,8 +178,8 @@ public:
   // ---- loading and saving (.Files.cpp) ----
   // A load tries the given format, then the detected one, then every rated one, each on
   // a scratch model: only a format that reads the whole stream replaces the content.
-  // When none does, the last reader's error is raised and the document, its file name,
-  // format, password and modified flag are as they were.
+  // When none does, the load chain's choice of the readers' errors is raised and the
+  // document, its file name, format, password and modified flag are as they were.
   void LoadDocument(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
   void LoadDocumentTemplate(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat);
   void LoadDocument(const TdxString& AFileName);

@@ -2,6 +2,7 @@
 
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "layout/zaDiveDizu.LayoutEngine.LayoutDependentText.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.DocumentPrinter.h"
@@ -90,6 +91,11 @@ TdxDocumentLayout* TdxDocumentServerLayoutService::CalculateDocumentLayout() {
 }
 
 void TdxDocumentServerLayoutService::ResetLayout() { FCachedLayout.reset(); }
+
+TdxLayoutDependentTexts TdxDocumentServerLayoutService::GetLayoutDependentTexts() {
+  TdxDocumentLayout* layout = CalculateDocumentLayout();
+  return layout ? CollectLayoutDependentTexts(*layout) : TdxLayoutDependentTexts{};
+}
 
 std::shared_ptr<IdxDocumentLayoutService> TdxDocumentServerLayoutService::CreateService(TdxDocumentModel& ADocumentModel) {
   auto server = std::make_unique<TdxInnerDiveDizuDocumentServer>(FServer.GetOwner(), &ADocumentModel);

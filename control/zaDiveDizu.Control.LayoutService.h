@@ -26,6 +26,8 @@ public:
   std::shared_ptr<IdxDocumentLayoutService> CreateService(TdxDocumentModel& ADocumentModel) override;
   void RemoveService(TdxDocumentModel& ADocumentModel) override;
   void ResetLayout() override;
+  // From the cached layout, made first when there is none.
+  TdxLayoutDependentTexts GetLayoutDependentTexts() override;
 
   // None before the first CalculateDocumentLayout and after a reset.
   TdxDocumentLayout* GetCachedLayout() const { return FCachedLayout.get(); }

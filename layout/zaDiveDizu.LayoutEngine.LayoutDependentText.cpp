@@ -2,6 +2,8 @@
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayoutExporter.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
@@ -32,7 +34,37 @@ private:
   TdxFormatterPosition FPos;
 };
 
+// Walks the pages in order as the painters do, text boxes and frames included, keeping
+// the first text met for each run.
+class TFirstShownTextCollector : public TdxDocumentLayoutExporter {
+public:
+  using TdxDocumentLayoutExporter::TdxDocumentLayoutExporter;
+
+  TdxLayoutDependentTexts& Texts() { return FTexts; }
+  void ExportLayoutDependentTextBox(TdxLayoutDependentTextBox& ABox) override {
+    FTexts.try_emplace(ABox.GetRun(*PieceTable()), ABox.CalculatedText());
+  }
+  void ExportFloatingObjectTextBox(TdxFloatingObjectBox&, TdxTextBoxFloatingObjectContent& AContent,
+                                   TdxDocumentLayout& ALayout) override {
+    if (TdxPage* page = ALayout.Pages().First())
+      WithPieceTable(AContent.TextBox().PieceTable(), [&] { ExportPageMainAreas(*page); });
+  }
+  void ExportParagraphFrameTextBox(TdxParagraphFrameBox&, TdxDocumentLayout& ALayout) override {
+    if (TdxPage* page = ALayout.Pages().First()) ExportParagraphFramePage(*page, GetClipBounds(), true);
+  }
+
+private:
+  TdxLayoutDependentTexts FTexts;
+};
+
 }  // namespace
+
+TdxLayoutDependentTexts CollectLayoutDependentTexts(TdxDocumentLayout& ALayout) {
+  TFirstShownTextCollector collector(ALayout.DocumentModel());
+  TdxPageCollection& pages = ALayout.Pages();
+  for (int32_t i = 0; i < pages.GetCount(); ++i) collector.ExportPage(*pages.GetItem(i));
+  return std::move(collector.Texts());
+}
 
 void TdxLayoutDependentTextUpdater::UpdateLayoutDependentBoxes(TdxRow& ARow) const {
   auto& model = static_cast<TdxDocumentModel&>(*FPieceTable->DocumentModel());

@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.HostServices.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -48,6 +49,43 @@ TdxParagraph& ParagraphAt(const TdxPieceTable& APieceTable, int32_t AIndex) {
 template <class TStory>
 using THeaderFooterGetter = TStory* (TdxSection::*)() const;
 
+// The formatting of a field result whose text the layout computes (a page number or count);
+// none for any other run, a note's number included.
+TdxFieldResultFormatting* FieldResultFormattingOf(const TdxRunBase& ARun) {
+  const auto* run = dynamic_cast<const TdxLayoutDependentTextRun*>(&ARun);
+  if (!run || dynamic_cast<const TdxFootNoteRunBase*>(run)) return nullptr;
+  return run->FieldResultFormatting();
+}
+
+bool HasLayoutDependentFieldResults(const TdxDocumentModel& AModel) {
+  for (TdxCustomPieceTable* story : AModel.GetPieceTables(false)) {
+    const TdxTextRunCollection& runs = *static_cast<TdxSimplePieceTable*>(story)->GetRuns();
+    for (int32_t i = 0; i < runs.GetCount(); ++i)
+      if (FieldResultFormattingOf(*runs.GetItem(i))) return true;
+  }
+  return false;
+}
+
+// Without a layout a page number reads as on the first page of its section.
+class TUnlaidPageTextFormatter : public IdxLayoutDependentTextFormatter {
+public:
+  TUnlaidPageTextFormatter(TdxPieceTable& APieceTable, TdxSection& ASection)
+      : FPieceTable(APieceTable), FSection(ASection) {}
+  int32_t IncrementCounter(const TdxString&, int32_t) override { return 0; }
+  TdxPieceTable& PieceTable() override { return FPieceTable; }
+  int32_t RunLogPosition() override { return 0; }
+  int32_t OffsetInRun() override { return 0; }
+  TdxSection& Section() override { return FSection; }
+  int32_t PageOrdinal() override {
+    const TdxSectionPageNumbering& numbering = FSection.PageNumbering();
+    return numbering.GetContinueNumbering() ? 1 : numbering.GetFirstPageNumber();
+  }
+
+private:
+  TdxPieceTable& FPieceTable;
+  TdxSection& FSection;
+};
+
 }  // namespace
 
 TdxDocumentModelExporter::TdxDocumentModelExporter(TdxDocumentModel* ADocumentModel,
@@ -75,11 +113,28 @@ void TdxDocumentModelExporter::ReportProgress() { ProgressIndication().SetProgre
 
 // ---- the walk ----
 
+// Asked before the walk, which opens a document update: the layout is made outside one.
 void TdxDocumentModelExporter::Export() {
+  FLayoutDependentTexts = AskLayoutDependentTexts();
   const int32_t total = CalculateTotalParagraphCount();
   ProgressIndication().Begin(GetResString(szaDiveDizuMsg_Saving), 0, total, 0);
   TryFinally([&] { PerformExportPieceTable(*GetDocumentModel()->GetPieceTable(), [this] { ExportDocument(); }); },
              [&] { ProgressIndication().End(); });
+}
+
+TdxLayoutDependentTexts TdxDocumentModelExporter::AskLayoutDependentTexts() const {
+  TdxDocumentModel& model = *GetDocumentModel();
+  const auto layout = model.GetService<IdxDocumentLayoutService>();
+  if (!layout || model.GetIsUpdateLocked() || !HasLayoutDependentFieldResults(model)) return {};
+  return layout->GetLayoutDependentTexts();
+}
+
+std::u16string TdxDocumentModelExporter::GetExportedText(const TdxTextRun& ARun) const {
+  TdxFieldResultFormatting* formatting = FieldResultFormattingOf(ARun);
+  if (!formatting) return ARun.GetPlainText(FPieceTable->TextBuffer());
+  if (const auto shown = FLayoutDependentTexts.find(&ARun); shown != FLayoutDependentTexts.end()) return shown->second;
+  TUnlaidPageTextFormatter formatter(*FPieceTable, NumberingSection());
+  return formatting->GetValue(formatter, *GetDocumentModel());
 }
 
 void TdxDocumentModelExporter::ExportDocument() {
@@ -311,7 +366,7 @@ int32_t TdxDocumentModelExporter::CalculateFootNoteNumberCore(const TdxSectionFo
   return ACurrent;
 }
 
-const TdxSection& TdxDocumentModelExporter::NumberingSection() const {
+TdxSection& TdxDocumentModelExporter::NumberingSection() const {
   return FCurrentSection ? *FCurrentSection : *GetDocumentModel()->GetSections()->First();
 }
 

@@ -5,6 +5,7 @@
 // permissions reported exactly where they fall among the runs.
 
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
+#include "model/zaDiveDizu.DocumentModel.HostServices.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "model/zaDiveDizu.Export.Core.h"
 
@@ -98,6 +99,11 @@ public:
   TdxAlphaColor CurrentTableBackgroundColor() const;
   TdxPieceTableNumberingListCountersManager& GetPieceTableNumberingListCounters();
 
+  // The text a writer stores for ARun: a page number or count in a field result, which the
+  // layout computes, is what the layout shows on the first page that shows it (the page of a
+  // run of the main text); without a layout, what its section's first page would show.
+  std::u16string GetExportedText(const TdxTextRun& ARun) const;
+
   bool ShouldExportRun(const TdxRunBase& ARun) const;
   bool ShouldExportSection(const TdxSection& ASection) const;
   bool ShouldExportParagraph(const TdxParagraph& AParagraph) const;
@@ -184,7 +190,7 @@ private:
   void ExportHeaderFooterPieceTable(TdxContentTypeBase& AHeaderFooter);
   void PushTableBackgroundColor(TdxAlphaColor AColor);
   // Before the walk reaches a section, the first one.
-  const TdxSection& NumberingSection() const;
+  TdxSection& NumberingSection() const;
   std::unique_ptr<TdxFootNoteExportInfo> CreateNoteExportInfo(const TdxFootNoteRunBase& ARun, int32_t ANumber,
                                                               const TdxSectionFootNote& AProperties) const;
   // Every boundary not exported yet.
@@ -193,6 +199,7 @@ private:
   void ExportWithSplitRuns(const std::function<void()>& AAction);
   void SplitRunsAtBoundaries();
   void InvalidateParagraphBoxes();
+  TdxLayoutDependentTexts AskLayoutDependentTexts() const;
 
   TdxSection* FCurrentSection = nullptr;
   int32_t FFieldLevel = 0;
@@ -205,4 +212,5 @@ private:
   std::unique_ptr<TdxPieceTableNumberingListCountersManager> FPieceTableNumberingListCounters;
   std::vector<TdxAlphaColor> FTableBackgroundColorStack;
   std::vector<std::unique_ptr<TdxVisitableDocumentIntervalBoundaryIterator>> FVisitableDocumentIntervalsIteratorStack;
+  TdxLayoutDependentTexts FLayoutDependentTexts;
 };

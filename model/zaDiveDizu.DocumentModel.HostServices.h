@@ -1,18 +1,24 @@
 #pragma once
 
-// What the program hosting a document model offers its fields through the model's
-// services: the clock the document sees and the layout of the active view. Both
-// are implemented above the model; without them fields use the system clock and
-// treat the document as not laid out.
+// What the program hosting a document model offers its fields and writers through the
+// model's services: the clock the document sees and the layout of the active view. Both
+// are implemented above the model; without them fields use the system clock and treat
+// the document as not laid out.
 
 #include "platform/Platform.DateTime.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 class TdxDocumentLayout;
 class TdxDocumentModel;
 class TdxPieceTable;
+class TdxRunBase;
+
+// What the layout shows for each layout-dependent run (a page number, a page count).
+using TdxLayoutDependentTexts = std::unordered_map<const TdxRunBase*, std::u16string>;
 
 class IdxDateTimeService {
 public:
@@ -35,4 +41,7 @@ public:
   // Undoes CreateService; the model stays usable without the service.
   virtual void RemoveService(TdxDocumentModel& ADocumentModel) = 0;
   virtual void ResetLayout() = 0;
+  // For the writers: the text each layout-dependent run shows on the first page that shows
+  // it, laying the document out unless it is; none for a host that does not lay out.
+  virtual TdxLayoutDependentTexts GetLayoutDependentTexts() { return {}; }
 };

@@ -7,6 +7,7 @@
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Stream.h"
+#include "platform/Platform.Stream.Strs.h"
 #include "platform/Platform.Unicode.h"
 
 #include <sys/resource.h>
@@ -413,9 +414,7 @@ bool CanEncodeAll(const TdxEncoding& AEncoding, std::u16string_view AText) {
 void SaveFileCreatingFolder(const std::filesystem::path& AFileName, const std::string& ABytes) {
   std::error_code error;
   if (AFileName.has_parent_path()) std::filesystem::create_directories(AFileName.parent_path(), error);
-  if (error)
-    throw EPlatformStreamError(Format(u"Cannot create file \"%s\". %s",
-                                      {Utf8ToUtf16(AFileName.string()), Utf8ToUtf16(error.message())}));
+  if (error) RaiseFileError(sdxFileCreateError, AFileName, error.value());
   SaveFileContents(AFileName, ABytes.data(), ABytes.size());
 }
 

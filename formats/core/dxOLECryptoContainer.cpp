@@ -369,7 +369,7 @@ bool TdxOLECryptoContainer::IsOurStream(TdxStream& AStream) {
 namespace {
 
 const TdxResourceString* const GTexts[] = {DXOLECRYPTOCONTAINER_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
-const TdxResourceTableRegistration GTextsRegistration(dxOLECryptoContainerProductKey, GTexts);
+const TdxResourceTableRegistration GTextsRegistration(dxOLELibraryProductKey, GTexts);
 
 struct TEncryptorsRegistration {
   TEncryptorsRegistration() {

@@ -17,8 +17,6 @@
 // describes the encryption and whose "EncryptedPackage" stream holds the encrypted
 // package. Standard encryption is read and written, agile encryption is read.
 
-inline constexpr std::string_view dxOLECryptoContainerProductKey = "ZaduzuvErozodUvor Library";
-
 #define DXOLECRYPTOCONTAINER_STRS(X) \
   X(sdxOleCryptoContainerUnsupportedEncryptor, u"Unsupported encryptor (Code: %d).") \
   X(sdxOleCryptoContainerInvalidPassword, u"The password you supplied is not correct.") \

@@ -8,11 +8,18 @@
 
 using namespace dxOLEDocumentInternal;
 
+DXOLEDOCUMENT_STRS(VELMO_DEFINE_RESOURCE_STRING)
+
 namespace {
 
 using TEntryType = TdxOLEDocumentDirectoryEntryType;
 
+const TdxResourceString* const GTexts[] = {DXOLEDOCUMENT_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
+const TdxResourceTableRegistration GRegistration(dxOLELibraryProductKey, GTexts);
+
 }  // namespace
+
+EdxOLEDocument::EdxOLEDocument() : EPlatformException(GetResString(sdxOLEDocumentInvalidStream)) {}
 
 void dxOLEDocumentInternal::CopyData(TdxStream& ASource, TdxStream& ATarget, int64_t ACount) {
   constexpr int64_t BufferSize = 1 << 20;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.Exceptions.h"
+#include "platform/Platform.ResourceStrings.h"
 #include "platform/Platform.Stream.h"
 
 #include <array>
@@ -26,10 +27,17 @@ enum class TdxOLEDocumentDirectoryEntryType : uint8_t {
 
 enum class TdxOLEDocumentDirectoryEntryColor : uint8_t { EC_BLACK = 0, EC_RED = 1 };
 
+// The key under which the compound file's and the encrypted packages' texts are registered.
+inline constexpr std::string_view dxOLELibraryProductKey = "ZaduzuvErozodUvor Library";
+
+#define DXOLEDOCUMENT_STRS(X) X(sdxOLEDocumentInvalidStream, u"The stream is not valid OLE Document.")
+
+DXOLEDOCUMENT_STRS(VELMO_DECLARE_RESOURCE_STRING)
+
 // Anything wrong with the structure of a compound file.
 class EdxOLEDocument : public EPlatformException {
 public:
-  EdxOLEDocument() : EPlatformException(u"The stream is not valid OLE Document.") {}
+  EdxOLEDocument();
 };
 
 // True when the stream is longer than 1024 bytes and the compound-file signature is

@@ -86,8 +86,16 @@ TzaDiveDizuDocumentFormat TdxDocumentImportHelper::LoadWithFallback(
   const bool claimed = IsContainer(AStream) || (!namedText && StartsAsRtf(AStream));
   const bool binary = claimed || (!namedText && IsBinary(head));
   std::exception_ptr firstFailure;
+  // The named reader knew the file as its own and cannot open it (too old, encrypted): it
+  // says why better than a reader that only rates the bytes, as a compound file's DOC reader.
+  bool namedReaderRefused = false;
   // Each format is tried once; a claimed file is never taken as plain text.
   std::map<TzaDiveDizuDocumentFormat, std::exception_ptr> failures;
+  const auto fail = [&](TzaDiveDizuDocumentFormat AFormatTried) {
+    failures[AFormatTried] = std::current_exception();
+    if (!firstFailure) firstFailure = failures[AFormatTried];
+    AStream.SetPosition(start);
+  };
   const auto tryLoad = [&](TzaDiveDizuDocumentFormat AFormatToTry) {
     if (AFormatToTry == TzaDiveDizuDocumentFormat::Undefined ||
         (binary && AFormatToTry == TzaDiveDizuDocumentFormat::PlainText) ||
@@ -98,18 +106,20 @@ TzaDiveDizuDocumentFormat TdxDocumentImportHelper::LoadWithFallback(
       return true;
     } catch (const EdxOLECryptoContainerError&) {
       throw;
+    } catch (const EPlatformInvalidOperation&) {
+      namedReaderRefused = namedReaderRefused || AFormatToTry == AFormat;
+      fail(AFormatToTry);
     } catch (...) {
-      failures[AFormatToTry] = std::current_exception();
-      if (!firstFailure) firstFailure = failures[AFormatToTry];
-      AStream.SetPosition(start);
-      return false;
+      fail(AFormatToTry);
     }
+    return false;
   };
   if (tryLoad(AFormat)) return AFormat;
   const TzaDiveDizuDocumentFormat detected = ARating.DetectFormat(&AStream);
   if (tryLoad(detected)) return detected;
   for (const auto& rating : ARating.CalculateDocumentFormatRating(&AStream, detected))
     if (tryLoad(rating.FDocumentFormat)) return rating.FDocumentFormat;
+  if (namedReaderRefused) std::rethrow_exception(failures[AFormat]);
   if (claimed && failures.contains(detected)) std::rethrow_exception(failures[detected]);
   if (firstFailure) std::rethrow_exception(firstFailure);
   TzaDiveDizuExceptions::ThrowUnsupportedFormatException();

@@ -108,9 +108,10 @@ public:
   // detected format, then every rated one, the stream put back at its start after
   // each failure. ALoad reads the stream in one format and raises when it cannot.
   // An error of the encrypted package ends the chain. A ZIP package or a compound file
-  // is never loaded as plain text. When no format loads, the detected reader's failure
-  // is raised again for a container, else the first failure. Answers the format that
-  // loaded.
+  // is never loaded as plain text. When no format loads, the failure raised again is the
+  // named reader's when it refused the file as an invalid operation (a file of its format
+  // it cannot open), else the detected reader's for a container, else the first failure.
+  // Answers the format that loaded.
   static TzaDiveDizuDocumentFormat LoadWithFallback(TdxStream& AStream, TzaDiveDizuDocumentFormat AFormat,
                                                     IdxDocumentFormatRating& ARating,
                                                     const std::function<void(TzaDiveDizuDocumentFormat)>& ALoad);

@@ -352,7 +352,7 @@ void TdxDocExporter::ExportGuardParagraphMark() {
 }
 
 void TdxDocExporter::ExportTextRun(TdxTextRun& ARun) {
-  ExportTextRunBaseCore(&ARun, ARun.GetPlainText(PieceTable()->TextBuffer()), false);
+  ExportTextRunBaseCore(&ARun, GetExportedText(ARun), false);
 }
 
 void TdxDocExporter::ExportParagraphRun(TdxParagraphRun& ARun) {

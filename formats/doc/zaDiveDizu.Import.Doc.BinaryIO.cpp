@@ -1,8 +1,18 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.BinaryIO.h"
 
+#include "foundation/zaDiveDizu.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 
-void ThrowInvalidDocFile() { throw EzaDiveDizuArgumentException(std::u16string(DocInvalidFileMessage)); }
+ZADIVEDIZU_IMPORT_DOC_STRS(VELMO_DEFINE_RESOURCE_STRING)
+
+namespace {
+
+const TdxResourceString* const GTexts[] = {ZADIVEDIZU_IMPORT_DOC_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
+const TdxResourceTableRegistration GRegistration(EngineTextsProductKey, GTexts);
+
+}  // namespace
+
+void ThrowInvalidDocFile() { throw EzaDiveDizuArgumentException(GetResString(szaDiveDizuImportDocInvalidFile)); }
 
 std::u16string DocCleanString(std::u16string_view AText) {
   std::u16string result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Platform.ResourceStrings.h"
 #include "platform/Platform.Stream.h"
 
 #include <cstdint>
@@ -11,7 +12,12 @@
 // gives is checked against the stream before anything is allocated: reading
 // past the end raises "Invalid Doc file".
 
-inline constexpr std::u16string_view DocInvalidFileMessage = u"Invalid Doc file";
+// The DOC reader's messages, registered under the engine's key.
+#define ZADIVEDIZU_IMPORT_DOC_STRS(X) \
+  X(szaDiveDizuImportDocInvalidFile, u"Invalid Doc file") \
+  X(szaDiveDizuImportDocInvalidOfficeArtContent, u"Invalid OfficeArt content!")
+
+ZADIVEDIZU_IMPORT_DOC_STRS(VELMO_DECLARE_RESOURCE_STRING)
 
 // Raises the reader's one argument exception, "Invalid Doc file".
 [[noreturn]] void ThrowInvalidDocFile();

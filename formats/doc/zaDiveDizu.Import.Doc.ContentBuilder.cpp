@@ -2,6 +2,7 @@
 
 #include "formats/core/dxOLEDocument.h"
 #include "formats/core/zaDiveDizu.Import.Services.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Exceptions.h"
 
@@ -20,6 +21,11 @@ constexpr char16_t TableUnitCharacter = 0x07;
 constexpr char16_t ParagraphCharacter = u'\r';
 
 using R = TdxTextRunStartReason;
+
+// Both refusals are invalid operations with the engine's texts.
+[[noreturn]] void ThrowRefused(const TdxResourceString& AMessage) {
+  throw EPlatformInvalidOperation(GetResString(AMessage));
+}
 
 bool BorderLess(const TdxTextRunBorder& ALeft, int32_t AOffset) { return ALeft.Offset() < AOffset; }
 
@@ -58,7 +64,7 @@ std::unique_ptr<TdxOfficeImage> TdxDocContentBuilder::CreateMetafile(TdxStream& 
 // ---------------------------------------------------------------- opening
 
 void TdxDocContentBuilder::BuildDocumentContent(TdxStream& AStream) {
-  if (IsWord2OrOlderFile(AStream)) throw EPlatformInvalidOperation(std::u16string(DocOldVersionMessage));
+  if (IsWord2OrOlderFile(AStream)) ThrowRefused(szaDiveDizuExceptionUnsupportedDocVersion);
   FOLEDocument = std::make_unique<TdxOLEDocument>(AStream, TdxOLEDocumentMode::dmReading);
   FTextRunBorders.clear();
   TdxStream* main = FOLEDocument->StreamByName(MainStreamName);
@@ -91,9 +97,8 @@ void TdxDocContentBuilder::Initialize() {
 }
 
 void TdxDocContentBuilder::CheckFileInfo() const {
-  if (FFib.FVersion <= OldestSupportedVersion) throw EPlatformInvalidOperation(std::u16string(DocOldVersionMessage));
-  if (FFib.FFlags.Contains(TdxFileInformationFlag::Encryped))
-    throw EPlatformInvalidOperation(std::u16string(DocEncryptedMessage));
+  if (FFib.FVersion <= OldestSupportedVersion) ThrowRefused(szaDiveDizuExceptionUnsupportedDocVersion);
+  if (FFib.FFlags.Contains(TdxFileInformationFlag::Encryped)) ThrowRefused(szaDiveDizuExceptionEncryptedFile);
   // Every story start is a sum of the lengths before it: all of them must be CPs.
   int64_t total = 0;
   for (const int32_t length : {FFib.FMainDocumentLength, FFib.FFootNotesLength, FFib.FHeadersFootersLength,

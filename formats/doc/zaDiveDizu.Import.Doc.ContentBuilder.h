@@ -16,9 +16,6 @@
 class TdxOLEDocument;
 class TdxDocumentModel;
 
-inline constexpr std::u16string_view DocOldVersionMessage = u"Only MS Word 97 and later versions are supported";
-inline constexpr std::u16string_view DocEncryptedMessage = u"Encrypted files are not currently supported";
-
 // The front half of the DOC reader: opens the compound file, reads the FIB and every
 // table-stream structure, and turns the text of all stories into object lists. The
 // model is not touched here (except the page colour); the importer builds it from

@@ -3,7 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 
 void TdxOfficeArtExceptions::ThrowInvalidContent() {
-  throw EzaDiveDizuArgumentException(std::u16string(OfficeArtInvalidContentMessage));
+  throw EzaDiveDizuArgumentException(GetResString(szaDiveDizuImportDocInvalidOfficeArtContent));
 }
 
 TdxOfficeArtRecordHeader TdxOfficeArtRecordHeader::Read(const TdxBinaryReader& AReader) {

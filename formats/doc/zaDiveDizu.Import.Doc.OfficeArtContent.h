@@ -19,8 +19,6 @@
 // property tables, the pictures behind the blip store in the main stream, and
 // the shape addresses that tie shapes to text positions.
 
-inline constexpr std::u16string_view OfficeArtInvalidContentMessage = u"Invalid OfficeArt content!";
-
 struct TdxOfficeArtExceptions {
   [[noreturn]] static void ThrowInvalidContent();
 };

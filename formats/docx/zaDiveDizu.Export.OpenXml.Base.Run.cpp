@@ -36,7 +36,7 @@ void TdxWordProcessingMLBaseExporter::ExportTextRun(TdxTextRun& ARun) {
   WriteWpElement("r", [&] {
     ExportRunProperties(ARun);
     // The stored letters: all caps is a property written with the run, not its text.
-    ExportTextRunCore(ARun, ARun.GetPlainText(PieceTable()->TextBuffer()));
+    ExportTextRunCore(ARun, GetExportedText(ARun));
   });
 }
 

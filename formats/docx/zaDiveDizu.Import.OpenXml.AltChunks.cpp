@@ -58,7 +58,8 @@ void TdxOpenXmlImporter::InsertAltChunk(const TdxAltChunkInfo& AInfo) {
 
 void TdxOpenXmlImporter::NestIn(const TdxOpenXmlImporter& AOuter) {
   if (AOuter.FChunkNesting >= MaxChunkNesting)
-    TzaDiveDizuExceptions::ThrowInvalidOperationException(u"The document's embedded packages nest too deeply.");
+    TzaDiveDizuExceptions::ThrowInvalidOperationException(
+        GetResString(szaDiveDizuImportOpenXmlPackagesNestTooDeeply));
   FPackageLimits = AOuter.FPackageLimits;
   FChunkNesting = AOuter.FChunkNesting + 1;
 }

@@ -4,6 +4,7 @@
 #include "formats/core/dxOLECryptoContainer.h"
 #include "formats/core/dxOLEDocument.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 
 #include <array>
@@ -40,5 +41,5 @@ void TdxOpenXmlImporter::CheckIsEncryptedFile(TdxStream& AStream) {
   } catch (const EPlatformException&) {
     // A damaged compound file is no package of any kind: the argument error follows.
   }
-  if (encrypted) TzaDiveDizuExceptions::ThrowInvalidOperationException(u"Encrypted files are not currently supported");
+  if (encrypted) TzaDiveDizuExceptions::ThrowInvalidOperationException(GetResString(szaDiveDizuExceptionEncryptedFile));
 }

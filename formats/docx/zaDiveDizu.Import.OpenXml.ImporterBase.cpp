@@ -3,6 +3,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Document.h"
 
 #include "foundation/zaDiveDizu.Options.Import.h"
+#include "foundation/zaDiveDizu.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Unicode.h"
@@ -10,7 +11,12 @@
 
 #include <cmath>
 
+ZADIVEDIZU_IMPORT_OPENXML_STRS(VELMO_DEFINE_RESOURCE_STRING)
+
 namespace {
+
+const TdxResourceString* const GTexts[] = {ZADIVEDIZU_IMPORT_OPENXML_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
+const TdxResourceTableRegistration GRegistration(EngineTextsProductKey, GTexts);
 
 // Nodes read between two reports of the position: reporting each one read the clock half a
 // million times in a large part.
@@ -88,11 +94,12 @@ void TdxDestinationAndXmlBasedImporter::ProcessCurrentDestination(TdxXmlReader& 
 
 void TdxDestinationAndXmlBasedImporter::ImportMainDocument(TdxXmlReader& AReader, TdxStream* ABaseStream) {
   FBaseStream = ABaseStream;
+  const TdxString loading = GetResString(szaDiveDizuMsg_Loading);
   if (ABaseStream) {
     const auto position = static_cast<int32_t>(ABaseStream->Position());
-    ProgressIndication().Begin(u"Loading...", position, static_cast<int32_t>(ABaseStream->Size()) - position, position);
+    ProgressIndication().Begin(loading, position, static_cast<int32_t>(ABaseStream->Size()) - position, position);
   } else {
-    ProgressIndication().Begin(u"Loading...", 0, 1, 0);
+    ProgressIndication().Begin(loading, 0, 1, 0);
   }
   const auto finish = [&] {
     EndSetMainDocumentContent();
@@ -363,7 +370,7 @@ bool TdxWordProcessingMLBaseImporter::ConvertToBool(std::string_view AValue) {
 }
 
 void TdxWordProcessingMLBaseImporter::ThrowInvalidFile() {
-  throw EzaDiveDizuArgumentException(u"Invalid OpenXml file");
+  throw EzaDiveDizuArgumentException(GetResString(szaDiveDizuImportOpenXmlInvalidFile));
 }
 
 TdxAlphaColor TdxWordProcessingMLBaseImporter::ParseColor(std::string_view AValue, TdxAlphaColor ADefault) const {

@@ -10,6 +10,7 @@
 #include "formats/docx/zaDiveDizu.OpenXml.Vocabulary.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.Import.Core.h"
+#include "platform/Platform.ResourceStrings.h"
 
 #include <any>
 #include <limits>
@@ -17,6 +18,13 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The DOCX reader's messages, registered under the engine's key.
+#define ZADIVEDIZU_IMPORT_OPENXML_STRS(X) \
+  X(szaDiveDizuImportOpenXmlInvalidFile, u"Invalid OpenXml file") \
+  X(szaDiveDizuImportOpenXmlPackagesNestTooDeeply, u"The document's embedded packages nest too deeply.")
+
+ZADIVEDIZU_IMPORT_OPENXML_STRS(VELMO_DECLARE_RESOURCE_STRING)
 
 class TdxSection;
 class TdxStream;

@@ -567,8 +567,7 @@ TdxHtmlExporterTextProperties TdxHtmlContentExporter::CreateHtmlExporterTextProp
 }
 
 std::u16string TdxHtmlContentExporter::ProcessRunText(const TdxTextRun& ARun) const {
-  return TdxHtmlStyleHelper::PreprocessHtmlContentText(ARun.GetPlainText(PieceTable()->TextBuffer()),
-                                                       FOptions->TabMarker());
+  return TdxHtmlStyleHelper::PreprocessHtmlContentText(GetExportedText(ARun), FOptions->TabMarker());
 }
 
 void TdxHtmlContentExporter::ExportTextRun(TdxTextRun& ARun) {

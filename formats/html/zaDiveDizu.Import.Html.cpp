@@ -7,6 +7,7 @@
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 #include "formats/html/zaDiveDizu.Import.Html.TableCorrector.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
+#include "foundation/zaDiveDizu.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
 #include "foundation/zaDiveDizu.Utils.UriStreamService.h"
@@ -22,7 +23,12 @@
 #include <mutex>
 #include <set>
 
+ZADIVEDIZU_IMPORT_HTML_STRS(VELMO_DEFINE_RESOURCE_STRING)
+
 namespace {
+
+const TdxResourceString* const GTexts[] = {ZADIVEDIZU_IMPORT_HTML_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
+const TdxResourceTableRegistration GRegistration(EngineTextsProductKey, GTexts);
 
 std::shared_ptr<TdxHtmlDocumentImporterOptions> HtmlOptionsOf(const IdxImporterOptions* AOptions) {
   auto options = TzaDiveDizuNotificationOptions::Create<TdxHtmlDocumentImporterOptions>();
@@ -120,7 +126,9 @@ TdxHtmlImporter::TdxHtmlImporter(TdxDocumentModel* ADocumentModel,
 
 TdxHtmlImporter::~TdxHtmlImporter() = default;
 
-void TdxHtmlImporter::ThrowInvalidFile() { TzaDiveDizuExceptions::ThrowInvalidOperationException(u"Invalid HTML file"); }
+void TdxHtmlImporter::ThrowInvalidFile() {
+  TzaDiveDizuExceptions::ThrowInvalidOperationException(GetResString(szaDiveDizuImportHtmlInvalidFile));
+}
 
 int32_t TdxHtmlImporter::Calculate(TdxStream& AStream) {
   try {

@@ -10,11 +10,17 @@
 #include "formats/core/zaDiveDizu.Import.Services.h"
 #include "formats/html/zaDiveDizu.Import.Html.OpenTagStack.h"
 #include "platform/Platform.Encoding.h"
+#include "platform/Platform.ResourceStrings.h"
 
 #include <map>
 #include <memory>
 #include <stack>
 #include <vector>
+
+// The HTML reader's messages, registered under the engine's key.
+#define ZADIVEDIZU_IMPORT_HTML_STRS(X) X(szaDiveDizuImportHtmlInvalidFile, u"Invalid HTML file")
+
+ZADIVEDIZU_IMPORT_HTML_STRS(VELMO_DECLARE_RESOURCE_STRING)
 
 class TdxField;
 class TdxBookmark;

@@ -317,7 +317,7 @@ void TdxRtfContentExporter::ExportTextRun(TdxTextRun& ARun) {
     const bool kerning = FOptions->Compatibility().Kerning();
     if (kerning) FRtfBuilder->WriteCommand(u"\\kerning", 1);
     // The stored letters: all caps is the \caps property, not the run's text.
-    FRtfBuilder->WriteText(ARun.GetPlainText(PieceTable()->TextBuffer()));
+    FRtfBuilder->WriteText(GetExportedText(ARun));
     if (kerning) FRtfBuilder->WriteCommand(u"\\kerning", 0);
   }
   FRtfBuilder->CloseGroup();

@@ -5,6 +5,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.TableReader.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
+#include "foundation/zaDiveDizu.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
@@ -16,7 +17,12 @@
 #include <optional>
 #include <typeinfo>
 
+ZADIVEDIZU_IMPORT_RTF_STRS(VELMO_DEFINE_RESOURCE_STRING)
+
 namespace {
+
+const TdxResourceString* const GTexts[] = {ZADIVEDIZU_IMPORT_RTF_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
+const TdxResourceTableRegistration GRegistration(EngineTextsProductKey, GTexts);
 
 constexpr std::array<uint8_t, 5> RtfSignature = {'{', '\\', 'r', 't', 'f'};
 constexpr int64_t ProgressStep = 1024;
@@ -63,9 +69,13 @@ TdxRtfPictureCache& TdxRtfImporter::PictureCache() {
   return *FPictureCache;
 }
 
-void TdxRtfImporter::ThrowInvalidRtfFile() { throw EzaDiveDizuArgumentException(u"Invalid RTF file"); }
+void TdxRtfImporter::ThrowInvalidRtfFile() {
+  throw EzaDiveDizuArgumentException(GetResString(szaDiveDizuImportRtfInvalidFile));
+}
 
-void TdxRtfImporter::ThrowUnexpectedEndOfFile() { throw EzaDiveDizuArgumentException(u"Unexpected end of file"); }
+void TdxRtfImporter::ThrowUnexpectedEndOfFile() {
+  throw EzaDiveDizuArgumentException(GetResString(szaDiveDizuImportRtfUnexpectedEndOfFile));
+}
 
 TdxRtfDestinationPtr TdxRtfImporter::CreateDefaultDestination() {
   return std::make_shared<TdxDefaultDestination>(*this, GetPieceTable());

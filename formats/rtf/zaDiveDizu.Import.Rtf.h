@@ -4,6 +4,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.ParserState.h"
 #include "model/zaDiveDizu.Import.Core.h"
+#include "platform/Platform.ResourceStrings.h"
 
 #include <cstdint>
 #include <limits>
@@ -11,6 +12,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The RTF reader's messages, registered under the engine's key.
+#define ZADIVEDIZU_IMPORT_RTF_STRS(X) \
+  X(szaDiveDizuImportRtfInvalidFile, u"Invalid RTF file") \
+  X(szaDiveDizuImportRtfUnexpectedEndOfFile, u"Unexpected end of file")
+
+ZADIVEDIZU_IMPORT_RTF_STRS(VELMO_DECLARE_RESOURCE_STRING)
 
 class TdxDocumentModel;
 class TdxRtfDocumentImporterOptions;

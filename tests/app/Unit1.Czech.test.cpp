@@ -1,6 +1,7 @@
 // The window started in Czech with the installed localisation file: a dialog opened
-// through its command, the engine's messages and the context menu show the Czech texts,
-// and on a Czech desktop's locale the length dialogs show and read Czech numbers.
+// through its command, the engine's and the readers' messages and the context menu show
+// the Czech texts, and on a Czech desktop's locale the length dialogs show and read Czech
+// numbers.
 
 #include "MainWindowTest.h"
 #include "app/VelmoEditor.Localizer.h"
@@ -161,6 +162,27 @@ TEST_F(CzechWindowTest, AWrongPasswordForAnEncryptedFileIsReportedInCzech) {
   EXPECT_EQ(asked, 1);
   ASSERT_EQ(Messages.size(), 1u);
   EXPECT_EQ(Messages[0], QString::fromUtf8("Zadané heslo není správné."));
+}
+
+TEST_F(CzechWindowTest, EachReadersRefusalOfAFileIsShownInCzech) {
+  const struct {
+    const char* File;
+    const char* Message;
+  } cases[] = {
+      {"doc/word6.doc", "Podporovány jsou pouze verze MS Word 97 a novější"},
+      {"refused/encrypted.doc", "Šifrované soubory zatím nejsou podporovány"},
+      {"refused/cut-file-information-block.doc", "Neplatný soubor Doc"},
+      {"refused/damaged-compound-file.doc", "Datový proud není platný dokument OLE."},
+      {"refused/negative-unicode-skip-count.rtf", "Neplatný soubor RTF"},
+      {"refused/bold-written-as-True.docx", "Neplatný soubor OpenXml"},
+      {"refused/encryption-not-supported.docx", "Šifrované soubory zatím nejsou podporovány"},
+  };
+  for (const auto& c : cases) {
+    Messages.clear();
+    Form->OpenFile(QString::fromStdString((velmo::test::DataPath() / c.File).string()));
+    ASSERT_EQ(Messages.size(), 1u) << c.File;
+    EXPECT_EQ(Messages[0], QString::fromUtf8(c.Message)) << c.File;
+  }
 }
 
 // As the program starts with a file named on its command line: opened before the window is shown.

@@ -9,14 +9,20 @@
 #include "control/ui/zaDiveDizu.Control.Actions.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.InputBox.h"
+#include "formats/core/dxOLEDocument.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Dialogs.h"
+#include "platform/Platform.Stream.h"
+#include "platform/Platform.Unicode.h"
+#include "platform/Platform.Zip.h"
 #include "spelling/dxHunspellDictionary.h"
 #include "spelling/dxSpellChecker.h"
 #include "spelling/dxSpellCheckerAutoCorrectOptions.h"
+#include "support/CommandOutput.h"
+#include "support/TestSupport.h"
 #include "view/ui/WidgetTestApplication.h"
 
 #include <QAction>
@@ -32,6 +38,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
 
 namespace {
 
@@ -223,6 +231,121 @@ TEST_F(MainWindowTest, TextTypedAndSavedReadsTheSameInLibreOffice) {
   if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   EXPECT_EQ(text, "Příliš žluťoučký kůň");
+}
+
+// ---- page numbers ----
+
+// The fields' results as a file stores them, by the first word of their code.
+using TStoredResults = std::map<std::string, std::string>;
+
+std::string FirstWord(const std::string& ACode) {
+  std::smatch word;
+  return std::regex_search(ACode, word, std::regex("[A-Z]+")) ? word.str() : std::string();
+}
+
+std::vector<uint8_t> Bytes(const fs::path& AFile) {
+  std::ifstream file(AFile, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A footer part's field marks, instructions and text in document order.
+TStoredResults DocxFooterResults(const fs::path& AFile) {
+  const std::vector<uint8_t> package = Bytes(AFile);
+  std::string footer;
+  for (const TdxZipEntry& entry : ExtractZipArchive(package))
+    if (entry.Name.starts_with("word/footer")) footer.assign(entry.Data.begin(), entry.Data.end());
+  static const std::regex token(
+      "fldCharType=\"(begin|separate|end)\"|<w:instrText[^>]*>([^<]*)<|<w:t(?: [^>]*)?>([^<]*)<");
+  TStoredResults result;
+  std::string code, text;
+  for (auto it = std::sregex_iterator(footer.begin(), footer.end(), token); it != std::sregex_iterator(); ++it) {
+    const std::smatch& match = *it;
+    if (match[1] == "begin") {
+      code.clear();
+      text.clear();
+    }
+    if (match[1] == "end") result[FirstWord(code)] = text;
+    code += match[2].str();
+    text += match[3].str();
+  }
+  return result;
+}
+
+// A field of a DOC text is 0x13, its code, 0x14, its result, 0x15; the stream's other code
+// units stand as "?".
+TStoredResults DocResults(const fs::path& AFile) {
+  TdxFileStream file(AFile, TdxFileStream::TMode::OpenRead);
+  const TdxOLEDocument document(file, TdxOLEDocumentMode::dmReading);
+  TdxStream& stream = *document.StreamByName(u"WordDocument");
+  stream.SetPosition(0);
+  const std::vector<uint8_t> bytes = stream.ReadToEnd();
+  std::string text;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    text.push_back(bytes[i + 1] == 0 && bytes[i] < 0x80 ? static_cast<char>(bytes[i]) : '?');
+  static const std::regex field("\x13 *([A-Z]+)[^\x13-\x15]*\x14([^\x13-\x15]*)\x15");
+  TStoredResults result;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), field); it != std::sregex_iterator(); ++it)
+    result[(*it)[1].str()] = (*it)[2].str();
+  return result;
+}
+
+// The letters of an RTF group without its control words and braces.
+std::string RtfLetters(const std::string& AGroup) {
+  return std::regex_replace(AGroup, std::regex("\\\\\\*|\\\\[a-z]+-?[0-9]* ?|[{}\r\n]"), "");
+}
+
+TStoredResults RtfResults(const fs::path& AFile) {
+  const std::vector<uint8_t> bytes = Bytes(AFile);
+  const std::string rtf(bytes.begin(), bytes.end());
+  TStoredResults result;
+  for (size_t start = rtf.find("{\\field"); start != std::string::npos; start = rtf.find("{\\field", start + 1)) {
+    size_t end = start;
+    for (int depth = 0; end < rtf.size(); ++end) {
+      depth += rtf[end] == '{' ? 1 : rtf[end] == '}' ? -1 : 0;
+      if (depth == 0) break;
+    }
+    const std::string group = rtf.substr(start, end - start);
+    const size_t separator = group.find("\\fldrslt");
+    result[FirstWord(RtfLetters(group.substr(0, separator)))] = RtfLetters(group.substr(separator));
+  }
+  return result;
+}
+
+TEST_F(MainWindowTest, PageNumbersPutInTheFooterAreSavedAsTheNumbersTheyShowAndReadSoInLibreOffice) {
+  Start();
+  Type(u"one");
+  Click("TzaDiveDizuControlInsertPageBreak");
+  Type(u"two");
+  Click("TzaDiveDizuControlEditPageFooter");
+  Form->UpdateActions();
+  Click("TzaDiveDizuControlInsertPageNumberField");
+  Type(u" / ");
+  Click("TzaDiveDizuControlInsertPageCountField");
+  Form->UpdateActions();
+  Click("TzaDiveDizuControlClosePageHeaderFooter");
+  const struct {
+    const char* Name;
+    TStoredResults (*Stored)(const fs::path&);
+  } formats[] = {{"cisla.docx", DocxFooterResults}, {"cisla.doc", DocResults}, {"cisla.rtf", RtfResults}};
+  const velmo::test::TOfficeConversion office;
+  for (const auto& format : formats) {
+    const fs::path file = Data / format.Name;
+    Dialogs->FileAnswers.push_back(TdxFileDialogResult{file, 1});
+    Click("BSouborUlozitJako");
+    ASSERT_TRUE(fs::exists(file)) << format.Name;
+    EXPECT_EQ(format.Stored(file), (TStoredResults{{"NUMPAGES", "2"}, {"PAGE", "1"}})) << format.Name;
+    const std::vector<uint8_t> saved = Bytes(file);
+    const std::vector<uint8_t> pdf =
+        office.Convert(format.Name, std::string(saved.begin(), saved.end()), "pdf");
+    ASSERT_FALSE(pdf.empty()) << format.Name;
+    const fs::path printed = Data / "cisla.pdf";
+    std::ofstream(printed, std::ios::binary) << std::string(pdf.begin(), pdf.end());
+    for (const std::string page : {"1", "2"}) {
+      const std::string text =
+          velmo::test::OutputOf("pdftotext -f " + page + " -l " + page + " '" + printed.string() + "' -");
+      EXPECT_NE(text.find(page + "/2"), std::string::npos) << format.Name << " page " << page << ": " << text;
+    }
+  }
 }
 
 // ---- the window's own commands ----

@@ -2,9 +2,12 @@
 
 #include "TestInnerDocumentServer.h"
 #include "TestInnerControl.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,8 @@ using A = TdxDocumentModelChangeAction;
 
 class LayoutService : public ::testing::Test {
 protected:
+  // The server's model gets its field calculators when it is made.
+  static void SetUpTestSuite() { TdxFieldCalculatorService::InitializeClass(); }
   LayoutService() { Server.SetText(u"one\rtwo"); }
   TdxDocumentServerLayoutService& Service() {
     return *std::dynamic_pointer_cast<TdxDocumentServerLayoutService>(
@@ -84,6 +89,35 @@ TEST(LayoutServiceLifetime, AServerTakesItsServiceOutOfAnAdoptedModel) {
   }
   EXPECT_EQ(adopted.GetService<IdxDocumentLayoutService>(), nullptr);
   adopted.GetPieceTable()->InsertText(0, u"after");
+}
+
+// As the commands insert a field: its code as text, made a field and updated at once.
+TdxField& InsertUpdatedField(TdxPieceTable& AStory, int32_t APosition, const std::u16string& ACode) {
+  AStory.InsertText(APosition, ACode);
+  TdxField* field = AStory.CreateField(APosition, static_cast<int32_t>(ACode.size()), false);
+  AStory.FieldUpdater().UpdateFieldAndNestedFields(*field);
+  return *field;
+}
+
+TEST_F(LayoutService, APageNumberShowsTheNumberOfTheFirstPageOfItsFooterAndOfItsOwnPageInTheText) {
+  TdxDocumentModel& model = *Server.GetDocumentModel();
+  TdxPieceTable& body = *model.GetPieceTable();
+  body.InsertText(body.GetDocumentEndLogPosition(), u"\fthree\fon page ");
+  TdxSection& section = *model.GetSections()->First();
+  section.Footers().Add(TzaDiveDizuHeaderFooterType::Odd);
+  auto& footerStory = *static_cast<TdxPieceTable*>(section.GetInnerOddPageFooter()->PieceTable());
+  TdxField& count = InsertUpdatedField(footerStory, 0, u" NUMPAGES ");
+  TdxField& footerPage = InsertUpdatedField(footerStory, 0, u" PAGE ");
+  TdxField& bodyPage = InsertUpdatedField(body, body.GetDocumentEndLogPosition(), u" PAGE ");
+  const TdxLayoutDependentTexts texts = Service().GetLayoutDependentTexts();
+  ASSERT_EQ(Service().GetCachedLayout()->Pages().GetCount(), 3);
+  const auto shown = [&](const TdxPieceTable& AStory, const TdxField& AField) {
+    const auto found = texts.find(AStory.GetRuns()->GetItem(AField.Result().Start()));
+    return found == texts.end() ? u"<none>" : found->second;
+  };
+  EXPECT_EQ(shown(footerStory, footerPage), u"1");
+  EXPECT_EQ(shown(footerStory, count), u"3");
+  EXPECT_EQ(shown(body, bodyPage), u"3");
 }
 
 TEST(LayoutServiceOfAnInnerControl, FormatsBesideTheRunningBackgroundFormatter) {

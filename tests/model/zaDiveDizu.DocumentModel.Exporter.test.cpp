@@ -1,7 +1,10 @@
 #include "model/zaDiveDizu.DocumentModel.Exporter.h"
 
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
+#include "model/zaDiveDizu.DocumentModel.HostServices.h"
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Unicode.h"
@@ -36,7 +39,7 @@ public:
 protected:
   void ExportTextRun(TdxTextRun& ARun) override {
     if (FailAtTextRun-- == 0) throw std::runtime_error("writer failed");
-    Log.push_back("'" + Utf16ToUtf8(ARun.GetText()) + "'");
+    Log.push_back("'" + Utf16ToUtf8(GetExportedText(ARun)) + "'");
   }
   void ExportParagraphRun(TdxParagraphRun&) override { Log.push_back("P"); }
   void ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) override {
@@ -60,6 +63,42 @@ protected:
     Log.push_back("/cell");
   }
   bool ShouldExportHiddenText() const override { return HiddenText; }
+};
+
+// A page number's formatting: the number of the page being laid out.
+class TPageNumberFormatting : public TdxFieldResultFormatting {
+public:
+  TPageNumberFormatting() : TdxFieldResultFormatting(std::nullopt, {}) {}
+  bool GetRecalculateOnSecondaryFormatting() const override { return false; }
+  std::unique_ptr<TdxFieldResultFormatting> Clone() const override { return std::make_unique<TPageNumberFormatting>(); }
+
+protected:
+  int32_t GetValueCore(IdxLayoutDependentTextFormatter& AFormatter, TdxDocumentModel&) override {
+    return AFormatter.PageOrdinal();
+  }
+};
+
+// A layout that shows AText for every layout-dependent run; counts how often it is asked.
+class TShowingLayout : public IdxDocumentLayoutService {
+public:
+  explicit TShowingLayout(std::u16string AText) : FText(std::move(AText)) {}
+  int32_t GetPageOrdinal(const TdxPieceTable&, int32_t) override { return -1; }
+  TdxDocumentLayout* CalculateDocumentLayout() override { return nullptr; }
+  std::shared_ptr<IdxDocumentLayoutService> CreateService(TdxDocumentModel&) override { return nullptr; }
+  void RemoveService(TdxDocumentModel&) override {}
+  void ResetLayout() override {}
+  TdxLayoutDependentTexts GetLayoutDependentTexts() override {
+    ++Asked;
+    TdxLayoutDependentTexts result;
+    for (const TdxRunBase* run : Runs) result.emplace(run, FText);
+    return result;
+  }
+
+  std::vector<const TdxRunBase*> Runs;
+  int32_t Asked = 0;
+
+private:
+  std::u16string FText;
 };
 
 class ExporterTest : public ::testing::Test {
@@ -193,6 +232,32 @@ TEST_F(ExporterTest, ProgressIsShownAsSavingAndEndsAlsoOnFailure) {
              : std::vector<std::string>{"begin Saving...", "25", "50", "75", "100", "end"};
     EXPECT_EQ(progress->Log, expected) << fail;
   }
+}
+
+// The stored letter of a page number is a placeholder: a writer stores what the layout shows.
+TEST_F(ExporterTest, APageNumberIsWrittenAsTheLayoutShowsItOrWithoutOneAsOnTheFirstPageOfItsSection) {
+  Story().InsertText(0, u"Page ");
+  const TdxRunBase* number = Story().InsertLayoutDependentTextRun(0, 5, TPageNumberFormatting());
+  EXPECT_EQ(ExportLog(), (std::vector<std::string>{"'Page '", "'1'", "P"}));
+  InModelUpdate(Model, [&] {
+    TdxSectionPageNumbering& numbering = Model.GetSections()->First()->PageNumbering();
+    numbering.SetContinueNumbering(false);
+    numbering.SetFirstPageNumber(7);
+  });
+  EXPECT_EQ(ExportLog(), (std::vector<std::string>{"'Page '", "'7'", "P"}));
+  const auto layout = std::make_shared<TShowingLayout>(u"12");
+  layout->Runs.push_back(number);
+  Model.AddService<IdxDocumentLayoutService>(layout);
+  EXPECT_EQ(ExportLog(), (std::vector<std::string>{"'Page '", "'12'", "P"}));
+  EXPECT_EQ(layout->Asked, 1);
+}
+
+TEST_F(ExporterTest, ADocumentWithoutPageNumbersNeverAsksTheLayout) {
+  Story().InsertText(0, u"Page one");
+  const auto layout = std::make_shared<TShowingLayout>(u"12");
+  Model.AddService<IdxDocumentLayoutService>(layout);
+  EXPECT_EQ(ExportLog(), (std::vector<std::string>{"'Page one'", "P"}));
+  EXPECT_EQ(layout->Asked, 0);
 }
 
 }  // namespace

@@ -528,7 +528,7 @@ TEST(TdxCryptoAlgorithms, KnowsTheAlgorithmsByNameAndSize) {
 }
 
 TEST(TdxOLECryptoContainer, MessagesAreRegisteredUnderTheLibraryKey) {
-  const auto texts = TdxResourceStringsRepository::Instance().Texts(dxOLECryptoContainerProductKey);
+  const auto texts = TdxResourceStringsRepository::Instance().Texts(dxOLELibraryProductKey);
   EXPECT_EQ(texts.at("sdxOleCryptoContainerInvalidPassword"), u"The password you supplied is not correct.");
   EXPECT_EQ(texts.at("sdxOleCryptoContainerUnsupportedEncryptor"), u"Unsupported encryptor (Code: %d).");
   EXPECT_EQ(texts.at("sdxOleCryptoContainerInternalError"),

@@ -267,6 +267,32 @@ TEST_F(ImportExportTest, AContainerIsNeverTakenAsPlainTextAndItsReadersMessageIs
   }
 }
 
+// An encrypted package the DOCX reader cannot open was refused with the message of the DOC
+// reader, which read the package's placeholder stream.
+TEST_F(ImportExportTest, ARefusalOfTheNamedReaderAsAFileItCannotOpenIsTheMessage) {
+  const std::string compound = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "package";
+  const struct {
+    const char* Name;
+    F ByName;
+    F Refusing;
+    std::u16string Message;
+  } cases[] = {
+      {"the named reader refuses", F::OpenXml, F::OpenXml, u"refused by 4"},
+      {"the compound file's reader refuses", F::OpenXml, F::Doc, u"refused by 5"},
+  };
+  for (const auto& c : cases) {
+    TdxMemoryStream stream = StreamOf(compound);
+    const auto fail = [&](F AFormat) {
+      const std::u16string number(1, static_cast<char16_t>(u'0' + static_cast<int>(AFormat)));
+      if (AFormat == c.Refusing) throw EPlatformInvalidOperation(u"refused by " + number);
+      throw EzaDiveDizuArgumentException(u"invalid for " + number);
+    };
+    EXPECT_EQ(MessageOf([&] { TdxDocumentImportHelper::LoadWithFallback(stream, c.ByName, Importers, fail); }),
+              c.Message)
+        << c.Name;
+  }
+}
+
 // Another program's binary file with a word processor's name (an early WordPerfect
 // document named .doc) showed its bytes as text; text in any encoding still falls back.
 TEST_F(ImportExportTest, PlainTextIsTheFallbackOnlyForText) {
