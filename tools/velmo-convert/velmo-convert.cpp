@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -62,6 +63,8 @@ struct TArguments {
   // The screen's page layout is needed for the page count, the pictures, or a time of
   // its own when no PDF is printed (which lays out a print layout instead).
   bool LaysOut() const { return Pages || !PngFolder.empty() || (Time && PdfFile.empty()); }
+  // A save draws too: the HTML writer turns metafile pictures into PNG files.
+  bool Paints() const { return Files.size() > 1 || !PngFolder.empty() || !PdfFile.empty(); }
 };
 
 double MillisecondsOf(const std::function<void()>& AAction) {
@@ -137,6 +140,9 @@ int Run(const TArguments& AArguments) {
   const double load =
       MillisecondsOf([&] { GetDocumentFileService()->LoadDocumentFile(*model, AArguments.Files[0]); });
   FinishWarmUp();
+  // As the editor, which always has its canvas: from here on whatever draws has one.
+  std::optional<TdxQtHeadlessPainting> painting;
+  if (AArguments.Paints()) painting.emplace();
   double save = 0;
   if (AArguments.Files.size() > 1) save = MillisecondsOf([&] { Save(*model, AArguments.Files[1]); });
   if (AArguments.Text)
@@ -147,16 +153,12 @@ int Run(const TArguments& AArguments) {
     TPrimaryLayout primary(*model);
     layout = MillisecondsOf([&] { pages = primary.Format(*model); });
     if (!AArguments.PngFolder.empty()) {
-      const TdxQtHeadlessPainting painting;
       primary.FinishFormatting();
       primary.WritePngs(*model, AArguments.PngFolder);
     }
   }
   double print = 0;
-  if (!AArguments.PdfFile.empty()) {
-    const TdxQtHeadlessPainting painting;
-    print = WritePdf(*model, AArguments.PdfFile);
-  }
+  if (!AArguments.PdfFile.empty()) print = WritePdf(*model, AArguments.PdfFile);
   if (AArguments.Pages) std::printf("pages: %d\n", pages);
   if (AArguments.Time) {
     std::printf("load: %.1f ms\n", load);
