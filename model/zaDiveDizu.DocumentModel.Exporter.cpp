@@ -257,6 +257,12 @@ bool TdxDocumentModelExporter::ShouldExportParagraph(const TdxParagraph& AParagr
 
 // ---- tables ----
 
+TdxTableCell* TdxDocumentModelExporter::WrittenCellOf(const TdxParagraph& AParagraph) {
+  TdxTableCell* cell = AParagraph.GetCell();
+  while (cell && cell->GetTable()->NestedLevel() >= TdxTable::MaxNestingDepth) cell = cell->GetTable()->ParentCell();
+  return cell;
+}
+
 void TdxDocumentModelExporter::PushTableBackgroundColor(TdxAlphaColor AColor) {
   // A cell or nested table without a colour of its own shows the one around it.
   FTableBackgroundColorStack.push_back(TdxAlphaColors::IsTransparentOrEmpty(AColor) ? CurrentTableBackgroundColor()
@@ -284,7 +290,7 @@ void TdxDocumentModelExporter::ExportCell(TdxTableCell& ACell, TdxTable& ATable)
         bool afterNestedTable = false;
         for (int32_t i = ACell.StartParagraphIndex(); i <= ACell.EndParagraphIndex(); ++i) {
           TdxParagraph& paragraph = ParagraphAt(*FPieceTable, i);
-          TdxTableCell* cell = paragraph.GetCell();
+          TdxTableCell* cell = WrittenCellOf(paragraph);
           if (cell && cell->GetTable()->NestedLevel() > ATable.NestedLevel()) {
             TdxTable* nested = cell->GetTable();
             while (nested->NestedLevel() > ATable.NestedLevel() + 1) nested = nested->ParentCell()->GetTable();

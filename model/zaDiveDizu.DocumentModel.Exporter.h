@@ -107,6 +107,10 @@ public:
   bool ShouldExportRun(const TdxRunBase& ARun) const;
   bool ShouldExportSection(const TdxSection& ASection) const;
   bool ShouldExportParagraph(const TdxParagraph& AParagraph) const;
+  // The cell AParagraph is written in: its own, or, in a table nested deeper than
+  // TdxTable::MaxNestingDepth, the enclosing cell at that depth, which takes the deeper
+  // tables' paragraphs in their order.
+  static TdxTableCell* WrittenCellOf(const TdxParagraph& AParagraph);
 
   // The run dispatch: each kind to its hook.
   void Export(TdxParagraphRun& ARun) override { ExportRunByKind(ARun); }

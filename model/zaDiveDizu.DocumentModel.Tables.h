@@ -451,6 +451,12 @@ private:
 
 class TdxTable final : public TdxCustomTable {
 public:
+  // Tables nested deeper than this are no real document, and every format's reader meets a
+  // limit not far beyond (the XML depth of a DOCX part, the RTF and DOC readers' own): the
+  // readers read deeper paragraphs into the deepest level, the writers write a deeper
+  // table's paragraphs into its enclosing cell at this level.
+  static constexpr int32_t MaxNestingDepth = 64;
+
   TdxTable(TdxSimplePieceTable* APieceTable, int32_t ACellCount, int32_t ARowCount, TdxTableCell* AParentCell);
   ~TdxTable() override;
 

@@ -41,6 +41,11 @@ enum class TdxXmlNodeType : uint8_t {
 class TdxXmlReader {
 public:
   static constexpr int64_t DefaultMaxSize = int64_t{256} << 20;
+  // libxml2's own limits, kept on against hostile documents: a document whose elements
+  // nest deeper, or one of whose texts takes more UTF-8 bytes, is refused. What our
+  // writers write keeps within them.
+  static constexpr int MaxDepth = 256;
+  static constexpr int64_t MaxTextBytes = 10'000'000;
 
   // Reads from AStream's position; more than AMaxSize bytes raise EPlatformXmlError.
   explicit TdxXmlReader(TdxStream& AStream, int64_t AMaxSize = DefaultMaxSize);

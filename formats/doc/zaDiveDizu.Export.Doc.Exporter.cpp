@@ -57,7 +57,7 @@ bool AnyReferenced(const TNotes& ANotes) {
 }
 
 bool IsLastParagraphOfCell(const TdxParagraph& AParagraph) {
-  const TdxTableCell* cell = AParagraph.GetCell();
+  const TdxTableCell* cell = TdxDocumentModelExporter::WrittenCellOf(AParagraph);
   return cell && cell->EndParagraphIndex() == AParagraph.GetIndex();
 }
 

@@ -1,6 +1,7 @@
 #include "formats/doc/zaDiveDizu.Export.Doc.Tables.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.Exporter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -26,7 +27,7 @@ void TdxDocTablesExporter::FinishTable() {
 std::vector<uint8_t> TdxDocTablesExporter::GetTableCellPropertyModifiers(const TdxParagraph& AParagraph) const {
   TdxDocBinaryWriter writer;
   TdxDocParagraphPropertiesActions(writer, AParagraph).CreateParagraphPropertyModifiers();
-  const TdxTableCell& cell = *AParagraph.GetCell();
+  const TdxTableCell& cell = *TdxDocumentModelExporter::WrittenCellOf(AParagraph);
   TdxDocTableCellActions(writer, cell)
       .CreateTableCellPropertyModifiers(FCurrentTableDepth, cell.EndParagraphIndex() == AParagraph.GetIndex());
   return writer.Bytes();

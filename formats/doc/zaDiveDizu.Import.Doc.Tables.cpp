@@ -10,6 +10,10 @@
 
 namespace {
 
+// Deeper nesting is no real document: one paragraph of a huge depth would otherwise make
+// that many tables. Deeper paragraphs read as the deepest level.
+int32_t BoundedDepth(int32_t ADepth) { return std::min(ADepth, TdxTable::MaxNestingDepth); }
+
 // Cells AStart..AEnd of the range, limited to the cells the row has.
 template <class F>
 void ForCellsInRange(TdxTableRow& ARow, int32_t AStart, int32_t AEnd, F&& AAction) {
@@ -408,7 +412,7 @@ void TdxDocTablesImporter::ParagraphAdded(const TdxParagraphBase& AParagraph,
                                           const TdxDocPropertyContainer* APropertyContainer) {
   FLastAddedParagraphIndex = AParagraph.GetIndex();
   if (!APropertyContainer || !APropertyContainer->FParagraphInfo) return;
-  const int32_t depth = APropertyContainer->FParagraphInfo->GetTableDepth();
+  const int32_t depth = BoundedDepth(APropertyContainer->FParagraphInfo->GetTableDepth());
   const int32_t current = GetCurrentTableDepth();
   if (depth > current) {
     for (int32_t i = current; i < depth; ++i) StartTable();
@@ -516,7 +520,7 @@ void TdxDocTablesImporter::RowEndReached(TdxDocPropertyContainer& APropertyConta
   if (ShouldStartNewTable(*row.Table(), APropertyContainer)) {
     const int32_t depth = APropertyContainer.FParagraphInfo ? APropertyContainer.FParagraphInfo->GetTableDepth()
                                                             : row.Table()->NestedLevel() + 1;
-    MoveRowToNewTable(row, std::max(depth, GetCurrentTableDepth() + 1));
+    MoveRowToNewTable(row, BoundedDepth(std::max(depth, GetCurrentTableDepth() + 1)));
   }
   ApplyRowProperties(row, APropertyContainer);
   FTableLayoutUpdater.PerformRowActions(row, APropertyContainer);

@@ -5,6 +5,8 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.XmlWriter.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view XmlNamespace = "http://www.w3.org/XML/1998/namespace";
@@ -29,6 +31,11 @@ constexpr TFlag StyleFlags[] = {
 };
 
 bool IsColorSet(TdxAlphaColor AColor) { return !TdxAlphaColors::IsTransparentOrEmpty(AColor); }
+
+bool IsHighSurrogate(char16_t ACharacter) { return ACharacter >= 0xD800 && ACharacter <= 0xDBFF; }
+
+// A UTF-16 unit takes at most three bytes of UTF-8.
+constexpr size_t MaxTextPiece = static_cast<size_t>(TdxXmlReader::MaxTextBytes / 3);
 
 }  // namespace
 
@@ -66,10 +73,19 @@ void TdxWordProcessingMLBaseExporter::ExportTextCore(const TdxString& AText, int
 
 void TdxWordProcessingMLBaseExporter::ExportTextCore(std::u16string_view AText) {
   const TdxString text = TdxXmlTextHelper::DeleteIllegalXmlCharacters(AText);
-  if (text.empty()) return;
+  // A run of megabytes goes as several texts of the run, each short enough for the reader.
+  for (size_t from = 0; from < text.size();) {
+    size_t length = std::min(text.size() - from, MaxTextPiece);
+    if (from + length < text.size() && IsHighSurrogate(text[from + length - 1])) --length;
+    ExportTextPiece(std::u16string_view(text).substr(from, length));
+    from += length;
+  }
+}
+
+void TdxWordProcessingMLBaseExporter::ExportTextPiece(std::u16string_view AText) {
   WriteWpElement(FFieldCodeDepth > 0 ? "instrText" : "t", [&] {
-    if (ShouldPreserveSpace(text)) FDocumentContentWriter->WriteAttributeString("xml", "space", XmlNamespace, "preserve");
-    FDocumentContentWriter->WriteString(text);
+    if (ShouldPreserveSpace(AText)) FDocumentContentWriter->WriteAttributeString("xml", "space", XmlNamespace, "preserve");
+    FDocumentContentWriter->WriteString(AText);
   });
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "platform/Platform.TextBoundary.h"
+#include "platform/Platform.Xml.h"
 
 #include <algorithm>
 #include <array>
@@ -200,6 +201,11 @@ private:
 }  // namespace
 
 // Tables.
+
+// Each level of tables is three elements (tbl, tr, tc) below the document's and the body's;
+// a cell's paragraph holds a few more (a picture's drawing about twenty). The deepest
+// tables written stay within the reader's depth.
+static_assert(2 + 3 * TdxTable::MaxNestingDepth + 24 <= TdxXmlReader::MaxDepth);
 
 int32_t TdxWordProcessingMLBaseExporter::ExportTable(TdxTable& ATable) {
   int32_t result = 0;

@@ -128,10 +128,11 @@ public:
 
   // Text of a run with its tabs and breaks as elements (the run-break table).
   void ExportTextRunCore(TdxTextRunBase& ARun, const TdxString& AText);
-  // Writes AText as w:t (w:instrText inside a field code); nothing when no character
-  // at or above U+0020 is left.
+  // Writes AText as w:t (w:instrText inside a field code), as several where it is too
+  // long for one; nothing when no character at or above U+0020 is left.
   void ExportTextCore(const TdxString& AText, int32_t AFrom, int32_t ALength);
   void ExportTextCore(std::u16string_view AText);
+  void ExportTextPiece(std::u16string_view AText);
   static bool ShouldPreserveSpace(std::u16string_view AText);
 
   // "auto" for a transparent or empty colour, else RRGGBB in capitals.

@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Graphics.h"
 #include "platform/Platform.MetafilePlayer.h"
 
 #include <algorithm>
@@ -60,6 +61,9 @@ TdxOfficeHtmlImageHelper::TdxOfficeHtmlImageHelper(const TdxDocumentModel& ADocu
     : FDocumentModel(ADocumentModel), FOptions(AOptions) {}
 
 bool TdxOfficeHtmlImageHelper::ShouldConvertImage(TdxOfficeImage& AImage) {
+  // A metafile is drawn on the host's canvas. A host without one gets the metafile as it
+  // is: the picture kept for the programs that read metafiles, and the save done.
+  if (AImage.IsMetafile() && !HasCanvasFactory()) return false;
   return std::ranges::find(ConvertedFormats, AImage.GetRawFormat()) != std::end(ConvertedFormats);
 }
 

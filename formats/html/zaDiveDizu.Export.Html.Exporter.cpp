@@ -360,6 +360,8 @@ bool TdxHtmlDocumentExporter::SaveDocument(TdxDocumentModel* ADocumentModel, Tdx
   std::shared_ptr<TdxHtmlDocumentExporterOptions> options =
       TzaDiveDizuNotificationOptions::Create<TdxHtmlDocumentExporterOptions>();
   if (auto* source = dynamic_cast<TdxHtmlDocumentExporterOptions*>(AOptions)) options->Assign(source);
+  // Assignment leaves the target alone, and the pictures go beside it, not into the working folder.
+  if (AOptions) options->SetTargetUri(AOptions->GetTargetUri());
   ADocumentModel->InternalAPI()->SaveDocumentContent(TzaDiveDizuDocumentFormat::Html, AStream, options);
   return true;
 }

@@ -108,7 +108,7 @@ void TdxRtfTableExporterState::ExportCellParagraphs(TdxTableCell& ACell, bool AF
   const uint16_t conditionalTypes = FTable.GetTableCellConditionalTypes(ACell);
   for (int32_t i = ACell.StartParagraphIndex(); i <= ACell.EndParagraphIndex(); ++i) {
     TdxParagraph& paragraph = FExporter.ParagraphAt(i);
-    if (paragraph.GetCell() != &ACell) {
+    if (TdxDocumentModelExporter::WrittenCellOf(paragraph) != &ACell) {
       if (TdxTable* nested = NestedTableIn(ACell, i)) {
         TdxRtfTableExporterState(FExporter, *nested, FNestingLevel + 1).Export();
         if (IsOutermost()) ExportRowProperties(*ACell.Row());

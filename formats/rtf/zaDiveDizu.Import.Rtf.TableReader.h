@@ -7,6 +7,7 @@
 // converter builds the model's tables from them.
 
 #include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <cstdint>
 #include <deque>
@@ -161,7 +162,7 @@ class TdxRtfTableReader {
 public:
   // Deeper nesting is no real document: one "\itap" with a huge number would otherwise
   // make that many tables. Deeper paragraphs read as the deepest level.
-  static constexpr int32_t MaxNestingLevel = 64;
+  static constexpr int32_t MaxNestingLevel = TdxTable::MaxNestingDepth;
 
   TdxRtfTableReader(TdxRtfImporter& AImporter, TdxPieceTable* APieceTable);
   ~TdxRtfTableReader();

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -62,6 +63,7 @@ struct TArguments {
   // The screen's page layout is needed for the page count, the pictures, or a time of
   // its own when no PDF is printed (which lays out a print layout instead).
   bool LaysOut() const { return Pages || !PngFolder.empty() || (Time && PdfFile.empty()); }
+  bool Paints() const { return !PngFolder.empty() || !PdfFile.empty(); }
 };
 
 double MillisecondsOf(const std::function<void()>& AAction) {
@@ -111,6 +113,29 @@ private:
   TdxDocumentLayout FLayout;
 };
 
+// The canvas the editor always has, for what draws while a file is saved (the HTML writer
+// turns metafile pictures into PNG files): the window toolkit starts at the first drawing,
+// so a save that draws nothing starts none.
+class TOnDemandCanvas : public IdxCanvasFactory {
+public:
+  std::unique_ptr<IdxCanvasDevice> CreateBitmapDevice(TdxBitmap& ABitmap) override {
+    return Painting().CreateBitmapDevice(ABitmap);
+  }
+  std::unique_ptr<IdxCanvasDevice> CreateScreenDevice() override { return Painting().CreateScreenDevice(); }
+  std::unique_ptr<IdxPagedCanvasDevice> CreatePdfDevice(const std::string& AFileName, const TdxSize& APageSize,
+                                                        float ADpi) override {
+    return Painting().CreatePdfDevice(AFileName, APageSize, ADpi);
+  }
+
+private:
+  // The toolkit's canvas, which takes this one's place once started.
+  IdxCanvasFactory& Painting() {
+    if (!FPainting) FPainting.emplace();
+    return GetCanvasFactory();
+  }
+  std::optional<TdxQtHeadlessPainting> FPainting;
+};
+
 // Printed as the editor prints, but from the document itself, which nothing else holds: laid
 // out and turned into report pages, each painted as soon as it is laid out; the milliseconds.
 double WritePdf(TdxDocumentModel& AModel, const std::filesystem::path& AFileName) {
@@ -137,6 +162,13 @@ int Run(const TArguments& AArguments) {
   const double load =
       MillisecondsOf([&] { GetDocumentFileService()->LoadDocumentFile(*model, AArguments.Files[0]); });
   FinishWarmUp();
+  // As in the editor, which always has its canvas, whatever draws from here on has one.
+  std::optional<TdxQtHeadlessPainting> painting;
+  const auto canvas = std::make_shared<TOnDemandCanvas>();
+  if (AArguments.Paints())
+    painting.emplace();
+  else
+    SetCanvasFactory(canvas);
   double save = 0;
   if (AArguments.Files.size() > 1) save = MillisecondsOf([&] { Save(*model, AArguments.Files[1]); });
   if (AArguments.Text)
@@ -147,16 +179,12 @@ int Run(const TArguments& AArguments) {
     TPrimaryLayout primary(*model);
     layout = MillisecondsOf([&] { pages = primary.Format(*model); });
     if (!AArguments.PngFolder.empty()) {
-      const TdxQtHeadlessPainting painting;
       primary.FinishFormatting();
       primary.WritePngs(*model, AArguments.PngFolder);
     }
   }
   double print = 0;
-  if (!AArguments.PdfFile.empty()) {
-    const TdxQtHeadlessPainting painting;
-    print = WritePdf(*model, AArguments.PdfFile);
-  }
+  if (!AArguments.PdfFile.empty()) print = WritePdf(*model, AArguments.PdfFile);
   if (AArguments.Pages) std::printf("pages: %d\n", pages);
   if (AArguments.Time) {
     std::printf("load: %.1f ms\n", load);

@@ -1,0 +1,149 @@
+// Whatever our writers save, our readers open: hostile documents (tables nested far
+// deeper than any reader goes, a run of megabytes) written in each format and read back
+// keep their text, in order.
+#include "formats/zaDiveDizu.DocumentFormats.h"
+
+#include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.Stream.h"
+#include "platform/Platform.Unicode.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using F = TzaDiveDizuDocumentFormat;
+
+struct TFormat {
+  F Format;
+  const char* Name;
+};
+
+constexpr TFormat Formats[] = {{F::OpenXml, "docx"}, {F::Doc, "doc"}, {F::Rtf, "rtf"}, {F::Html, "html"}};
+
+std::vector<std::u16string> NonEmptyLines(const std::u16string& AText) {
+  std::vector<std::u16string> lines;
+  std::u16string line;
+  for (const char16_t c : AText + u'\r') {
+    if (c != u'\r' && c != u'\n' && c != u'\a') {
+      line += c;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(line);
+    line.clear();
+  }
+  return lines;
+}
+
+std::vector<std::u16string> LinesOf(TdxDocumentModel& AModel) { return NonEmptyLines(AModel.InternalAPI()->GetText()); }
+
+int32_t DeepestLevel(TdxDocumentModel& AModel) {
+  int32_t deepest = 0;
+  AModel.GetPieceTable()->GetTables().ForEach(
+      [&](TdxTable& ATable) { deepest = std::max(deepest, ATable.NestedLevel() + 1); });
+  return deepest;
+}
+
+std::vector<uint8_t> Saved(TdxDocumentModel& AModel, F AFormat) {
+  TdxMemoryStream stream;
+  AModel.SaveDocument(stream, AFormat, nullptr, u"");
+  return stream.TakeData();
+}
+
+void Load(TdxDocumentModel& AModel, std::vector<uint8_t> AData, F AFormat) {
+  TdxMemoryStream stream(std::move(AData));
+  AModel.LoadDocument(stream, AFormat, nullptr, u"");
+}
+
+std::u16string Level(int32_t AIndex) { return u"L" + Utf8ToUtf16(std::to_string(AIndex)); }
+
+// One 1x1 table in the cell of the one before, each cell's text its level.
+void BuildNestedTables(TdxDocumentModel& AModel, int32_t ALevels) {
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  int32_t position = 0;
+  for (int32_t level = 1; level <= ALevels; ++level) {
+    TdxTable& table = *story.InsertTable(position, 1, 1);
+    const int32_t paragraph = table.Rows().GetItem(0)->Cells().GetItem(0)->StartParagraphIndex();
+    position = story.Paragraphs()->GetItemBase(paragraph)->GetLogPosition();
+    story.InsertText(position, Level(level));
+  }
+}
+
+std::string NestedTablesHtml(int32_t ALevels) {
+  std::string html = "<html><body>";
+  for (int32_t level = 1; level <= ALevels; ++level) html += "<table><tr><td>L" + std::to_string(level);
+  for (int32_t level = 1; level <= ALevels; ++level) html += "</td></tr></table>";
+  return html + "</body></html>";
+}
+
+class DocumentFormatsRoundTrip : public ::testing::Test {
+protected:
+  DocumentFormatsRoundTrip() { RegisterDocumentFormats(); }
+
+  // AModel saved in each format and read back: the same text, tables no deeper than
+  // the writers go.
+  void ExpectEachFormatKeepsTheText(TdxDocumentModel& AModel, int32_t AExpectedLevels) {
+    const std::vector<std::u16string> expected = LinesOf(AModel);
+    for (const TFormat& format : Formats) {
+      SCOPED_TRACE(format.Name);
+      TdxDocumentModel read;
+      EXPECT_NO_THROW(Load(read, Saved(AModel, format.Format), format.Format));
+      EXPECT_EQ(LinesOf(read), expected);
+      EXPECT_EQ(DeepestLevel(read), AExpectedLevels);
+    }
+  }
+};
+
+struct TDepthCase {
+  int32_t Levels;
+  int32_t Written;
+};
+
+constexpr TDepthCase DepthCases[] = {{10, 10}, {84, 64}, {100, 64}, {1000, 64}};
+
+TEST_F(DocumentFormatsRoundTrip, NestedTablesBuiltInTheModelKeepTheirTextInEveryFormat) {
+  for (const TDepthCase& c : DepthCases) {
+    SCOPED_TRACE(c.Levels);
+    TdxDocumentModel model;
+    BuildNestedTables(model, c.Levels);
+    ASSERT_EQ(DeepestLevel(model), c.Levels);
+    ExpectEachFormatKeepsTheText(model, c.Written);
+  }
+}
+
+TEST_F(DocumentFormatsRoundTrip, NestedTablesReadFromHtmlKeepTheirTextInEveryFormat) {
+  for (const TDepthCase& c : DepthCases) {
+    SCOPED_TRACE(c.Levels);
+    TdxDocumentModel model;
+    const std::string html = NestedTablesHtml(c.Levels);
+    Load(model, std::vector<uint8_t>(html.begin(), html.end()), F::Html);
+    ExpectEachFormatKeepsTheText(model, c.Written);
+  }
+}
+
+// Found by a hostile-file trial: saved as DOCX, it was refused on reading back.
+TEST_F(DocumentFormatsRoundTrip, ARealFileOfTablesNestedAHundredDeepKeepsItsTextInEveryFormat) {
+  TdxDocumentModel model;
+  TdxMemoryStream file;
+  file.LoadFromFile(velmo::test::DataPath() / "html" / "table-deep-100.html");
+  Load(model, file.TakeData(), F::Html);
+  ASSERT_EQ(DeepestLevel(model), 100);
+  ExpectEachFormatKeepsTheText(model, 64);
+}
+
+// More UTF-8 bytes in one run than an XML reader takes in one text.
+TEST_F(DocumentFormatsRoundTrip, ARunOfMegabytesKeepsItsTextInEveryFormat) {
+  std::u16string text;
+  for (int32_t i = 0; i < 1'000'000; ++i) text += u"\u20AC\u20AC\u20ACz ";  // 11 MB of UTF-8
+  TdxDocumentModel model;
+  model.GetPieceTable()->InsertText(0, text);
+  ExpectEachFormatKeepsTheText(model, 0);
+}
+
+}  // namespace
