@@ -399,7 +399,7 @@ TEST_F(SimplePieceTable, PartsOfARunLongerThanABufferChunkAreReadInPlace) {
   std::u16string text;
   for (int32_t i = 0; i < 70000; ++i) text += static_cast<char16_t>(u'A' + i % 26);
   Insert(0, text);
-  const TdxTextRunBase& run = *Story().Runs()->GetItem(0);
+  const TdxTextRunBase& run = *Story().GetRuns()->GetItem(0);
   ASSERT_EQ(run.GetLength(), 70000);
   // The run's offsets of the buffer's second and third chunk.
   const int32_t second = TdxChunkedStringBuilder::DefaultMaxChunkSize - run.StartIndex();
