@@ -29,21 +29,6 @@ TdxParagraph& ParagraphAt(TdxPieceTable& APieceTable, int32_t ALogPosition) {
   return *APieceTable.FindParagraph(ALogPosition);
 }
 
-// The text of the paragraph holding a log position and the position's offset in it:
-// a cluster may span runs.
-struct TParagraphText {
-  std::u16string Text;
-  int32_t Offset = 0;
-};
-
-TParagraphText ParagraphTextAt(TdxPieceTable& APieceTable, int32_t ALogPosition) {
-  const TdxParagraph& paragraph = ParagraphAt(APieceTable, ALogPosition);
-  TParagraphText result{{}, ALogPosition - paragraph.GetLogPosition()};
-  for (int32_t i = paragraph.GetFirstRunIndex(); i <= paragraph.GetLastRunIndex(); ++i)
-    result.Text += APieceTable.GetRunNonEmptyText(i);
-  return result;
-}
-
 // The table of the selected rows when they all lie in one table.
 TdxTable* TableOfSelectedRows(const TdxSelection& ASelection) {
   const std::vector<TdxTableRow*> rows = ASelection.GetSelectedTableRows();
@@ -103,14 +88,15 @@ void TdxDeleteCommandBase::PerformModifyModel() {
 int32_t TdxDeleteCommandBase::EndPosition() const { return GetActivePieceTable()->GetDocumentEndLogPosition(); }
 
 int32_t TdxDeleteCommandBase::ClusterLengthAfter(int32_t ALogPosition) const {
-  const TParagraphText paragraph = ParagraphTextAt(*GetActivePieceTable(), ALogPosition);
-  return std::max(1, TdxTextBoundary::NextGraphemeBoundary(paragraph.Text, paragraph.Offset) - paragraph.Offset);
+  // A cluster may span runs.
+  const TdxPieceTable::TClusterContext context = GetActivePieceTable()->GetClusterContext(ALogPosition);
+  return std::max(1, TdxTextBoundary::NextGraphemeBoundary(context.Text, context.Offset) - context.Offset);
 }
 
 int32_t TdxDeleteCommandBase::ClusterLengthBefore(int32_t ALogPosition) const {
-  const TParagraphText paragraph = ParagraphTextAt(*GetActivePieceTable(), ALogPosition - 1);
-  const int32_t after = paragraph.Offset + 1;
-  return std::max(1, after - TdxTextBoundary::PreviousGraphemeBoundary(paragraph.Text, after));
+  const TdxPieceTable::TClusterContext context = GetActivePieceTable()->GetClusterContext(ALogPosition - 1);
+  const int32_t after = context.Offset + 1;
+  return std::max(1, after - TdxTextBoundary::PreviousGraphemeBoundary(context.Text, after));
 }
 
 bool TdxDeleteCommandBase::CanEditAtCaret(int32_t ALogPosition) {

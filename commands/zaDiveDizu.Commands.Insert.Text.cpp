@@ -153,21 +153,25 @@ bool TdxOvertypeTextCoreCommand::CanEditSelection() {
   return GetActivePieceTable()->CanEditRangeLength(end, CalculateDeletedLength(end, GetInsertedText()));
 }
 
-// The overtypable text from the position's run on, as one string: a cluster may span runs.
+// The overtypable text from the position on, as one string (a cluster may span runs), only
+// as far as the clusters to replace can reach: a run may hold a whole one-line text file.
 int32_t TdxOvertypeTextCoreCommand::CalculateDeletedLength(int32_t AStart, const std::u16string& AText) const {
   TdxPieceTable& pieceTable = *GetActivePieceTable();
   const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&pieceTable, AStart);
-  const int32_t offset = position.GetRunOffset();
   int32_t clusters = CountClusters(AText);
+  const int32_t reach = (clusters + 1) * TdxPieceTable::ClusterContext;
   std::u16string text;
-  for (int32_t i = position.RunIndex(); i < pieceTable.GetRuns()->GetCount(); ++i) {
-    if (!CanOvertype(*pieceTable.GetRuns()->GetItem(i))) break;
-    text += pieceTable.GetRunNonEmptyText(i);
+  for (int32_t i = position.RunIndex(), from = position.GetRunOffset();
+       i < pieceTable.GetRuns()->GetCount() && static_cast<int32_t>(text.size()) < reach; ++i, from = 0) {
+    const TdxTextRunBase& run = *pieceTable.GetRuns()->GetItem(i);
+    if (!CanOvertype(run)) break;
+    const int32_t count = std::min(run.GetLength() - from, reach - static_cast<int32_t>(text.size()));
+    if (count > 0) text += run.GetText(pieceTable.TextBuffer(), from, from + count - 1);
   }
-  int32_t end = offset;
+  int32_t end = 0;
   for (; clusters > 0 && end < static_cast<int32_t>(text.size()); --clusters)
     end = TdxTextBoundary::NextGraphemeBoundary(text, end);
-  return end - offset;
+  return end;
 }
 
 // ---- TdxInsertTextCommand ----

@@ -24,32 +24,16 @@
 
 namespace {
 
-// The text of paragraph AIndex, one code unit per log position: runs whose text is not
-// their own characters (pictures, fields' objects) stand as object replacement marks.
-std::u16string ParagraphText(const TdxPieceTable& APieceTable, int32_t AIndex) {
-  const TdxSimpleParagraph& paragraph = *APieceTable.GetParagraphs()->GetItem(AIndex);
-  std::u16string result;
-  for (int32_t i = paragraph.GetFirstRunIndex(); i <= paragraph.GetLastRunIndex(); ++i) {
-    const TdxTextRunBase& run = *APieceTable.GetRuns()->GetItem(i);
-    std::u16string text = run.GetNonEmptyText(APieceTable.TextBuffer());
-    if (static_cast<int32_t>(text.size()) != run.GetLength()) text.assign(static_cast<size_t>(run.GetLength()), u'\uFFFC');
-    result += text;
-  }
-  return result;
-}
-
 // A position inside a user-perceived character moves to its edge in the direction of
 // travel: a caret between the halves of a surrogate pair, or between a base and its
 // combining mark, would split the character when typing there.
 int32_t SnapToGraphemeBoundary(const TdxPieceTable& APieceTable, int32_t ALogPosition, bool AForward) {
   if (ALogPosition <= 0 || ALogPosition > APieceTable.GetDocumentEndLogPosition()) return ALogPosition;
-  const int32_t index = APieceTable.FindParagraphIndex(ALogPosition);
-  const int32_t start = APieceTable.GetParagraphs()->GetItem(index)->GetLogPosition();
-  const std::u16string text = ParagraphText(APieceTable, index);
-  const int32_t offset = ALogPosition - start;
-  if (TdxTextBoundary::IsGraphemeBoundary(text, offset)) return ALogPosition;
-  return start + (AForward ? TdxTextBoundary::NextGraphemeBoundary(text, offset)
-                           : TdxTextBoundary::PreviousGraphemeBoundary(text, offset));
+  const TdxPieceTable::TClusterContext context = APieceTable.GetClusterContext(ALogPosition);
+  const int32_t offset = context.Offset;
+  if (TdxTextBoundary::IsGraphemeBoundary(context.Text, offset)) return ALogPosition;
+  return ALogPosition - offset + (AForward ? TdxTextBoundary::NextGraphemeBoundary(context.Text, offset)
+                                           : TdxTextBoundary::PreviousGraphemeBoundary(context.Text, offset));
 }
 
 // APos, at a run's start, as the end of the run before it.

@@ -66,9 +66,7 @@ std::unique_ptr<TdxVisibleCharactersStopAtFieldsDocumentModelIterator> TdxAutoCo
 }
 
 std::u16string TdxAutoCorrectInfoRecord::CharacterAt(const TdxDocumentModelPosition& APos) const {
-  const std::u16string runText = GetPieceTable()->GetRunText(APos.RunIndex());
-  const auto offset = static_cast<size_t>(std::max(APos.GetRunOffset(), 0));
-  return offset < runText.size() ? runText.substr(offset, 1) : std::u16string();
+  return GetPieceTable()->GetRunTextPart(APos.RunIndex(), std::max(APos.GetRunOffset(), 0), 1);
 }
 
 bool TdxAutoCorrectInfoRecord::DecrementStartPosition() {

@@ -113,15 +113,9 @@ bool TdxCharactersGroupIterator::IsGroupCharacter(char16_t AChar) {
   return TdxCharacter::IsLetterOrDigit(AChar) || AChar == u'\'' || AChar == u'+' || AChar == u',' || AChar == u'-';
 }
 
-char16_t TdxCharactersGroupIterator::CharAt(int32_t ALogPosition) {
+char16_t TdxCharactersGroupIterator::CharAt(int32_t ALogPosition) const {
   const TdxDocumentModelPosition pos = TdxPositionConverter::ToDocumentModelPosition(FPieceTable, ALogPosition);
-  if (pos.RunIndex() != FCachedRunIndex) {
-    FCachedRunIndex = pos.RunIndex();
-    FCachedRunStart = pos.RunStartLogPosition();
-    FCachedRangeText = FPieceTable->GetRunText(FCachedRunIndex);
-  }
-  const auto offset = static_cast<size_t>(ALogPosition - FCachedRunStart);
-  return offset < FCachedRangeText.size() ? FCachedRangeText[offset] : u'\0';
+  return FPieceTable->GetRunCharacter(pos.RunIndex(), pos.GetRunOffset());
 }
 
 int32_t TdxCharactersGroupIterator::MoveNext(int32_t APos, int32_t AEnd) {
@@ -209,10 +203,8 @@ const TdxTextRunBase* TdxUpdateFieldOperation::GetSourceRun() const {
   const int32_t codeEnd = FPieceTable->GetRunLogPosition(FField->Code().End());
   for (int32_t pos = FPieceTable->GetRunLogPosition(FField->Code().Start()) + 1; pos < codeEnd; ++pos) {
     const TdxDocumentModelPosition at = TdxPositionConverter::ToDocumentModelPosition(FPieceTable, pos);
-    const std::u16string runText = FPieceTable->GetRunText(at.RunIndex());
-    const auto offset = static_cast<size_t>(at.GetRunOffset());
-    if (offset < runText.size() && !TdxCharacter::IsWhiteSpace(runText[offset]))
-      return FPieceTable->GetRuns()->GetItem(at.RunIndex());
+    const char16_t character = FPieceTable->GetRunCharacter(at.RunIndex(), at.GetRunOffset());
+    if (character != 0 && !TdxCharacter::IsWhiteSpace(character)) return FPieceTable->GetRuns()->GetItem(at.RunIndex());
   }
   return nullptr;
 }

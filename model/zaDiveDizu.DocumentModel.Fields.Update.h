@@ -26,11 +26,8 @@ public:
   static bool IsGroupCharacter(char16_t AChar);
 
 private:
-  char16_t CharAt(int32_t ALogPosition);
+  char16_t CharAt(int32_t ALogPosition) const;
 
-  int32_t FCachedRunIndex = -1;
-  int32_t FCachedRunStart = 0;
-  std::u16string FCachedRangeText;
   TdxSimplePieceTable* FPieceTable;
 };
 

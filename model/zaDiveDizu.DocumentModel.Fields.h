@@ -41,6 +41,7 @@ public:
   bool IsFieldRun() const override { return true; }
   std::u16string GetText() const override { return {}; }
   std::u16string GetTextFast(const TdxChunkedStringBuilder&) const override { return {}; }
+  std::u16string GetTextFastPart(const TdxChunkedStringBuilder&, int32_t, int32_t) const override { return {}; }
   using TBase::GetPlainText;
   std::u16string GetPlainText(const TdxChunkedStringBuilder& ABuffer, int32_t, int32_t) const override {
     return this->GetPlainText(ABuffer);

@@ -22,7 +22,7 @@ int32_t RunLogPosition(TdxPieceTable& APieceTable, int32_t ARunIndex) {
 void TdxPieceTable::InsertTextCoreNoResetMergeNoApplyFormatting(TdxInputPosition& APos, const std::u16string& AText,
                                                                 bool AForceVisible) {
   InsertTextCoreWithoutSplit(APos.ParagraphIndex(), APos.LogPosition(), AForceVisible, AText);
-  if (!IsSetContentMode()) SplitTextRunByCharset(GetLastInsertedRunInfo().RunIndex());
+  if (!IsSetContentMode()) SplitLastInsertedTextByCharset(AText);
   APos.SetLogPosition(APos.LogPosition() + static_cast<int32_t>(AText.size()));
 }
 

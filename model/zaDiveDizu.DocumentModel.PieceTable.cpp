@@ -111,6 +111,26 @@ TdxParagraph* TdxPieceTable::FindParagraph(int32_t ALogPosition) const {
   return static_cast<TdxParagraph*>(GetParagraphs()->GetItem(FindParagraphIndex(ALogPosition)));
 }
 
+TdxPieceTable::TClusterContext TdxPieceTable::GetClusterContext(int32_t ALogPosition) const {
+  const TdxParagraph& paragraph = *FindParagraph(ALogPosition);
+  const int32_t start = std::max(paragraph.GetLogPosition(), ALogPosition - ClusterContext);
+  const int32_t end = std::min(paragraph.GetEndLogPosition() + 1, ALogPosition + ClusterContext);
+  TClusterContext result{{}, ALogPosition - start};
+  int32_t runIndex = -1;
+  int32_t runStart = FindRunStartLogPosition(&paragraph, start, runIndex);
+  for (; runIndex >= 0 && runIndex <= paragraph.GetLastRunIndex() && runStart < end; ++runIndex) {
+    const TdxTextRunBase& run = *GetRuns()->GetItem(runIndex);
+    const int32_t from = std::max(start - runStart, 0);
+    const int32_t count = std::min(run.GetLength(), end - runStart) - from;
+    runStart += run.GetLength();
+    if (count <= 0) continue;
+    std::u16string text = run.GetText(TextBuffer(), from, from + count - 1);
+    if (static_cast<int32_t>(text.size()) != count) text.assign(static_cast<size_t>(count), u'\uFFFC');
+    result.Text += text;
+  }
+  return result;
+}
+
 std::u16string TdxPieceTable::RunText(int32_t ARunIndex, int32_t AFrom, int32_t ATo) const {
   const TdxTextRunBase& run = *GetRuns()->GetItem(ARunIndex);
   if (AFrom == 0 && ATo == run.GetLength()) return run.GetPlainText(TextBuffer());

@@ -364,6 +364,16 @@ public:
 
   // Queries.
   TdxParagraph* FindParagraph(int32_t ALogPosition) const;
+  // The text that decides the user-perceived characters at ALogPosition: its paragraph's
+  // text at most ClusterContext code units on each side, one code unit a log position (a
+  // run whose text is not its characters stands as object replacement marks), and the
+  // position's offset in it. A key or a caret move reads this much of a long paragraph.
+  static constexpr int32_t ClusterContext = 64;
+  struct TClusterContext {
+    std::u16string Text;
+    int32_t Offset = 0;
+  };
+  TClusterContext GetClusterContext(int32_t ALogPosition) const;
   // The text from AStartPos up to, not including, AEndPos; before each run that starts
   // a numbered paragraph, the paragraph's number text (for the first run only when
   // the range starts at the paragraph's start). Empty unless the end is after the start.

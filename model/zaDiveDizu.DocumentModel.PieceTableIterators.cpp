@@ -139,13 +139,10 @@ char16_t TdxWordsDocumentModelIteratorBase::GetCharacter(const TdxDocumentModelP
     pos.SetLogPosition(PieceTable()->GetDocumentEndLogPosition());
     UpdateModelPositionByLogPosition(pos);
   }
-  if (pos.RunIndex() != FCachedRunIndex) {
-    FCachedRunIndex = pos.RunIndex();
-    FCachedRunText = PieceTable()->GetRuns()->GetItem(FCachedRunIndex)->GetNonEmptyText(PieceTable()->TextBuffer());
-  }
-  if (FCachedRunText.empty()) return 0;
-  const auto offset = static_cast<size_t>(std::max(pos.GetRunOffset(), 0));
-  return FCachedRunText[std::min(offset, FCachedRunText.size() - 1)];
+  // Read in place: a run may be a whole one-line text file, and the word walks ask a character at a time.
+  const TdxTextRunBase& run = *PieceTable()->GetRuns()->GetItem(pos.RunIndex());
+  if (run.GetLength() <= 0) return 0;
+  return run.GetNonEmptyChar(PieceTable()->TextBuffer(), std::clamp(pos.GetRunOffset(), 0, run.GetLength() - 1));
 }
 
 void TdxWordsDocumentModelIteratorBase::SkipForward(TdxPieceTableIterator& AIterator, TdxDocumentModelPosition& APos,
@@ -271,12 +268,9 @@ bool TdxSpellCheckerWordIterator::IsRunHidden(int32_t ARunIndex) const {
 
 // Past the run's text (the story's end) there is no character: 0.
 char16_t TdxSpellCheckerWordIterator::GetCharacter(const TdxDocumentModelPosition& APos) {
-  if (APos.RunIndex() != FCachedRunIndex) {
-    FCachedRunIndex = APos.RunIndex();
-    FCachedRunText = PieceTable()->GetRuns()->GetItem(FCachedRunIndex)->GetNonEmptyText(PieceTable()->TextBuffer());
-  }
-  const int32_t offset = APos.LogPosition() - APos.RunStartLogPosition();
-  return offset >= 0 && offset < static_cast<int32_t>(FCachedRunText.size()) ? FCachedRunText[offset] : char16_t(0);
+  FLastRunIndex = APos.RunIndex();
+  const TdxTextRunBase& run = *PieceTable()->GetRuns()->GetItem(APos.RunIndex());
+  return run.GetNonEmptyChar(PieceTable()->TextBuffer(), APos.LogPosition() - APos.RunStartLogPosition());
 }
 
 void TdxSpellCheckerWordIterator::MoveToNextRun(TdxDocumentModelPosition& APos) const {

@@ -73,10 +73,6 @@ protected:
                            const TdxCharacterPredicate& APredicate);
   virtual void SkipBackward(TdxPieceTableIterator& AIterator, TdxDocumentModelPosition& APos,
                             const TdxCharacterPredicate& APredicate);
-
-private:
-  int32_t FCachedRunIndex = -1;
-  std::u16string FCachedRunText;
 };
 
 // Next and previous word start.
@@ -144,8 +140,8 @@ public:
   char16_t GetCharacter(const TdxDocumentModelPosition& APos);
 
   static bool IsWordsSeparators(char16_t ACharacter);
-  // The run whose text GetCharacter holds; -1 before the first question.
-  int32_t CachedRunIndex() const { return FCachedRunIndex; }
+  // The run GetCharacter read last; -1 before the first question.
+  int32_t LastRunIndex() const { return FLastRunIndex; }
 
 private:
   void SkipForward(TdxDocumentModelPosition& APos, bool (*APredicate)(char16_t));
@@ -155,6 +151,5 @@ private:
   bool IsRunHidden(int32_t ARunIndex) const;
   int32_t RunLength(int32_t ARunIndex) const;
 
-  int32_t FCachedRunIndex = -1;
-  std::u16string FCachedRunText;
+  int32_t FLastRunIndex = -1;
 };

@@ -60,8 +60,15 @@ int32_t TdxSimplePieceTable::GetFirstSplitChar(const TdxFontCharacterSet& AChara
   return found == AText.end() ? -1 : static_cast<int32_t>(found - AText.begin());
 }
 
-void TdxSimplePieceTable::SplitTextRunByCharset(int32_t ARunIndex) {
-  if (Owner().UseFontSubstitution()) SplitTextRunByCharsetCore(ARunIndex);
+void TdxSimplePieceTable::SplitTextRunByCharset(int32_t ARunIndex, int32_t AFrom) {
+  if (Owner().UseFontSubstitution()) SplitTextRunByCharsetCore(ARunIndex, AFrom);
+}
+
+// The text went to the end of that run.
+void TdxSimplePieceTable::SplitLastInsertedTextByCharset(const std::u16string& AText) {
+  const int32_t runIndex = GetLastInsertedRunInfo().RunIndex();
+  const int32_t length = GetRuns()->GetItem(runIndex)->GetLength();
+  SplitTextRunByCharset(runIndex, std::max(length - static_cast<int32_t>(AText.size()), 0));
 }
 
 void TdxSimplePieceTable::SplitOrQueueTextRunByCharset(int32_t ARunIndex) {
@@ -77,18 +84,20 @@ void TdxSimplePieceTable::SplitOrQueueTextRunByCharset(int32_t ARunIndex) {
 
 // Every character is measured against the run's own font; consecutive characters that
 // need the same font stay one piece, and the pieces in the run's font keep it untouched.
-void TdxSimplePieceTable::SplitTextRunByCharsetCore(int32_t ARunIndex) {
+void TdxSimplePieceTable::SplitTextRunByCharsetCore(int32_t ARunIndex, int32_t AFrom) {
   int32_t runIndex = ARunIndex;
   TdxTextRunBase* run = GetRuns()->GetItem(runIndex);
   TdxFontCache& fontCache = *DocumentModel()->GetFontCache();
   const TdxString fontName = run->GetFontName();
   const TdxFontCharacterSet* charSet = fontCache.GetFontCharacterSet(fontName);
   if (!charSet) return;
-  const std::u16string text = run->GetTextFast(*FTextBuffer);
-  const int32_t first = GetFirstSplitChar(*charSet, text);
-  if (first < 0) return;
+  // Offsets below are the run's; text holds its characters from AFrom on.
+  const std::u16string text = run->GetTextFastPart(*FTextBuffer, AFrom, run->GetLength() - AFrom);
+  const int32_t found = GetFirstSplitChar(*charSet, text);
+  if (found < 0) return;
+  const int32_t first = AFrom + found;
   const int32_t paragraphIndex = run->Paragraph()->GetIndex();
-  const int32_t count = static_cast<int32_t>(text.size());
+  const int32_t count = AFrom + static_cast<int32_t>(text.size());
   int32_t segmentStart = first;
   if (first > 0) {
     SplitTextRun(paragraphIndex, runIndex, first);
@@ -105,9 +114,10 @@ void TdxSimplePieceTable::SplitTextRunByCharsetCore(int32_t ARunIndex) {
         TdxString current = fontName;
         for (int32_t i = first; i < count; ++i) {
           TdxString candidate = fontName;
-          if (!charSet->ContainsChar(text[i])) {
+          const char16_t character = text[i - AFrom];
+          if (!charSet->ContainsChar(character)) {
             TdxFontCharacterSet* candidateSet = nullptr;
-            fontCache.FindSubstituteFont(fontName, text[i], candidate, candidateSet);
+            fontCache.FindSubstituteFont(fontName, character, candidate, candidateSet);
           }
           if (candidate == current) continue;
           if (i - segmentStart > 0) {

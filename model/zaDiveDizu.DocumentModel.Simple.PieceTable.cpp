@@ -211,6 +211,15 @@ std::u16string TdxSimplePieceTable::GetRunNonEmptyText(int32_t ARunIndex) const 
   return GetRuns()->GetItem(ARunIndex)->GetNonEmptyText(*FTextBuffer);
 }
 
+std::u16string TdxSimplePieceTable::GetRunTextPart(int32_t ARunIndex, int32_t AFrom, int32_t ACount) const {
+  return GetRuns()->GetItem(ARunIndex)->GetTextFastPart(*FTextBuffer, AFrom, ACount);
+}
+
+char16_t TdxSimplePieceTable::GetRunCharacter(int32_t ARunIndex, int32_t AOffset) const {
+  const std::u16string character = GetRunTextPart(ARunIndex, AOffset, 1);
+  return character.empty() ? char16_t(0) : character.front();
+}
+
 // All caps is shown, not stored: the layout measures and draws the capitals, one for each letter.
 std::u16string TdxSimplePieceTable::GetTextFromSingleRun(const TdxFormatterPosition& AStartPos,
                                                          const TdxFormatterPosition& AEndPos) const {
@@ -252,7 +261,7 @@ void TdxSimplePieceTable::InsertTextCore(TdxInputPosition& APos, const std::u16s
   }
   InsertTextCoreWithoutSplit(APos.ParagraphIndex(), APos.LogPosition(), AForceVisible, AText);
   ApplyFormatting(*GetLastInsertedRunInfo().Run(), APos, AForceVisible);
-  if (!IsSetContentMode()) SplitTextRunByCharset(GetLastInsertedRunInfo().RunIndex());
+  if (!IsSetContentMode()) SplitLastInsertedTextByCharset(AText);
   APos.SetLogPosition(APos.LogPosition() + static_cast<int32_t>(AText.size()));
 }
 

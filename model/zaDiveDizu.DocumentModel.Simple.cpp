@@ -74,6 +74,17 @@ std::u16string TdxTextRunBase::GetNonEmptyText(const TdxChunkedStringBuilder& AB
   return ABuffer.ToString(StartIndex(), GetLength());
 }
 
+char16_t TdxTextRunBase::GetNonEmptyChar(const TdxChunkedStringBuilder& ABuffer, int32_t AOffset) const {
+  const int32_t index = StartIndex() + AOffset;
+  return AOffset >= 0 && AOffset < GetLength() && index < ABuffer.Length() ? ABuffer.GetChar(index) : char16_t(0);
+}
+
+std::u16string TdxTextRunBase::GetTextFastPart(const TdxChunkedStringBuilder& ABuffer, int32_t AFrom,
+                                               int32_t ACount) const {
+  const int32_t count = std::min({ACount, GetLength() - AFrom, ABuffer.Length() - StartIndex() - AFrom});
+  return AFrom >= 0 && count > 0 ? ABuffer.ToString(StartIndex() + AFrom, count) : std::u16string();
+}
+
 void TdxTextRunBase::InheritStyleAndFormattingFromCore(TdxTextRunBase& ARun, bool AForceVisible) {
   SetCharacterStyleIndexCore(ARun.FCharacterStyleIndex);
   FCharacterProperties->CopyFromCore(*ARun.FCharacterProperties);

@@ -125,6 +125,12 @@ public:
   }
   virtual std::u16string GetTextFast(const TdxChunkedStringBuilder& ABuffer) const { return GetNonEmptyText(ABuffer); }
   std::u16string GetNonEmptyText(const TdxChunkedStringBuilder& ABuffer) const;
+  // Character AOffset of GetNonEmptyText read in place, 0 outside it: walks that ask a
+  // character at a time never build the text of a run, which may be a whole book.
+  char16_t GetNonEmptyChar(const TdxChunkedStringBuilder& ABuffer, int32_t AOffset) const;
+  // GetTextFast's characters from AFrom, at most ACount, without building the rest: the
+  // word at a position of a long run.
+  virtual std::u16string GetTextFastPart(const TdxChunkedStringBuilder& ABuffer, int32_t AFrom, int32_t ACount) const;
 
   // The effective formatting, shared in the document's merged cache.
   // Filled lazily on the first read.
@@ -218,6 +224,7 @@ public:
   std::u16string GetRawTextFast(const TdxChunkedStringBuilder&) const override { return {SeparatorText}; }
   std::u16string GetText() const override { return {}; }
   std::u16string GetTextFast(const TdxChunkedStringBuilder&) const override { return {}; }
+  std::u16string GetTextFastPart(const TdxChunkedStringBuilder&, int32_t, int32_t) const override { return {}; }
   std::u16string GetPlainText(const TdxChunkedStringBuilder& ABuffer, int32_t, int32_t) const override {
     return GetPlainText(ABuffer);
   }
@@ -237,6 +244,7 @@ public:
   bool CanSetLength(int32_t ALength) const override { return ALength == 1; }
   std::u16string GetText() const override { return {}; }
   std::u16string GetTextFast(const TdxChunkedStringBuilder&) const override { return {}; }
+  std::u16string GetTextFastPart(const TdxChunkedStringBuilder&, int32_t, int32_t) const override { return {}; }
   std::u16string GetRawTextFast(const TdxChunkedStringBuilder&) const override { return {u'\r'}; }
   std::u16string GetPlainText(const TdxChunkedStringBuilder&) const override { return u"\r\n"; }
   std::u16string GetPlainText(const TdxChunkedStringBuilder& ABuffer, int32_t, int32_t) const override {
@@ -898,6 +906,10 @@ public:
   std::u16string GetRunText(int32_t ARunIndex) const;
   std::u16string GetRunPlainText(int32_t ARunIndex) const;
   std::u16string GetRunNonEmptyText(int32_t ARunIndex) const;
+  // A part of GetRunText, built alone: from AFrom, at most ACount characters; and its
+  // character AOffset, 0 outside it. What a key or a caret move reads of a run.
+  std::u16string GetRunTextPart(int32_t ARunIndex, int32_t AFrom, int32_t ACount) const;
+  char16_t GetRunCharacter(int32_t ARunIndex, int32_t AOffset) const;
   // Both positions lie in one run; the end is inclusive.
   std::u16string GetTextFromSingleRun(const TdxFormatterPosition& AStartPos, const TdxFormatterPosition& AEndPos) const;
 
@@ -968,9 +980,12 @@ public:
   }
 
   // Charset split: pieces of a run that its font cannot show get a substitute font.
-  // Only when the model substitutes fonts.
-  void SplitTextRunByCharset(int32_t ARunIndex);
-  void SplitTextRunByCharsetCore(int32_t ARunIndex);
+  // Only when the model substitutes fonts. The characters before AFrom are known to be
+  // in the run's font (typing checks only what it appended to a run, however long).
+  void SplitTextRunByCharset(int32_t ARunIndex, int32_t AFrom = 0);
+  void SplitTextRunByCharsetCore(int32_t ARunIndex, int32_t AFrom = 0);
+  // The same for the run that the last insertion of AText made or extended.
+  void SplitLastInsertedTextByCharset(const std::u16string& AText);
   // The first character the set lacks, -1 when it has them all.
   static int32_t GetFirstSplitChar(const TdxFontCharacterSet& ACharacterSet, const std::u16string& AText);
   // After text was inserted at a log position: split at once when no update is open,

@@ -117,10 +117,10 @@ std::u16string TzaDiveDizuTextController::GetWord(const IdxSpellCheckerPositionP
   std::u16string result;
   for (int32_t run = start.RunIndex(); run <= finish.RunIndex(); ++run) {
     if (!filter.IsRunVisible(run)) continue;
-    const std::u16string text = pieceTable->GetRunText(run);
-    const size_t from = run == start.RunIndex() ? static_cast<size_t>(start.GetRunOffset()) : 0;
-    const size_t to = run == finish.RunIndex() ? static_cast<size_t>(finish.GetRunOffset()) : text.size();
-    if (from < to) result += text.substr(from, std::min(to, text.size()) - from);
+    // Only the word's part of a run is read: a run may hold a whole one-line text file.
+    const int32_t from = run == start.RunIndex() ? start.GetRunOffset() : 0;
+    const int32_t to = run == finish.RunIndex() ? finish.GetRunOffset() : pieceTable->GetRuns()->GetItem(run)->GetLength();
+    if (from < to) result += pieceTable->GetRunTextPart(run, from, to - from);
   }
   return result;
 }
@@ -155,9 +155,7 @@ void TzaDiveDizuTextController::PreparePositionsForDelete(IdxSpellCheckerPositio
   const TdxDocumentModelPosition start = ModelPosition(AStart);
   const TdxDocumentModelPosition finish = ModelPosition(AFinish);
   auto characterAt = [&](const TdxDocumentModelPosition& APos) {
-    const std::u16string text = pieceTable->GetRunText(APos.RunIndex());
-    const size_t offset = static_cast<size_t>(APos.GetRunOffset());
-    return offset < text.size() ? text[offset] : char16_t(0);
+    return pieceTable->GetRunCharacter(APos.RunIndex(), APos.GetRunOffset());
   };
   if (!iterator.IsStartOfDocument(start)) {
     const TdxDocumentModelPosition before = iterator.MoveBack(start);
@@ -215,7 +213,7 @@ void TdxCheckAsYouTypeTextController::SetPieceTable(TdxPieceTable* APieceTable) 
 
 void TdxCheckAsYouTypeTextController::ResetSpellCheck(int32_t AFromRun, int32_t AToRun) {
   const TdxSpellCheckerWordIterator* iterator = KeptWordIterator();
-  if (iterator && iterator->CachedRunIndex() >= AFromRun && iterator->CachedRunIndex() <= AToRun) Reset();
+  if (iterator && iterator->LastRunIndex() >= AFromRun && iterator->LastRunIndex() <= AToRun) Reset();
 }
 
 // ---- the spelling dialog's controller ----

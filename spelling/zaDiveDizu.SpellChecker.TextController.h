@@ -99,7 +99,7 @@ public:
   bool CanCheckDocument() override;
   TdxPieceTable* GetPieceTable() override;
   void SetPieceTable(TdxPieceTable* APieceTable);
-  // Only when the kept iterator holds the text of a run from AFromRun to AToRun.
+  // Only when the kept iterator last read a run from AFromRun to AToRun.
   void ResetSpellCheck(int32_t AFromRun, int32_t AToRun);
 
 private:

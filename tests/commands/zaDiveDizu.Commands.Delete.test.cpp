@@ -188,24 +188,26 @@ TEST_F(TDeleteCommandTest, CtrlBackspaceTakesTheWordBeforeTheCaret) {
 }
 
 TEST_F(TDeleteCommandTest, DeleteAndBackspaceTakeWholeUserPerceivedCharacters) {
-  // A surrogate pair, then "e" with a combining acute accent.
+  // A surrogate pair, then "e" with a combining acute accent; also far into a paragraph,
+  // past what is read around the caret.
   const std::u16string text = u"a\U0001F600e\u0301b";
   struct TCase {
     bool Back;
     int32_t Caret;
     std::u16string Result;
   };
-  for (const TCase& c : {TCase{false, 1, u"ae\u0301b\r"}, TCase{true, 3, u"ae\u0301b\r"},
-                         TCase{false, 3, u"a\U0001F600b\r"}, TCase{true, 5, u"a\U0001F600b\r"}}) {
-    SetParagraphs({text});
-    Caret(c.Caret);
-    if (c.Back)
-      Backspace();
-    else
-      Delete();
-    EXPECT_EQ(Text(), c.Result) << c.Back << ' ' << c.Caret;
-    Clear();
-  }
+  for (const std::u16string& before : {std::u16string(), std::u16string(1000, u'z')})
+    for (const TCase& c : {TCase{false, 1, u"ae\u0301b\r"}, TCase{true, 3, u"ae\u0301b\r"},
+                           TCase{false, 3, u"a\U0001F600b\r"}, TCase{true, 5, u"a\U0001F600b\r"}}) {
+      SetParagraphs({before + text});
+      Caret(static_cast<int32_t>(before.size()) + c.Caret);
+      if (c.Back)
+        Backspace();
+      else
+        Delete();
+      EXPECT_EQ(Text(), before + c.Result) << c.Back << ' ' << c.Caret;
+      Clear();
+    }
 }
 
 TEST_F(TDeleteCommandTest, NothingIsDeletedInAReadOnlyControl) {

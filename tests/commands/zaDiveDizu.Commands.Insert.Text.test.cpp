@@ -120,7 +120,9 @@ TEST_F(TInsertTextCommandTest, OvertypeReplacesAsManyCharactersAndNeverAParagrap
   for (const TCase& c : {TCase{u"abcdef", 2, u"xyz", u"abxyzf\r"}, TCase{u"abcdef", 6, u"xyz", u"abcdefxyz\r"},
                          TCase{u"abcdef", 5, u"xyz", u"abcdexyz\r"},
                          // Whole clusters go, however many code units they take.
-                         TCase{u"a\U0001F600b", 1, u"x", u"axb\r"}, TCase{u"ae\u0301b", 1, u"\U0001F600", u"a\U0001F600b\r"}}) {
+                         TCase{u"a\U0001F600b", 1, u"x", u"axb\r"}, TCase{u"ae\u0301b", 1, u"\U0001F600", u"a\U0001F600b\r"},
+                         // Far into a paragraph, past what is read around the caret.
+                         TCase{std::u16string(1000, u'z') + u"ae\u0301b", 1001, u"x", std::u16string(1000, u'z') + u"axb\r"}}) {
     SetParagraphs({c.Text});
     Caret(c.Caret);
     Type<TdxOvertypeTextCommand>(c.Typed);

@@ -132,6 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TClusterCase{"LeftOverALoneSurrogate", u"a\xD83D" u"b", Id::PreviousCharacter, 2, 1}),
     [](const ::testing::TestParamInfo<TClusterCase>& AInfo) { return std::string(AInfo.param.Name); });
 
+// The same far into a long paragraph, past what is read around the caret.
+TEST_F(TCaretMovementTest, StepsOverWholeCharactersFarIntoAParagraph) {
+  SetParagraphs({std::u16string(1000, u'z') + u"e\u0301x\U0001F600y"});
+  struct TCase {
+    Id Command;
+    int32_t From;
+    int32_t Expected;
+  };
+  for (const TCase& c : {TCase{Id::NextCharacter, 1000, 1002}, TCase{Id::PreviousCharacter, 1002, 1000},
+                         TCase{Id::NextCharacter, 1003, 1005}, TCase{Id::PreviousCharacter, 1005, 1003}}) {
+    Select(c.From, c.From);
+    Run(c.Command);
+    ExpectSelection(c.Expected, c.Expected);
+  }
+}
+
 TEST_F(TCaretMovementTest, ShiftRightOverAnEmojiSelectsItWhole) {
   SetParagraphs({u"a\U0001F600b"});
   Select(1, 1);

@@ -245,6 +245,29 @@ TEST(PieceTable, PlainTextRunsFromTheStartUpToTheEndWithMarksAsLineBreaks) {
   EXPECT_EQ(story.GetFilteredPlainText(position(0), position(5), [](int32_t ARun) { return ARun != 1; }), u"abcd");
 }
 
+// What decides the user-perceived characters at a position: its paragraph's text at most
+// 64 code units on each side of it, across runs, the mark included.
+TEST(PieceTable, TheClusterContextIsTheParagraphTextNearAPosition) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  const std::u16string text = std::u16string(100, u'a') + std::u16string(100, u'b') + u"\r" + std::u16string(10, u'c') + u"\r";
+  InModelUpdate(model, [&] {
+    story.InsertPlainText(0, text.substr(0, 211));
+    story.SplitTextRun(0, 0, 100);
+  });
+  struct TCase {
+    int32_t Position;
+    int32_t Start;
+    int32_t Length;
+  };
+  for (const TCase& c : {TCase{10, 0, 74}, TCase{100, 36, 128}, TCase{190, 126, 75}, TCase{200, 136, 65},
+                         TCase{205, 201, 11}}) {
+    const TdxPieceTable::TClusterContext context = story.GetClusterContext(c.Position);
+    EXPECT_EQ(context.Text, text.substr(c.Start, c.Length)) << c.Position;
+    EXPECT_EQ(context.Offset, c.Position - c.Start) << c.Position;
+  }
+}
+
 TEST(PieceTable, APictureCountsOnlyWhenItsRunIsBeforeTheEndRun) {
   TdxDocumentModel model;
   TdxPieceTable& story = *model.GetPieceTable();

@@ -197,6 +197,25 @@ TEST_F(SelectionTest, AnEmptyItemGrowsToTheWordAroundItWhenAsked) {
   EXPECT_EQ(item.CalculateEndPosition(true).LogPosition(), 8);
 }
 
+// "slovo " over and over in one run longer than a chunk of the text buffer: inside a
+// word, the word and its space, wherever the chunks of the buffer part; at a word's start
+// or before its space, nothing more.
+TEST_F(SelectionTest, TheWordAtTheCaretOfALongRunIsFoundAcrossBufferChunks) {
+  std::u16string text;
+  while (text.size() < 70002) text += u"slovo ";
+  InModelUpdate(Model, [&] { Story().InsertText(0, text); });
+  const int32_t start = Story().GetRuns()->GetItem(0)->StartIndex();
+  const TdxSelectionItem& item = *Selection().GetActiveSelection();
+  for (const int32_t boundary : {32768 - start, 65536 - start})
+    for (int32_t caret = boundary - 6; caret <= boundary + 6; ++caret) {
+      Selection().SetInterval(caret, caret);
+      const int32_t offset = caret % 6;
+      const bool inside = offset != 0 && offset != 5;
+      EXPECT_EQ(item.CalculateStartPosition(true).LogPosition(), inside ? caret - offset : caret) << caret;
+      EXPECT_EQ(item.CalculateEndPosition(true).LogPosition(), inside ? caret - offset + 6 : caret) << caret;
+    }
+}
+
 TEST_F(SelectionTest, TheEmptySelectionSitsAtZeroAndIgnoresEdits) {
   TdxEmptySelection empty(&Story());
   int32_t raised = 0;

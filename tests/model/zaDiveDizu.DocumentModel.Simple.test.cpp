@@ -386,9 +386,38 @@ TEST_F(SimplePieceTable, RunKindsAnswerTheirOwnText) {
     EXPECT_EQ(runs.GetItem(c.Run)->GetRawTextFast(buffer), c.Raw) << c.Run;
     EXPECT_EQ(runs.GetItem(c.Run)->GetText(), c.Text) << c.Run;
     EXPECT_EQ(runs.GetItem(c.Run)->GetPlainText(buffer), c.Plain) << c.Run;
+    EXPECT_EQ(Story().GetRunTextPart(c.Run, 0, 2), c.Text) << c.Run;
+    EXPECT_EQ(Story().GetRunCharacter(c.Run, 0), c.Text.empty() ? u'\0' : c.Text.front()) << c.Run;
   }
   EXPECT_FALSE(runs.GetItem(2)->CanSetLength(2));
   EXPECT_TRUE(runs.GetItem(2)->CanSetLength(1));
+}
+
+// A run longer than a chunk of the text buffer is read in place, across the chunk
+// boundaries, and its parts are clipped to the run.
+TEST_F(SimplePieceTable, PartsOfARunLongerThanABufferChunkAreReadInPlace) {
+  std::u16string text;
+  for (int32_t i = 0; i < 70000; ++i) text += static_cast<char16_t>(u'A' + i % 26);
+  Insert(0, text);
+  const TdxTextRunBase& run = *Story().GetRuns()->GetItem(0);
+  ASSERT_EQ(run.GetLength(), 70000);
+  // The run's offsets of the buffer's second and third chunk.
+  const int32_t second = TdxChunkedStringBuilder::DefaultMaxChunkSize - run.StartIndex();
+  const int32_t third = second + TdxChunkedStringBuilder::DefaultMaxChunkSize;
+  struct TCase {
+    int32_t From;
+    int32_t Count;
+    int32_t Expected;  // how many characters the part has
+  };
+  for (const TCase& c : {TCase{0, 3, 3}, TCase{second - 1, 1, 1}, TCase{second, 1, 1}, TCase{second - 2, 5, 5},
+                         TCase{third - 1, 2, 2}, TCase{second - 1, third - second + 2, third - second + 2},
+                         TCase{69998, 5, 2}, TCase{70000, 1, 0}, TCase{-1, 2, 0}, TCase{5, 0, 0}}) {
+    const std::u16string expected = c.Expected ? text.substr(c.From, c.Expected) : u"";
+    EXPECT_EQ(Story().GetRunTextPart(0, c.From, c.Count), expected) << c.From;
+    const char16_t character = c.From >= 0 && c.From < 70000 ? text[c.From] : u'\0';
+    EXPECT_EQ(Story().GetRunCharacter(0, c.From), character) << c.From;
+    EXPECT_EQ(run.GetNonEmptyChar(Story().TextBuffer(), c.From), character) << c.From;
+  }
 }
 
 TEST_F(SimplePieceTable, AllCapsShowsUpperCaseWhileTheBufferKeepsTheTypedCase) {

@@ -81,6 +81,19 @@ TEST_F(TextControllerTest, APartlyHiddenWordGivesItsVisibleLettersOnly) {
   EXPECT_EQ(Controller.GetWord(At(0), At(2)), u"ab");
 }
 
+// In one run longer than a chunk of the text buffer, the words about a chunk boundary.
+TEST_F(TextControllerTest, TheWordsOfALongRunAreReadAcrossBufferChunks) {
+  std::u16string text;
+  while (text.size() < 40000) text += u"slovo ";
+  SetText(text);
+  const int32_t boundary = 32768 - Story.GetRuns()->GetItem(0)->StartIndex();
+  for (int32_t word = boundary - boundary % 6 - 6; word <= boundary + 6; word += 6) {
+    EXPECT_EQ(Controller.GetWord(At(word), At(word + 5)), u"slovo") << word;
+    EXPECT_EQ(Controller.GetWordStartPosition(At(word + 3))->ToInteger(), word) << word;
+    EXPECT_EQ(Controller.GetWordFinishPosition(At(word + 1))->ToInteger(), word + 5) << word;
+  }
+}
+
 TEST_F(TextControllerTest, WordBoundsComeFromTheWordIterator) {
   SetText(u"ab, word cd");
   EXPECT_EQ(Controller.GetWordStartPosition(At(6))->ToInteger(), 4);
@@ -162,5 +175,5 @@ TEST_F(TextControllerTest, ResettingARunRangeDropsOnlyAnIteratorThatReadIt) {
   checking.ResetSpellCheck(1, 3);
   EXPECT_EQ(&checking.GetWordIterator(&Story), &iterator);
   checking.ResetSpellCheck(0, 0);
-  EXPECT_EQ(checking.GetWordIterator(&Story).CachedRunIndex(), -1);
+  EXPECT_EQ(checking.GetWordIterator(&Story).LastRunIndex(), -1);
 }

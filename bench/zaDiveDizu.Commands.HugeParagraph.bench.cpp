@@ -1,0 +1,106 @@
+// What the user-interface thread does per caret move, per key and per idle update of
+// the actions, in a document of one paragraph of the given length ("slovo " over and
+// over, as a text file of one line opens) with the caret in its middle. None of it may
+// copy the paragraph or its run: the huge paragraph costs what a short one does.
+#include "commands/zaDiveDizu.Commands.Delete.h"
+#include "commands/zaDiveDizu.Commands.Insert.h"
+#include "commands/zaDiveDizu.Commands.Selection.CaretMovement.h"
+#include "control/zaDiveDizu.Control.InnerControl.CommandTable.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
+#include "model/TestFullDocumentModel.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "view/support/TestDiveDizuControl.h"
+#include "view/support/TestDiveDizuView.h"
+#include "view/zaDiveDizu.View.Core.CaretPosition.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace velmo::test;
+
+class THugeParagraphDocument {
+public:
+  explicit THugeParagraphDocument(int32_t ALength) {
+    TdxDocumentModel& model = *Control.GetDocumentModel();
+    TdxPieceTable& story = *model.GetPieceTable();
+    std::u16string text;
+    text.reserve(ALength);
+    while (static_cast<int32_t>(text.size()) < ALength) text += u"slovo ";
+    text.resize(ALength);
+    InModelUpdate(model, [&] { story.InsertText(0, text); });
+    Control.SetActiveView(View.get());
+    TdxDocumentFormatter formatter(View->FormattingController());
+    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+    }
+    View->PerformResize(TdxRect::CreateSize(0, 0, 3000, 7000));
+    // Inside a word, so that the actions find its bounds.
+    const int32_t caret = ALength / 2 / 6 * 6 + 2;
+    InModelUpdate(model, [&] { model.GetSelection()->SetInterval(caret, caret); });
+  }
+  ~THugeParagraphDocument() { Control.SetActiveView(nullptr); }
+
+  template <class TCommand>
+  void Run() {
+    View->CaretPosition().Invalidate();
+    TCommand command(&Control);
+    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
+    command.Execute();
+  }
+
+  void TypeKey() {
+    View->CaretPosition().Invalidate();
+    TdxInsertTextCommand command(&Control);
+    command.SetText(u"x");
+    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
+    command.Execute();
+  }
+
+  // As the ribbon does on idle: every command of the control asked for its state.
+  void UpdateActions() {
+    for (const TdxCommandGroup& group : InnerControlCommandGroups())
+      for (const TdxControlCommandClass* commandClass : group.Classes) {
+        const std::unique_ptr<TdxControlCommand> command = commandClass->Create(&Control);
+        const TdxCommandUIStateReference state = command->CreateDefaultCommandUIState();
+        command->UpdateUIState(state.Get());
+        benchmark::DoNotOptimize(state.Get());
+      }
+  }
+
+  TTestDiveDizuControl Control;
+  std::unique_ptr<TTestDiveDizuView> View = TzaDiveDizuView::Create<TTestDiveDizuView>(Control);
+};
+
+// A short paragraph and one of a 10 MB text file.
+constexpr int32_t ShortParagraph = 600;
+constexpr int32_t HugeParagraph = 10'000'000;
+
+void BM_HugeParagraphCaretMove(benchmark::State& AState) {
+  THugeParagraphDocument document(static_cast<int32_t>(AState.range(0)));
+  for (auto _ : AState) {
+    document.Run<TdxNextCharacterCommand>();
+    document.Run<TdxPreviousCharacterCommand>();
+  }
+}
+BENCHMARK(BM_HugeParagraphCaretMove)->Arg(ShortParagraph)->Arg(HugeParagraph)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+void BM_HugeParagraphTypeKey(benchmark::State& AState) {
+  THugeParagraphDocument document(static_cast<int32_t>(AState.range(0)));
+  for (auto _ : AState) {
+    document.TypeKey();
+    document.Run<TdxBackSpaceKeyCommand>();
+  }
+}
+BENCHMARK(BM_HugeParagraphTypeKey)->Arg(ShortParagraph)->Arg(HugeParagraph)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+void BM_HugeParagraphUpdateActions(benchmark::State& AState) {
+  THugeParagraphDocument document(static_cast<int32_t>(AState.range(0)));
+  for (auto _ : AState) document.UpdateActions();
+}
+BENCHMARK(BM_HugeParagraphUpdateActions)->Arg(ShortParagraph)->Arg(HugeParagraph)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
