@@ -114,6 +114,24 @@ protected:
     Process();
   }
 
+  // A line, a 2 x 2 table and a line; the caret in the table's first cell.
+  void PutTheCaretIntoATable() {
+    Control().InnerControl()->SetText(u"a\r\nb");
+    TdxDocumentModel& model = *Control().GetDocumentModel();
+    TdxPieceTable& story = *model.GetPieceTable();
+    model.BeginUpdate();
+    story.InsertTable(story.GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2);
+    model.EndUpdate();
+    Control().WaitForPrimaryLayoutComplete();
+    const int32_t cell = story.GetParagraphs()->GetItem(1)->GetLogPosition();
+    model.BeginUpdate();
+    model.GetSelection()->SetStart(cell);
+    model.GetSelection()->SetEnd(cell);
+    model.GetSelection()->SetStartCell(cell);  // as a caret move into a cell does
+    model.EndUpdate();
+    Process();
+  }
+
   fs::path Data;
   std::shared_ptr<TdxScriptedDialogs> Dialogs;
   std::unique_ptr<TForm1> Form;
@@ -203,19 +221,7 @@ TEST_F(CzechWindowTest, AMissingFileNamedAtStartIsReportedInCzechOverAnEmptyDocu
 }
 
 TEST_F(CzechWindowTest, TheContextMenuInATableGivesEachEntryItsOwnAccessKey) {
-  Control().InnerControl()->SetText(u"a\r\nb");
-  TdxDocumentModel& model = *Control().GetDocumentModel();
-  TdxPieceTable& story = *model.GetPieceTable();
-  model.BeginUpdate();
-  story.InsertTable(story.GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2);
-  model.EndUpdate();
-  Control().WaitForPrimaryLayoutComplete();
-  const int32_t cell = story.GetParagraphs()->GetItem(1)->GetLogPosition();
-  model.BeginUpdate();
-  model.GetSelection()->SetStart(cell);
-  model.GetSelection()->SetEnd(cell);
-  model.EndUpdate();
-  Process();
+  PutTheCaretIntoATable();
   TzaDiveDizuContentPopupMenu& menu = Control().GetContentPopupMenu();
   menu.Initialize();
   const QMenu& shown = menu.Adapter().Menu();
@@ -330,20 +336,7 @@ TEST_F(CzechLocaleWindowTest, PageSetupAndParagraphShowCzechNumbersAndAcceptThem
 // The other length dialogs, those opened from a dialog too, in a table cell: each shows its
 // lengths as Czech numbers and takes them back on OK.
 TEST_F(CzechLocaleWindowTest, EveryLengthDialogShowsCzechNumbersAndAcceptsThemOnOk) {
-  Control().InnerControl()->SetText(u"a\r\nb");
-  TdxDocumentModel& model = *Control().GetDocumentModel();
-  TdxPieceTable& story = *model.GetPieceTable();
-  model.BeginUpdate();
-  story.InsertTable(story.GetParagraphs()->GetItem(1)->GetLogPosition(), 2, 2);
-  model.EndUpdate();
-  Control().WaitForPrimaryLayoutComplete();
-  const int32_t cell = story.GetParagraphs()->GetItem(1)->GetLogPosition();
-  model.BeginUpdate();
-  model.GetSelection()->SetStart(cell);
-  model.GetSelection()->SetEnd(cell);
-  model.GetSelection()->SetStartCell(cell);  // as a caret move into a cell does
-  model.EndUpdate();
-  Process();
+  PutTheCaretIntoATable();
   Form->UpdateActions();  // the table's commands, as the idle window does
   // Nothing, or a number with the decimal comma and its unit (a border width's after two blanks).
   const QRegularExpression czech(QStringLiteral(R"(^(-?\d+(,\d+)?( cm| {1,2}pt)?)?$)"));
