@@ -43,7 +43,7 @@ int32_t HostileRun(TdxDocumentModel& AModel) {
 TdxSimpleParagraph& Hostile(TdxDocumentModel& AModel) {
   return *AModel.GetPieceTable()->GetRuns()->GetItem(HostileRun(AModel))->GetParagraph();
 }
-TdxTableCell& Cell(TdxDocumentModel& AModel) { return *AModel.GetPieceTable()->GetTables().First()->GetCell(0, 0); }
+TdxTableCell& Cell(TdxDocumentModel& AModel) { return *AModel.GetPieceTable()->GetTables().GetFirst()->GetCell(0, 0); }
 TdxSection& Section(TdxDocumentModel& AModel) { return *AModel.GetSections()->First(); }
 
 using TValue = std::function<double(TdxDocumentModel&)>;
@@ -63,8 +63,8 @@ double LeftMargin(TdxDocumentModel& AModel) { return Section(AModel).Margins().G
 double TopMargin(TdxDocumentModel& AModel) { return Section(AModel).Margins().GetTop(); }
 double CellLeftMargin(TdxDocumentModel& AModel) { return Cell(AModel).GetActualLeftMargin().GetValue(); }
 double CellWidth(TdxDocumentModel& AModel) { return Cell(AModel).GetPreferredWidth().GetValue(); }
-double TableWidth(TdxDocumentModel& AModel) { return Cell(AModel).Table()->GetPreferredWidth().GetValue(); }
-double TableIndent(TdxDocumentModel& AModel) { return Cell(AModel).Table()->GetTableIndent().GetValue(); }
+double TableWidth(TdxDocumentModel& AModel) { return Cell(AModel).GetTable()->GetPreferredWidth().GetValue(); }
+double TableIndent(TdxDocumentModel& AModel) { return Cell(AModel).GetTable()->GetTableIndent().GetValue(); }
 
 struct TCase {
   std::string Name;
@@ -81,8 +81,8 @@ std::vector<uint8_t> Bytes(const std::string& AText) { return {AText.begin(), AT
 // AParagraph's keywords on "hostile", ASection's ahead of the text, ATable's row around it.
 std::vector<uint8_t> Rtf(const std::string& ASection, const std::string& AParagraph, bool ATable = false) {
   const std::string hostile = ATable ? "\\trowd" + AParagraph + "\\cellx2000\\pard\\intbl hostile\\cell\\row"
-                                     : "\\pard{" + AParagraph + " hostile}\\par";
-  return Bytes("{\\rtf1\\ansi" + ASection + "\\pard before\\par" + hostile + "\\pard after\\par}");
+                                     : "\\pard" + AParagraph + " hostile\\par";
+  return Bytes("{\\rtf1\\ansi" + ASection + "\\pard before\\par" + hostile + "\\pard\\plain after\\par}");
 }
 
 std::vector<uint8_t> Docx(const std::string& AParagraphProperties, const std::string& ARunProperties = "",
