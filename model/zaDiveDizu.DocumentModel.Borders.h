@@ -15,6 +15,7 @@
 #include "model/zaDiveDizu.DocumentModel.PatternLine.h"
 #include "platform/Platform.MulticastEvent.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -359,6 +360,15 @@ public:
 
 class TdxWidthUnitInfo final : public TdxCloneable<TdxWidthUnitInfo> {
 public:
+  // The largest width or cell margin in twips (44 inches, the widest paper); readers clamp
+  // what files give to it, and to 0, where they convert it.
+  static constexpr int32_t MaxLength = 63360;
+  static int32_t ClampLength(int64_t AValue) { return static_cast<int32_t>(std::clamp<int64_t>(AValue, 0, MaxLength)); }
+  // A table indent, either way.
+  static int32_t ClampOffset(int64_t AValue) {
+    return static_cast<int32_t>(std::clamp<int64_t>(AValue, -MaxLength, MaxLength));
+  }
+
   // Nil, 0.
   TdxWidthUnitInfo() = default;
   TdxWidthUnitInfo(TdxWidthUnitType AType, int32_t AValue) : FType(AType), FValue(AValue) {}

@@ -3,6 +3,7 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "platform/Platform.Format.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -35,6 +36,11 @@ void TdxParagraphFormattingInfo::SetSpacingAfter(int32_t AValue) {
 void TdxParagraphFormattingInfo::SetSpacingBefore(int32_t AValue) {
   CheckNotNegative(u"SpacingBefore", AValue);
   FSpacingBefore = AValue;
+}
+
+float TdxParagraphFormattingInfo::ClampLineSpacing(TzaDiveDizuParagraphLineSpacing AType, double AValue) {
+  const double upper = AType == TzaDiveDizuParagraphLineSpacing::Multiple ? MaxLineSpacingMultiple : MaxSpacing;
+  return std::isnan(AValue) ? 0.0f : static_cast<float>(std::clamp(AValue, 0.0, upper));
 }
 
 void TdxParagraphFormattingInfo::CopyFrom(const TdxParagraphFormattingInfo& ASource) { *this = ASource; }

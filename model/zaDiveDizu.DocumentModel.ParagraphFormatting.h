@@ -10,6 +10,7 @@
 #include "model/zaDiveDizu.DocumentModel.IndexBasedObject.h"
 #include "platform/Platform.EnumSet.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -286,6 +287,26 @@ public:
   static constexpr uint32_t WidowOrphanControlBit = 0x80000;
   static constexpr uint32_t AutoSpaceAsianLatinBit = 0x100000;
   static constexpr uint32_t AutoSpaceAsianDigitsBit = 0x200000;
+  // The widest indent either way and the largest spacing before, after or between lines, in
+  // twips (22 inches, 1584 points), and the largest line spacing multiple. Readers clamp what
+  // files give to them where they convert it, so the layout's sums and products of these
+  // stay within its integers.
+  static constexpr int32_t MaxIndent = 31680;
+  static constexpr int32_t MaxSpacing = 31680;
+  static constexpr float MaxLineSpacingMultiple = 132;
+  static int32_t ClampIndent(int64_t AValue) {
+    return static_cast<int32_t>(std::clamp<int64_t>(AValue, -MaxIndent, MaxIndent));
+  }
+  // Spacing and the amount of a first-line indent are never negative.
+  static int32_t ClampSpacing(int64_t AValue) {
+    return static_cast<int32_t>(std::clamp<int64_t>(AValue, 0, MaxSpacing));
+  }
+  static int32_t ClampFirstLineIndent(int64_t AValue) {
+    return static_cast<int32_t>(std::clamp<int64_t>(AValue, 0, MaxIndent));
+  }
+  // The amount of a line spacing of AType: a Multiple one up to MaxLineSpacingMultiple, an
+  // Exactly or AtLeast one (model units) up to MaxSpacing; never negative, NaN as 0.
+  static float ClampLineSpacing(TzaDiveDizuParagraphLineSpacing AType, double AValue);
 
   // Everything 0, false, Left, Single or None; borders as a new border info.
   TdxParagraphFormattingInfo() = default;

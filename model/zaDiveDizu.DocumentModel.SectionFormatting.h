@@ -155,6 +155,18 @@ using TdxSectionFootNoteChangeActionsCalculator =
 // Distances from the page edges; top and bottom may be negative.
 class TdxMarginsInfo final : public TdxCloneable<TdxMarginsInfo> {
 public:
+  // The widest margin, header or footer offset and gutter in twips (22 inches); readers
+  // clamp what files give to it where they convert it.
+  static constexpr int32_t MaxMargin = 31680;
+  // Top and bottom: either way.
+  static int32_t ClampMargin(int64_t AValue) {
+    return static_cast<int32_t>(std::clamp<int64_t>(AValue, -MaxMargin, MaxMargin));
+  }
+  // Left, right, the offsets and the gutter: not negative.
+  static int32_t ClampDistance(int64_t AValue) {
+    return static_cast<int32_t>(std::clamp<int64_t>(AValue, 0, MaxMargin));
+  }
+
   void CopyFrom(const TdxMarginsInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxMarginsInfo& AOther) const { return FValues == AOther.FValues; }
   uint32_t GetHashCode() const { return HashOfValues(FValues.FLeft, FValues.FRight, FValues.FTop, FValues.FBottom); }
@@ -248,6 +260,15 @@ private:
 // names the paper upright. A new record is all zero: no size, Custom.
 class TdxPageInfo final : public TdxCloneable<TdxPageInfo> {
 public:
+  // Page sides in twips from a tenth of an inch to 44 inches (the largest paper kind);
+  // readers clamp what files give to them where they convert it. A side of 0 or less
+  // stays as it is: not given (see ValidatePaperKind).
+  static constexpr int32_t MinSize = 144;
+  static constexpr int32_t MaxSize = 63360;
+  static int32_t ClampSize(int64_t AValue) {
+    return AValue <= 0 ? 0 : static_cast<int32_t>(std::clamp<int64_t>(AValue, MinSize, MaxSize));
+  }
+
   void CopyFrom(const TdxPageInfo& ASource) { FValues = ASource.FValues; }
   bool Equals(const TdxPageInfo& AOther) const { return FValues == AOther.FValues; }
   uint32_t GetHashCode() const {

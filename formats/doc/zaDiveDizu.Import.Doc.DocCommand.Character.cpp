@@ -1,5 +1,7 @@
 #include "formats/doc/zaDiveDizu.Import.Doc.DocCommand.Character.h"
 
+#include "foundation/zaDiveDizu.Utils.FontSizes.h"
+
 #include <algorithm>
 
 namespace {
@@ -22,7 +24,8 @@ void WriteWord(const TdxDocCommand& ACommand, TdxDocBinaryWriter& AWriter, uint1
 
 void TdxDocCommandFontSizeBase::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
   auto& info = AContainer.CharacterInfo();
-  info.FFormattingInfo.SetDoubleFontSize(std::max(FValue, 1));
+  // Up to the model's largest size: the file's 16 bits hold twenty times as much.
+  info.FFormattingInfo.SetDoubleFontSize(std::clamp(FValue, 1, TdxPredefinedFontSizeCollection::MaxDoubleFontSize));
   info.FFormattingOptions.SetValue(TdxCharacterOption::UseDoubleFontSize, true);
 }
 

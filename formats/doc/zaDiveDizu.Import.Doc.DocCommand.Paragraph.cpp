@@ -19,7 +19,7 @@ void TdxDocCommandFirstLineIndentBase::Execute(TdxDocPropertyContainer& AContain
   using T = TzaDiveDizuParagraphFirstLineIndent;
   auto& info = AContainer.ParagraphInfo();
   info.FFormattingInfo.SetFirstLineIndentType(FValue == 0 ? T::None : FValue < 0 ? T::Hanging : T::Indented);
-  info.FFormattingInfo.SetFirstLineIndent(std::abs(FValue));
+  info.FFormattingInfo.SetFirstLineIndent(TdxParagraphFormattingInfo::ClampFirstLineIndent(std::abs(int64_t{FValue})));
   info.FFormattingOptions.SetValue(TdxParagraphOption::UseFirstLineIndent, true);
 }
 
@@ -50,7 +50,7 @@ void TdxDocCommandLineSpacingBase::Execute(TdxDocPropertyContainer& AContainer, 
     value = named->Value;
   }
   info.FFormattingInfo.SetLineSpacingType(type);
-  info.FFormattingInfo.SetLineSpacing(value);
+  info.FFormattingInfo.SetLineSpacing(TdxParagraphFormattingInfo::ClampLineSpacing(type, value));
   info.FFormattingOptions.SetValue(TdxParagraphOption::UseLineSpacing, true);
 }
 

@@ -24,15 +24,15 @@ public:
 using TdxDocCommandFirstLineIndent = TdxDocCommandLeaf<TdxDocCommandFirstLineIndentBase, 0x8411, TdxChangeActionType::Paragraph>;
 using TdxDocCommandFirstLineIndentNew = TdxDocCommandLeaf<TdxDocCommandFirstLineIndentBase, 0x8460, TdxChangeActionType::Paragraph>;
 
-// A length stored as read into one paragraph field with its use flag; spacing, which
-// the model keeps non-negative, is raised to 0.
+// A length in twips into one paragraph field with its use flag, clamped by AClamp to the
+// model's range (spacing, which the model keeps non-negative, raised to 0).
 template <class TBase, uint16_t AOpcode, void (TdxParagraphFormattingInfo::*ASetter)(int32_t), TdxParagraphOption AUse,
-          bool ANonNegative = false>
+          int32_t (*AClamp)(int64_t) = &TdxParagraphFormattingInfo::ClampIndent>
 class TdxDocParagraphLengthCommand final : public TdxDocCommandLeaf<TBase, AOpcode, TdxChangeActionType::Paragraph> {
 public:
   void Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) override {
     auto& info = AContainer.ParagraphInfo();
-    (info.FFormattingInfo.*ASetter)(ANonNegative ? std::max(this->FValue, 0) : this->FValue);
+    (info.FFormattingInfo.*ASetter)(AClamp(this->FValue));
     info.FFormattingOptions.SetValue(AUse, true);
   }
 };
@@ -40,8 +40,8 @@ using TdxDocCommandLogicalLeftIndent = TdxDocParagraphLengthCommand<TdxDocComman
 using TdxDocCommandPhysicalLeftIndent = TdxDocParagraphLengthCommand<TdxDocCommandXASPropertyValueBase, 0x840F, &TdxParagraphFormattingInfo::SetLeftIndent, TdxParagraphOption::UseLeftIndent>;
 using TdxDocCommandLogicalRightIndent = TdxDocParagraphLengthCommand<TdxDocCommandXASPropertyValueBase, 0x845D, &TdxParagraphFormattingInfo::SetRightIndent, TdxParagraphOption::UseRightIndent>;
 using TdxDocCommandPhysicalRightIndent = TdxDocParagraphLengthCommand<TdxDocCommandXASPropertyValueBase, 0x840E, &TdxParagraphFormattingInfo::SetRightIndent, TdxParagraphOption::UseRightIndent>;
-using TdxDocCommandSpacingBefore = TdxDocParagraphLengthCommand<TdxDocCommandShortPropertyValueBase, 0xA413, &TdxParagraphFormattingInfo::SetSpacingBefore, TdxParagraphOption::UseSpacingBefore, true>;
-using TdxDocCommandSpacingAfter = TdxDocParagraphLengthCommand<TdxDocCommandShortPropertyValueBase, 0xA414, &TdxParagraphFormattingInfo::SetSpacingAfter, TdxParagraphOption::UseSpacingAfter, true>;
+using TdxDocCommandSpacingBefore = TdxDocParagraphLengthCommand<TdxDocCommandShortPropertyValueBase, 0xA413, &TdxParagraphFormattingInfo::SetSpacingBefore, TdxParagraphOption::UseSpacingBefore, &TdxParagraphFormattingInfo::ClampSpacing>;
+using TdxDocCommandSpacingAfter = TdxDocParagraphLengthCommand<TdxDocCommandShortPropertyValueBase, 0xA414, &TdxParagraphFormattingInfo::SetSpacingAfter, TdxParagraphOption::UseSpacingAfter, &TdxParagraphFormattingInfo::ClampSpacing>;
 
 // Two signed 16-bit values: the line (twips, or 240ths of a line) and a multiple flag.
 class TdxDocCommandLineSpacingBase : public TdxDocCommand {

@@ -24,13 +24,14 @@ public:
   }
 };
 
-// A length in twips, converted to model units; margins make the paper Custom.
-template <uint16_t AOpcode, auto ARecord, auto ASetter, bool ACustomPaper = false>
+// A length in twips, clamped by AClamp to the model's range and converted to model units;
+// margins make the paper Custom.
+template <uint16_t AOpcode, auto ARecord, auto ASetter, int32_t (*AClamp)(int64_t), bool ACustomPaper = false>
 class TdxDocSectionLengthCommand final : public TdxDocSectionLeaf<TdxDocCommandShortPropertyValueBase, AOpcode> {
 public:
   void Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) override {
     TdxSectionInfo& info = AContainer.SectionInfo();
-    ((info.*ARecord).*ASetter)(AContainer.UnitConverter().TwipsToModelUnits(this->GetValue()));
+    ((info.*ARecord).*ASetter)(AContainer.UnitConverter().TwipsToModelUnits(AClamp(this->GetValue())));
     if (ACustomPaper) info.FPageInfo.SetPaperKind(TzaDiveDizuPaperKind::Custom);
   }
 };
@@ -95,15 +96,15 @@ using TdxByteBase = TdxDocCommandBytePropertyValueBase;
 using TdxBoolBase = TdxDocCommandBoolPropertyValueBase;
 using TdxIntBase = TdxDocCommandIntPropertyValueBase;
 
-using TdxDocCommandLeftMargin = TdxDocSectionLengthCommand<0xB021, SIMargins, &TdxMarginsInfo::SetLeft, true>;
-using TdxDocCommandRightMargin = TdxDocSectionLengthCommand<0xB022, SIMargins, &TdxMarginsInfo::SetRight, true>;
-using TdxDocCommandTopMargin = TdxDocSectionLengthCommand<0x9023, SIMargins, &TdxMarginsInfo::SetTop, true>;
-using TdxDocCommandBottomMargin = TdxDocSectionLengthCommand<0x9024, SIMargins, &TdxMarginsInfo::SetBottom, true>;
-using TdxDocCommandGutter = TdxDocSectionLengthCommand<0xB025, SIMargins, &TdxMarginsInfo::SetGutter>;
-using TdxDocCommandHeaderOffset = TdxDocSectionLengthCommand<0xB017, SIMargins, &TdxMarginsInfo::SetHeaderOffset>;
-using TdxDocCommandFooterOffset = TdxDocSectionLengthCommand<0xB018, SIMargins, &TdxMarginsInfo::SetFooterOffset>;
-using TdxDocCommandPageWidth = TdxDocSectionLengthCommand<0xB01F, SIPage, &TdxPageInfo::SetWidth>;
-using TdxDocCommandPageHeight = TdxDocSectionLengthCommand<0xB020, SIPage, &TdxPageInfo::SetHeight>;
+using TdxDocCommandLeftMargin = TdxDocSectionLengthCommand<0xB021, SIMargins, &TdxMarginsInfo::SetLeft, &TdxMarginsInfo::ClampDistance, true>;
+using TdxDocCommandRightMargin = TdxDocSectionLengthCommand<0xB022, SIMargins, &TdxMarginsInfo::SetRight, &TdxMarginsInfo::ClampDistance, true>;
+using TdxDocCommandTopMargin = TdxDocSectionLengthCommand<0x9023, SIMargins, &TdxMarginsInfo::SetTop, &TdxMarginsInfo::ClampMargin, true>;
+using TdxDocCommandBottomMargin = TdxDocSectionLengthCommand<0x9024, SIMargins, &TdxMarginsInfo::SetBottom, &TdxMarginsInfo::ClampMargin, true>;
+using TdxDocCommandGutter = TdxDocSectionLengthCommand<0xB025, SIMargins, &TdxMarginsInfo::SetGutter, &TdxMarginsInfo::ClampDistance>;
+using TdxDocCommandHeaderOffset = TdxDocSectionLengthCommand<0xB017, SIMargins, &TdxMarginsInfo::SetHeaderOffset, &TdxMarginsInfo::ClampDistance>;
+using TdxDocCommandFooterOffset = TdxDocSectionLengthCommand<0xB018, SIMargins, &TdxMarginsInfo::SetFooterOffset, &TdxMarginsInfo::ClampDistance>;
+using TdxDocCommandPageWidth = TdxDocSectionLengthCommand<0xB01F, SIPage, &TdxPageInfo::SetWidth, &TdxPageInfo::ClampSize>;
+using TdxDocCommandPageHeight = TdxDocSectionLengthCommand<0xB020, SIPage, &TdxPageInfo::SetHeight, &TdxPageInfo::ClampSize>;
 
 using TdxDocCommandColumnSpace = TdxDocSectionValueCommand<TdxShortBase, 0x900C, SIColumns, &TdxColumnsInfo::SetSpace>;
 using TdxDocCommandDrawVerticalSeparator =

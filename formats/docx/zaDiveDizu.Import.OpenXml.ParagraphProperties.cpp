@@ -25,6 +25,7 @@ using TdxAutoSpaceAsianDigitsDestination =
     TdxOnOffParagraphDestination<&IdxParagraphProperties::SetAutoSpaceAsianDigits>;
 
 constexpr int32_t NoValue = TdxDestinationAndXmlBasedImporter::NoValue;
+using TInfo = TdxParagraphFormattingInfo;
 
 // A handler that makes a property destination over the formatting being filled.
 template <typename TDestination>
@@ -227,9 +228,11 @@ void TdxParagraphSpacingDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   IdxParagraphProperties& properties = ParagraphProperties();
   // The model keeps no negative spacing: such a value is left out.
   const int32_t before = importer.GetWpSTIntegerValue(AReader, "before");
-  if (before != NoValue && before >= 0) properties.SetSpacingBefore(converter.TwipsToModelUnits(before));
+  if (before != NoValue && before >= 0)
+    properties.SetSpacingBefore(converter.TwipsToModelUnits(TInfo::ClampSpacing(before)));
   const int32_t after = importer.GetWpSTIntegerValue(AReader, "after");
-  if (after != NoValue && after >= 0) properties.SetSpacingAfter(converter.TwipsToModelUnits(after));
+  if (after != NoValue && after >= 0)
+    properties.SetSpacingAfter(converter.TwipsToModelUnits(TInfo::ClampSpacing(after)));
   // Like the amounts, a flag the element leaves out stays inherited.
   if (!importer.ReadAttribute(AReader, "beforeAutospacing").empty())
     properties.SetBeforeAutoSpacing(importer.GetWpSTOnOffValue(AReader, "beforeAutospacing"));
@@ -245,14 +248,16 @@ void TdxParagraphSpacingDestination::ProcessElementOpen(TdxXmlReader& AReader) {
 
 void TdxParagraphSpacingDestination::ApplyLineSpacingValue(int32_t ALine, std::string_view ALineRule) {
   using S = TzaDiveDizuParagraphLineSpacing;
-  const auto inModelUnits = [&] { return static_cast<float>(GetUnitConverter().TwipsToModelUnits(ALine)); };
+  const auto inModelUnits = [&] {
+    return static_cast<float>(GetUnitConverter().TwipsToModelUnits(TInfo::ClampSpacing(ALine)));
+  };
   if (ALineRule == "atLeast" || ALineRule == "at-least") return ApplyLineSpacing(S::AtLeast, inModelUnits());
   if (ALineRule == "exact") return ApplyLineSpacing(S::Exactly, inModelUnits());
   switch (ALine) {
     case 240: return ParagraphProperties().SetLineSpacingType(S::Single);
     case 360: return ParagraphProperties().SetLineSpacingType(S::Sesquialteral);
     case 480: return ParagraphProperties().SetLineSpacingType(S::Double);
-    default: return ApplyLineSpacing(S::Multiple, static_cast<float>(ALine) / 240);
+    default: return ApplyLineSpacing(S::Multiple, TInfo::ClampLineSpacing(S::Multiple, ALine / 240.0));
   }
 }
 
@@ -269,19 +274,20 @@ void TdxParagraphIndentsDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   IdxParagraphProperties& properties = ParagraphProperties();
   // Strict, and later editions, name the sides "start" and "end".
   const int32_t left = importer.GetWpSTIntegerValue(AReader, "left", importer.GetWpSTIntegerValue(AReader, "start"));
-  if (left != NoValue) properties.SetLeftIndent(converter.TwipsToModelUnits(left));
+  if (left != NoValue) properties.SetLeftIndent(converter.TwipsToModelUnits(TInfo::ClampIndent(left)));
   const int32_t right = importer.GetWpSTIntegerValue(AReader, "right", importer.GetWpSTIntegerValue(AReader, "end"));
-  if (right != NoValue) properties.SetRightIndent(converter.TwipsToModelUnits(right));
+  if (right != NoValue) properties.SetRightIndent(converter.TwipsToModelUnits(TInfo::ClampIndent(right)));
   // The type first: a change of type clears the indent.
   const int32_t firstLine = importer.GetWpSTIntegerValue(AReader, "firstLine");
   if (firstLine != NoValue) {
     properties.SetFirstLineIndentType(firstLine > 0 ? T::Indented : firstLine < 0 ? T::Hanging : T::None);
-    properties.SetFirstLineIndent(converter.TwipsToModelUnits(std::abs(firstLine)));
+    properties.SetFirstLineIndent(
+        converter.TwipsToModelUnits(TInfo::ClampFirstLineIndent(std::abs(int64_t{firstLine}))));
   }
   const int32_t hanging = importer.GetWpSTIntegerValue(AReader, "hanging");
   if (hanging != NoValue) {
     properties.SetFirstLineIndentType(T::Hanging);
-    properties.SetFirstLineIndent(converter.TwipsToModelUnits(std::abs(hanging)));
+    properties.SetFirstLineIndent(converter.TwipsToModelUnits(TInfo::ClampFirstLineIndent(std::abs(int64_t{hanging}))));
   }
 }
 

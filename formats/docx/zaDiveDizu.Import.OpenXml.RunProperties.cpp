@@ -2,11 +2,14 @@
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "foundation/zaDiveDizu.Utils.FontSizes.h"
 #include "model/zaDiveDizu.DocumentModel.CharacterFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.Platform.Font.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/Platform.Xml.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -142,7 +145,9 @@ void TdxShadingDestination::ProcessElementOpen(TdxXmlReader& AReader) {
 
 void TdxFontSizeDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   const int32_t halfPoints = GetImporter().GetWpSTIntegerValue(AReader, "val", -1);
-  if (halfPoints >= 1) CharacterProperties().SetDoubleFontSize(halfPoints);
+  // Up to the model's largest size: its 16 bits would wrap a larger one.
+  if (halfPoints >= 1)
+    CharacterProperties().SetDoubleFontSize(std::min(halfPoints, TdxPredefinedFontSizeCollection::MaxDoubleFontSize));
 }
 
 void TdxCharacterSpacingDestination::ProcessElementOpen(TdxXmlReader& AReader) {

@@ -79,9 +79,10 @@ const TdxElementHandlerTable& TdxSectionDestination::GetElementHandlerTable() co
   return table;
 }
 
-int32_t TdxSectionLeafDestination::ReadLength(TdxXmlReader& AReader, std::string_view AName) const {
+int32_t TdxSectionLeafDestination::ReadLength(TdxXmlReader& AReader, std::string_view AName,
+                                              int32_t (*AClamp)(int64_t)) const {
   const int32_t value = GetImporter().GetWpSTIntegerValue(AReader, AName, NoValue);
-  return value == NoValue ? NoValue : GetUnitConverter().TwipsToModelUnits(value);
+  return value == NoValue ? NoValue : GetUnitConverter().TwipsToModelUnits(AClamp(value));
 }
 
 // ---- page and margins ----
@@ -89,8 +90,9 @@ int32_t TdxSectionLeafDestination::ReadLength(TdxXmlReader& AReader, std::string
 void TdxSectionPageSizeDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   TdxWordProcessingMLBaseImporter& importer = GetImporter();
   TdxPageInfo page;
-  if (const int32_t width = ReadLength(AReader, "w"); width != NoValue) page.SetWidth(width);
-  if (const int32_t height = ReadLength(AReader, "h"); height != NoValue) page.SetHeight(height);
+  if (const int32_t width = ReadLength(AReader, "w", &TdxPageInfo::ClampSize); width != NoValue) page.SetWidth(width);
+  if (const int32_t height = ReadLength(AReader, "h", &TdxPageInfo::ClampSize); height != NoValue)
+    page.SetHeight(height);
   const int32_t code = importer.GetWpSTIntegerValue(AReader, "code", NoValue);
   // A code naming no paper counts as Custom, whose size is Letter's.
   if (code >= 0 && code < static_cast<int32_t>(TzaDiveDizuPaperKindCount))
@@ -101,19 +103,19 @@ void TdxSectionPageSizeDestination::ProcessElementOpen(TdxXmlReader& AReader) {
 }
 
 void TdxSectionMarginsDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  using M = TdxMarginsInfo;
   static constexpr struct {
     std::string_view Name;
-    void (TdxMarginsInfo::*Set)(int32_t);
-  } margins[] = {{"left", &TdxMarginsInfo::SetLeft},
-                 {"right", &TdxMarginsInfo::SetRight},
-                 {"top", &TdxMarginsInfo::SetTop},
-                 {"bottom", &TdxMarginsInfo::SetBottom},
-                 {"header", &TdxMarginsInfo::SetHeaderOffset},
-                 {"footer", &TdxMarginsInfo::SetFooterOffset},
-                 {"gutter", &TdxMarginsInfo::SetGutter}};
-  Modify(Section().Margins(), [&](TdxMarginsInfo& AInfo) {
+    void (M::*Set)(int32_t);
+    int32_t (*Clamp)(int64_t);
+  } margins[] = {{"left", &M::SetLeft, &M::ClampDistance},          {"right", &M::SetRight, &M::ClampDistance},
+                 {"top", &M::SetTop, &M::ClampMargin},              {"bottom", &M::SetBottom, &M::ClampMargin},
+                 {"header", &M::SetHeaderOffset, &M::ClampDistance}, {"footer", &M::SetFooterOffset, &M::ClampDistance},
+                 {"gutter", &M::SetGutter, &M::ClampDistance}};
+  Modify(Section().Margins(), [&](M& AInfo) {
     for (const auto& margin : margins)
-      if (const int32_t value = ReadLength(AReader, margin.Name); value != NoValue) (AInfo.*margin.Set)(value);
+      if (const int32_t value = ReadLength(AReader, margin.Name, margin.Clamp); value != NoValue)
+        (AInfo.*margin.Set)(value);
   });
 }
 

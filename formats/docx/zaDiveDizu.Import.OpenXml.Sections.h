@@ -45,8 +45,9 @@ public:
 
 protected:
   TdxSection& Section() const { return TdxSectionDestinationBase::CurrentSection(GetImporter()); }
-  // A twips attribute in model units; NoValue when absent.
-  int32_t ReadLength(TdxXmlReader& AReader, std::string_view AName) const;
+  // A twips attribute clamped by AClamp to the model's range, in model units; NoValue when absent.
+  int32_t ReadLength(TdxXmlReader& AReader, std::string_view AName,
+                     int32_t (*AClamp)(int64_t) = &TdxMarginsInfo::ClampDistance) const;
 };
 
 // w:cols. Unequal columns are collected while their w:col elements are read.

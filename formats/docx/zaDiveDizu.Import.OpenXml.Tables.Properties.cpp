@@ -321,16 +321,17 @@ void TdxWidthUnitDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   const TdxWidthUnitType type =
       importer.GetWpEnumValue(AReader, "type", importer.Vocabulary().FWidthUnitTypesTable, TdxWidthUnitType::Auto);
   const std::string text = importer.ReadAttribute(AReader, "w");
-  int32_t value = importer.GetIntegerValue(text, TImporter::IntegerStyles(), TImporter::NoValue);
-  // Strict writes a percentage as such ("50%"), transitional in fiftieths of a percent.
-  if (type == TdxWidthUnitType::FiftiethsOfPercent && text.ends_with('%') && value != TImporter::NoValue) value *= 50;
+  const int32_t value = importer.GetIntegerValue(text, TImporter::IntegerStyles(), TImporter::NoValue);
   if (!IsValid(value)) {
     FWidthUnit->SetType(TdxWidthUnitType::Auto);
     return;
   }
+  // Strict writes a percentage as such ("50%"), transitional in fiftieths of a percent.
+  const bool percent = type == TdxWidthUnitType::FiftiethsOfPercent && text.ends_with('%');
+  const int32_t amount = FClamp(percent ? int64_t{value} * 50 : value);
   // Type and value at once: one change of the width, not two.
-  FWidthUnit->CopyFrom(
-      TdxWidthUnitInfo(type, type == TdxWidthUnitType::ModelUnits ? GetUnitConverter().TwipsToModelUnits(value) : value));
+  const bool modelUnits = type == TdxWidthUnitType::ModelUnits;
+  FWidthUnit->CopyFrom(TdxWidthUnitInfo(type, modelUnits ? GetUnitConverter().TwipsToModelUnits(amount) : amount));
 }
 
 bool TdxWidthUnitDestination::IsValid(int32_t AValue) const { return AValue != NoValue; }
@@ -345,7 +346,8 @@ void TdxHeightUnitDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   FHeightUnit->SetType(
       importer.GetWpEnumValue(AReader, "hRule", importer.Vocabulary().FHeightUnitTypeTable, TdxHeightUnitType::Minimum));
   const int32_t value = importer.GetWpSTIntegerValue(AReader, "val");
-  if (value != NoValue) FHeightUnit->SetValue(std::max(0, GetUnitConverter().TwipsToModelUnits(value)));
+  if (value != NoValue)
+    FHeightUnit->SetValue(GetUnitConverter().TwipsToModelUnits(TdxWidthUnitInfo::ClampLength(value)));
 }
 
 // ---- w:tblCellMar, w:tcMar ----
@@ -355,7 +357,7 @@ const TdxElementHandlerTable& TdxTableCellMarginsDestination::GetElementHandlerT
   static const auto margin = []<TdxMarginUnitBase& (TdxCellMargins::*ASide)() const>() {
     return [](TImporter& AImporter, TdxXmlReader&) -> TdxDestinationPtr {
       TdxCellMargins& margins = static_cast<T&>(*AImporter.PeekDestination()).CellMargins();
-      return std::make_shared<TdxWidthUnitDestination>(AImporter, (margins.*ASide)());
+      return std::make_shared<TdxWidthUnitDestination>(AImporter, (margins.*ASide)(), &TdxWidthUnitInfo::ClampLength);
     };
   };
   // Strict names the left and right margins "start" and "end".

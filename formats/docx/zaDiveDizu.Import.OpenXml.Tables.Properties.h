@@ -142,8 +142,10 @@ private:
 // w:tblW, w:tblInd, w:tblCellSpacing, w:tcW, w:wBefore, w:wAfter and the cell margins.
 class TdxWidthUnitDestination : public TdxLeafElementDestination {
 public:
-  TdxWidthUnitDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxWidthUnit& AWidthUnit)
-      : TdxLeafElementDestination(AImporter), FWidthUnit(&AWidthUnit) {}
+  // AClamp brings the value into the model's range (the sign kept unless it says otherwise).
+  TdxWidthUnitDestination(TdxWordProcessingMLBaseImporter& AImporter, TdxWidthUnit& AWidthUnit,
+                          int32_t (*AClamp)(int64_t) = &TdxWidthUnitInfo::ClampOffset)
+      : TdxLeafElementDestination(AImporter), FWidthUnit(&AWidthUnit), FClamp(AClamp) {}
 
   void ProcessElementOpen(TdxXmlReader& AReader) override;
 
@@ -153,6 +155,7 @@ protected:
 
 private:
   TdxWidthUnit* FWidthUnit;
+  int32_t (*FClamp)(int64_t);
 };
 
 // w:tblW and w:tcW: a negative width is no width.

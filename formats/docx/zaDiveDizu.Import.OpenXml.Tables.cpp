@@ -131,7 +131,9 @@ const TdxElementHandlerTable& TdxTableGridDestination::GetElementHandlerTable() 
 
 // A column without a width enters as "no value"; the width sums count it 0.
 void TdxGridColumnDestination::ProcessElementOpen(TdxXmlReader& AReader) {
-  FTableGrid->push_back(GetImporter().GetWpSTIntegerValue(AReader, "w"));
+  constexpr int32_t NoValue = TdxDestinationAndXmlBasedImporter::NoValue;
+  const int32_t width = GetImporter().GetWpSTIntegerValue(AReader, "w");
+  FTableGrid->push_back(width == NoValue ? NoValue : TdxWidthUnitInfo::ClampLength(width));
 }
 
 // ---- w:tr ----

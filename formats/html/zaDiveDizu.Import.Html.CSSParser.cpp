@@ -60,6 +60,9 @@ float ToModelUnitsF(const TdxCssProperties& AProperties, float APoints) {
 
 int32_t RoundToInt(double AValue) { return TdxRounding::Round<int32_t>(AValue); }
 
+using TInfo = TdxParagraphFormattingInfo;
+using S = TzaDiveDizuParagraphLineSpacing;
+
 TdxCharacterFormattingBase& Characters(TdxCssProperties& AProperties) { return AProperties.CharacterProperties(); }
 TdxParagraphFormattingBase& Paragraph(TdxCssProperties& AProperties) { return AProperties.ParagraphProperties(); }
 
@@ -97,17 +100,17 @@ void CssLineHeightKeyword(TdxCssProperties& AProperties, TValues AValues) {
   if (!IsValidNumber(parser) || parser.PointsValue() <= 0) return;
   TdxParagraphFormattingBase& paragraph = Paragraph(AProperties);
   if (parser.GetUnit().empty()) {
-    paragraph.SetMultipleLineSpacing(parser.GetValue());
+    paragraph.SetMultipleLineSpacing(TInfo::ClampLineSpacing(S::Multiple, parser.GetValue()));
   } else if (parser.GetUnit() == u"%") {
-    paragraph.SetMultipleLineSpacing(parser.GetValue() / 100);
+    paragraph.SetMultipleLineSpacing(TInfo::ClampLineSpacing(S::Multiple, parser.GetValue() / 100));
   } else {
-    paragraph.SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::AtLeast);
+    paragraph.SetLineSpacingType(S::AtLeast);
     const TdxString& unit = parser.RelativeUnit();
     if (unit == u"em" || unit == u"rem" || unit == u"ex") {
       AProperties.GetRelativeProperties().SetUnitRelativeLineSpacing(unit);
-      paragraph.SetLineSpacing(parser.PointsValue());
+      paragraph.SetLineSpacing(TInfo::ClampLineSpacing(S::AtLeast, parser.PointsValue()));
     } else {
-      paragraph.SetLineSpacing(ToModelUnitsF(AProperties, parser.PointsValue()));
+      paragraph.SetLineSpacing(TInfo::ClampLineSpacing(S::AtLeast, ToModelUnitsF(AProperties, parser.PointsValue())));
     }
   }
 }
@@ -372,7 +375,7 @@ void CssMarginTopKeyword(TdxCssProperties& AProperties, TValues AValues) {
   const float value =
       SetMarginProperties(AProperties, AValues, static_cast<float>(Paragraph(AProperties).GetSpacingBefore()), unit);
   AProperties.GetRelativeProperties().SetUnitRelativeSpacingBefore(unit);
-  Paragraph(AProperties).SetSpacingBefore(std::max(0, RoundToInt(value)));
+  Paragraph(AProperties).SetSpacingBefore(TInfo::ClampSpacing(RoundToInt(value)));
 }
 
 void CssMarginBottomKeyword(TdxCssProperties& AProperties, TValues AValues) {
@@ -380,7 +383,7 @@ void CssMarginBottomKeyword(TdxCssProperties& AProperties, TValues AValues) {
   const float value =
       SetMarginProperties(AProperties, AValues, static_cast<float>(Paragraph(AProperties).GetSpacingAfter()), unit);
   AProperties.GetRelativeProperties().SetUnitRelativeSpacingAfter(unit);
-  Paragraph(AProperties).SetSpacingAfter(std::max(0, RoundToInt(value)));
+  Paragraph(AProperties).SetSpacingAfter(TInfo::ClampSpacing(RoundToInt(value)));
 }
 
 void CssMarginLeftKeyword(TdxCssProperties& AProperties, TValues AValues) {
@@ -388,8 +391,9 @@ void CssMarginLeftKeyword(TdxCssProperties& AProperties, TValues AValues) {
   const float value =
       SetMarginProperties(AProperties, AValues, static_cast<float>(Paragraph(AProperties).GetLeftIndent()), unit);
   AProperties.GetRelativeProperties().SetUnitRelativeLeftIndent(unit);
-  Paragraph(AProperties).SetLeftIndent(RoundToInt(value));
-  AProperties.TableProperties().SetIndent(TdxWidthUnitInfo(TdxWidthUnitType::ModelUnits, RoundToInt(value)));
+  Paragraph(AProperties).SetLeftIndent(TInfo::ClampIndent(RoundToInt(value)));
+  AProperties.TableProperties().SetIndent(
+      TdxWidthUnitInfo(TdxWidthUnitType::ModelUnits, TdxWidthUnitInfo::ClampOffset(RoundToInt(value))));
 }
 
 void CssMarginRightKeyword(TdxCssProperties& AProperties, TValues AValues) {
@@ -397,7 +401,7 @@ void CssMarginRightKeyword(TdxCssProperties& AProperties, TValues AValues) {
   const float value =
       SetMarginProperties(AProperties, AValues, static_cast<float>(Paragraph(AProperties).GetRightIndent()), unit);
   AProperties.GetRelativeProperties().SetUnitRelativeRightIndent(unit);
-  Paragraph(AProperties).SetRightIndent(RoundToInt(value));
+  Paragraph(AProperties).SetRightIndent(TInfo::ClampIndent(RoundToInt(value)));
 }
 
 using TSideHandler = void (*)(TdxCssProperties&, TValues);
@@ -426,7 +430,7 @@ void CssPaddingSideKeyword(TdxCssProperties& AProperties, TValues AValues) {
   const TdxLengthValueParser parser = ParseLength(AProperties, AValues[0]);
   if (!IsValidNumber(parser) || parser.IsRelativeUnit() || parser.PointsValue() < 0) return;
   TdxMarginUnitBase& margin = (AProperties.CellProperties().CellMargins().*ASide)();
-  margin.SetValue(RoundToInt(ToModelUnitsF(AProperties, parser.PointsValue())));
+  margin.SetValue(TdxWidthUnitInfo::ClampLength(RoundToInt(ToModelUnitsF(AProperties, parser.PointsValue()))));
   margin.SetType(TdxWidthUnitType::ModelUnits);
 }
 
@@ -440,9 +444,9 @@ void CssTextIndentKeyword(TdxCssProperties& AProperties, TValues AValues) {
                                           : TzaDiveDizuParagraphFirstLineIndent::Hanging);
   if (parser.IsRelativeUnit()) {
     AProperties.GetRelativeProperties().SetUnitRelativeFirstLineIndent(parser.RelativeUnit());
-    paragraph.SetFirstLineIndent(RoundToInt(std::fabs(x)));
+    paragraph.SetFirstLineIndent(TInfo::ClampFirstLineIndent(RoundToInt(std::fabs(x))));
   } else {
-    paragraph.SetFirstLineIndent(RoundToInt(ToModelUnitsF(AProperties, std::fabs(x))));
+    paragraph.SetFirstLineIndent(TInfo::ClampFirstLineIndent(RoundToInt(ToModelUnitsF(AProperties, std::fabs(x)))));
   }
 }
 
@@ -455,7 +459,7 @@ void CssHeightKeyword(TdxCssProperties& AProperties, TValues AValues) {
     AProperties.GetRelativeProperties().SetUnitRelativeHeight(parser.GetUnit());
     return;
   }
-  const int32_t value = RoundToInt(ToModelUnitsF(AProperties, parser.PointsValue()));
+  const int32_t value = TdxWidthUnitInfo::ClampLength(RoundToInt(ToModelUnitsF(AProperties, parser.PointsValue())));
   AProperties.RowProperties().SetHeight(TdxHeightUnitInfo(value, TdxHeightUnitType::Minimum));
   AProperties.ImageProperties().SetHeight(TdxWidthUnitInfo(TdxWidthUnitType::ModelUnits, value));
 }
@@ -471,8 +475,8 @@ void CssWidthKeyword(TdxCssProperties& AProperties, TValues AValues) {
     AProperties.GetRelativeProperties().SetUnitRelativeWidth(parser.GetUnit());
     return;
   }
-  const TdxWidthUnitInfo width(TdxWidthUnitType::ModelUnits,
-                               RoundToInt(ToModelUnitsF(AProperties, parser.PointsValue())));
+  const int32_t modelUnits = RoundToInt(ToModelUnitsF(AProperties, parser.PointsValue()));
+  const TdxWidthUnitInfo width(TdxWidthUnitType::ModelUnits, TdxWidthUnitInfo::ClampLength(modelUnits));
   TdxPreferredWidth& preferred = AProperties.CellProperties().PreferredWidth();
   preferred.SetValue(width.GetValue());
   preferred.SetType(TdxWidthUnitType::ModelUnits);

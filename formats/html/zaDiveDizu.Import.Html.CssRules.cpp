@@ -261,15 +261,16 @@ TdxWidthUnitInfo TdxTagBaseHelper::GetRelativeWidth(const IdxDocumentModelUnitCo
                                                     int32_t ARootDoubleFontSize, int32_t AAmount) {
   const TdxString unit = TdxCharacter::LowerCase(AUnit, InvariantLanguage);
   const auto points = [&AConverter](int64_t APoints) {
+    const int32_t points = static_cast<int32_t>(std::clamp<int64_t>(APoints, 0, 1 << 20));
     return TdxWidthUnitInfo(TdxWidthUnitType::ModelUnits,
-                            AConverter.PointsToModelUnits(static_cast<int32_t>(std::clamp<int64_t>(APoints, 0, 1 << 20))));
+                            TdxWidthUnitInfo::ClampLength(AConverter.PointsToModelUnits(points)));
   };
   const int64_t amount = AAmount;
   if (unit == u"em") return points(AFontSizeInPoints * amount);
   if (unit == u"ex") return points(AFontSizeInPoints * amount / 2);
   if (unit == u"rem") return points(ARootDoubleFontSize * amount / 2);
   if (unit == u"%")
-    return TdxWidthUnitInfo(TdxWidthUnitType::FiftiethsOfPercent, static_cast<int32_t>(std::clamp<int64_t>(amount * 50, 0, INT32_MAX)));
+    return TdxWidthUnitInfo(TdxWidthUnitType::FiftiethsOfPercent, TdxWidthUnitInfo::ClampLength(amount * 50));
   return TdxWidthUnitInfo(TdxWidthUnitType::Nil, 0);
 }
 
@@ -298,31 +299,37 @@ void TdxTagBaseHelper::GetRelativeIndentProperties(TdxCssProperties& AProperties
     }
     return converter.PointsToModelUnits(RoundHalfToEven(fontSize * AAmount / 100));
   };
-  const TdxParagraphFormattingInfo& values = paragraph.Info();
+  using TInfo = TdxParagraphFormattingInfo;
+  const TInfo& values = paragraph.Info();
   if (TdxRelativeProperties::IsRelative(units.UnitRelativeFirstLineIndent()))
-    paragraph.SetFirstLineIndent(resolve(units.UnitRelativeFirstLineIndent(), values.GetFirstLineIndent()));
+    paragraph.SetFirstLineIndent(
+        TInfo::ClampFirstLineIndent(resolve(units.UnitRelativeFirstLineIndent(), values.GetFirstLineIndent())));
   if (TdxRelativeProperties::IsRelative(units.UnitRelativeLeftIndent()))
-    paragraph.SetLeftIndent(resolve(units.UnitRelativeLeftIndent(), values.GetLeftIndent()));
+    paragraph.SetLeftIndent(TInfo::ClampIndent(resolve(units.UnitRelativeLeftIndent(), values.GetLeftIndent())));
   if (TdxRelativeProperties::IsRelative(units.UnitRelativeRightIndent()))
-    paragraph.SetRightIndent(resolve(units.UnitRelativeRightIndent(), values.GetRightIndent()));
+    paragraph.SetRightIndent(TInfo::ClampIndent(resolve(units.UnitRelativeRightIndent(), values.GetRightIndent())));
   if (TdxRelativeProperties::IsRelative(units.UnitRelativeSpacingAfter()))
-    paragraph.SetSpacingAfter(resolve(units.UnitRelativeSpacingAfter(), values.GetSpacingAfter()));
+    paragraph.SetSpacingAfter(TInfo::ClampSpacing(resolve(units.UnitRelativeSpacingAfter(), values.GetSpacingAfter())));
   if (TdxRelativeProperties::IsRelative(units.UnitRelativeSpacingBefore()))
-    paragraph.SetSpacingBefore(resolve(units.UnitRelativeSpacingBefore(), values.GetSpacingBefore()));
+    paragraph.SetSpacingBefore(
+        TInfo::ClampSpacing(resolve(units.UnitRelativeSpacingBefore(), values.GetSpacingBefore())));
 }
 
 void TdxTagBaseHelper::GetRelativeLineSpacingProperties(TdxCssProperties& AProperties) const {
   const TdxString& unit = AProperties.GetRelativeProperties().UnitRelativeLineSpacing();
   if (!TdxRelativeProperties::IsRelative(unit)) return;
   TdxParagraphFormattingBase& paragraph = AProperties.ParagraphProperties();
+  using S = TzaDiveDizuParagraphLineSpacing;
   const float amount = paragraph.Info().GetLineSpacing();
   if (unit == u"%") {
-    paragraph.SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::Multiple);
-    paragraph.SetLineSpacing(amount / 100);
+    paragraph.SetLineSpacingType(S::Multiple);
+    paragraph.SetLineSpacing(TdxParagraphFormattingInfo::ClampLineSpacing(S::Multiple, amount / 100));
     return;
   }
   const float fontSize = FImporter->Position().CharacterFormatting().GetDoubleFontSize() / 2.0f;
-  paragraph.SetLineSpacing(FTagBase->GetDocumentModel()->UnitConverter().PointsToModelUnitsF(fontSize * amount / 100));
+  const float points = fontSize * amount / 100;
+  paragraph.SetLineSpacing(TdxParagraphFormattingInfo::ClampLineSpacing(
+      S::AtLeast, FTagBase->GetDocumentModel()->UnitConverter().PointsToModelUnitsF(points)));
 }
 
 void TdxTagBaseHelper::GetRelativeFontSizeProperties(TdxCssProperties& AProperties) const {

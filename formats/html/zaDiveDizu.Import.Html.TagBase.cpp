@@ -476,11 +476,12 @@ TdxWidthUnitInfo TdxTagBase::ConvertPixelsValueToWidthUnitInfo(const IdxDocument
     const TdxUnitType type = unit->Type();
     if (type == TdxUnitType::Percentage || type == TdxUnitType::Em || type == TdxUnitType::Ex) {
       const int32_t amount = std::max(0, TdxRounding::Round<int32_t>(unit->Value()));
-      return TdxWidthUnitInfo(TdxWidthUnitType::FiftiethsOfPercent, TdxRounding::Round<int32_t>(amount * 50.0));
+      return TdxWidthUnitInfo(TdxWidthUnitType::FiftiethsOfPercent,
+                              TdxWidthUnitInfo::ClampLength(int64_t{amount} * 50));
     }
     const double points = TUnitConverter::ToPoints(*unit, CreateEmptyUnitConversionParameters());
     const int32_t modelUnits = TdxRounding::Round<int32_t>(AConverter.PointsToModelUnitsF(static_cast<float>(points)));
-    return TdxWidthUnitInfo(TdxWidthUnitType::ModelUnits, std::max(0, modelUnits));
+    return TdxWidthUnitInfo(TdxWidthUnitType::ModelUnits, TdxWidthUnitInfo::ClampLength(modelUnits));
   } catch (const EPlatformException&) {
     return {};
   }

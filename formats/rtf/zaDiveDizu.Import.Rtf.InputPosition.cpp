@@ -37,9 +37,15 @@ TzaDiveDizuParagraphLineSpacing TdxRtfParagraphFormattingInfo::CalcLineSpacingTy
 
 float TdxRtfParagraphFormattingInfo::CalcLineSpacing(const IdxDocumentModelUnitConverter& AUnitConverter) const {
   const int32_t n = FRtfLineSpacingType;
-  if (n < 0) return static_cast<float>(std::max(1, AUnitConverter.TwipsToModelUnits(n == INT32_MIN ? INT32_MAX : -n)));
-  if (FRtfLineSpacingMultiplier != 0) return static_cast<float>(n) / static_cast<float>(SingleLineTwips);
-  if (n > 0) return static_cast<float>(std::max(1, AUnitConverter.TwipsToModelUnits(n)));
+  const auto fixed = [&](int64_t ATwips) {
+    const int32_t twips = TdxParagraphFormattingInfo::ClampSpacing(ATwips);
+    return static_cast<float>(std::max(1, AUnitConverter.TwipsToModelUnits(twips)));
+  };
+  if (n < 0) return fixed(-int64_t{n});
+  if (FRtfLineSpacingMultiplier != 0)
+    return TdxParagraphFormattingInfo::ClampLineSpacing(TzaDiveDizuParagraphLineSpacing::Multiple,
+                                                        static_cast<double>(n) / SingleLineTwips);
+  if (n > 0) return fixed(n);
   return FUseLineSpacingMultiplier ? static_cast<float>(AUnitConverter.TwipsToModelUnits(SingleLineTwips)) : 0.0f;
 }
 

@@ -2,7 +2,10 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.InputPosition.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.Keywords.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "foundation/zaDiveDizu.Utils.FontSizes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -54,7 +57,9 @@ void UnderlineWordsOnly(TdxRtfImporter& AImporter, int32_t AValue, bool AHasPara
 }
 
 void FontSize(TdxRtfImporter& AImporter, int32_t AValue, bool) {
-  Chars(AImporter).SetDoubleFontSize(AValue > 0 ? AValue : DefaultDoubleFontSize);
+  // Up to the model's largest size: its 16 bits would wrap a larger one.
+  Chars(AImporter).SetDoubleFontSize(
+      AValue > 0 ? std::min(AValue, TdxPredefinedFontSizeCollection::MaxDoubleFontSize) : DefaultDoubleFontSize);
 }
 
 // Letter spacing, \expndtw in twips and \expnd in quarter points.

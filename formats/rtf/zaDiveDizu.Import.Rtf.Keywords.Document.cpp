@@ -66,10 +66,10 @@ void ChangeSections(TdxRtfImporter& AImporter, F AChange) {
   AChange(AImporter.GetPosition().SectionFormattingInfo());
 }
 
-// A length in twips with its value for a missing parameter.
-template <auto AMember, auto ASetter, int32_t ADefault>
+// A length in twips, clamped to the model's range, with its value for a missing parameter.
+template <auto AMember, auto ASetter, int32_t ADefault, int32_t (*AClamp)(int64_t)>
 void SectionLength(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
-  const int32_t value = AImporter.GetUnitConverter().TwipsToModelUnits(AHasParameter ? AValue : ADefault);
+  const int32_t value = AImporter.GetUnitConverter().TwipsToModelUnits(AClamp(AHasParameter ? AValue : ADefault));
   ChangeSections(AImporter, [value](TdxRtfSectionFormattingInfo& ASection) { ((ASection.*AMember).*ASetter)(value); });
 }
 
@@ -128,15 +128,15 @@ constexpr TEntry DocumentProtectionKeywords[] = {
 };
 
 constexpr TEntry DocumentPropertiesKeywords[] = {
-    {"paperw", &SectionLength<&TSection::FPage, &TPage::SetWidth, 12240>},
-    {"paperh", &SectionLength<&TSection::FPage, &TPage::SetHeight, 15840>},
+    {"paperw", &SectionLength<&TSection::FPage, &TPage::SetWidth, 12240, &TPage::ClampSize>},
+    {"paperh", &SectionLength<&TSection::FPage, &TPage::SetHeight, 15840, &TPage::ClampSize>},
     {"psz", &PaperSize},
     {"landscape", &Landscape},
-    {"gutter", &SectionLength<&TSection::FMargins, &TMargins::SetGutter, 0>},
-    {"margl", &SectionLength<&TSection::FMargins, &TMargins::SetLeft, 1800>},
-    {"margr", &SectionLength<&TSection::FMargins, &TMargins::SetRight, 1800>},
-    {"margt", &SectionLength<&TSection::FMargins, &TMargins::SetTop, 1440>},
-    {"margb", &SectionLength<&TSection::FMargins, &TMargins::SetBottom, 1440>},
+    {"gutter", &SectionLength<&TSection::FMargins, &TMargins::SetGutter, 0, &TMargins::ClampDistance>},
+    {"margl", &SectionLength<&TSection::FMargins, &TMargins::SetLeft, 1800, &TMargins::ClampDistance>},
+    {"margr", &SectionLength<&TSection::FMargins, &TMargins::SetRight, 1800, &TMargins::ClampDistance>},
+    {"margt", &SectionLength<&TSection::FMargins, &TMargins::SetTop, 1440, &TMargins::ClampMargin>},
+    {"margb", &SectionLength<&TSection::FMargins, &TMargins::SetBottom, 1440, &TMargins::ClampMargin>},
     {"rtlgutter", &GutterAtRight},
     {"pgnstart", &PageNumberingStart},
     {"facingp", &PageFacing},

@@ -93,13 +93,13 @@ void Align(TdxRtfImporter& AImporter, int32_t, bool) {
 // An indent in twips, sign kept.
 template <auto ASetter>
 void Length(TdxRtfImporter& AImporter, int32_t AValue, bool) {
-  (Paragraph(AImporter).Info().*ASetter)(Twips(AImporter, AValue));
+  (Paragraph(AImporter).Info().*ASetter)(Twips(AImporter, TInfo::ClampIndent(AValue)));
 }
 
 // Spacing cannot be negative: a negative value reads as none rather than failing the load.
 template <auto ASetter>
 void Spacing(TdxRtfImporter& AImporter, int32_t AValue, bool) {
-  (Paragraph(AImporter).Info().*ASetter)(std::max(0, Twips(AImporter, AValue)));
+  (Paragraph(AImporter).Info().*ASetter)(Twips(AImporter, TInfo::ClampSpacing(AValue)));
 }
 
 template <auto ASetter, bool AValue>
@@ -129,7 +129,7 @@ void FirstLineIndent(TdxRtfImporter& AImporter, int32_t AValue, bool) {
     return;
   }
   info.SetFirstLineIndentType(AValue > 0 ? TFirstLine::Indented : TFirstLine::Hanging);
-  info.SetFirstLineIndent(Twips(AImporter, RtfMagnitude(AValue)));
+  info.SetFirstLineIndent(Twips(AImporter, TInfo::ClampFirstLineIndent(RtfMagnitude(AValue))));
 }
 
 void LineSpacingType(TdxRtfImporter& AImporter, int32_t AValue, bool) {

@@ -54,9 +54,10 @@ void SetNumber(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
   ((Current(AImporter).*AMember).*ASetter)(AHasParameter ? AValue : ADefault);
 }
 
-template <auto AMember, auto ASetter, int32_t ADefault>
+// A length in twips, clamped to the model's range, with its value for a missing parameter.
+template <auto AMember, auto ASetter, int32_t ADefault, int32_t (*AClamp)(int64_t)>
 void SetLength(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
-  ((Current(AImporter).*AMember).*ASetter)(Twips(AImporter, AHasParameter ? AValue : ADefault));
+  ((Current(AImporter).*AMember).*ASetter)(Twips(AImporter, AClamp(AHasParameter ? AValue : ADefault)));
 }
 
 // ---- break and reset ----
@@ -162,16 +163,16 @@ constexpr TEntry SectionKeywords[] = {
     {"vertalc", VerticalAlignment<TAlign::Center>},
     {"vertalj", VerticalAlignment<TAlign::Both>},
     // page and margins
-    {"pgwsxn", &SetLength<&TSection::FPage, &TPage::SetWidth, 0>},
-    {"pghsxn", &SetLength<&TSection::FPage, &TPage::SetHeight, 0>},
+    {"pgwsxn", &SetLength<&TSection::FPage, &TPage::SetWidth, 0, &TPage::ClampSize>},
+    {"pghsxn", &SetLength<&TSection::FPage, &TPage::SetHeight, 0, &TPage::ClampSize>},
     {"lndscpsxn", &SetValue<&TSection::FPage, &TPage::SetLandscape, true>},
-    {"marglsxn", &SetLength<&TSection::FMargins, &TMargins::SetLeft, 0>},
-    {"margrsxn", &SetLength<&TSection::FMargins, &TMargins::SetRight, 0>},
-    {"margtsxn", &SetLength<&TSection::FMargins, &TMargins::SetTop, 0>},
-    {"margbsxn", &SetLength<&TSection::FMargins, &TMargins::SetBottom, 0>},
-    {"guttersxn", &SetLength<&TSection::FMargins, &TMargins::SetGutter, 0>},
-    {"headery", &SetLength<&TSection::FMargins, &TMargins::SetHeaderOffset, 720>},
-    {"footery", &SetLength<&TSection::FMargins, &TMargins::SetFooterOffset, 720>},
+    {"marglsxn", &SetLength<&TSection::FMargins, &TMargins::SetLeft, 0, &TMargins::ClampDistance>},
+    {"margrsxn", &SetLength<&TSection::FMargins, &TMargins::SetRight, 0, &TMargins::ClampDistance>},
+    {"margtsxn", &SetLength<&TSection::FMargins, &TMargins::SetTop, 0, &TMargins::ClampMargin>},
+    {"margbsxn", &SetLength<&TSection::FMargins, &TMargins::SetBottom, 0, &TMargins::ClampMargin>},
+    {"guttersxn", &SetLength<&TSection::FMargins, &TMargins::SetGutter, 0, &TMargins::ClampDistance>},
+    {"headery", &SetLength<&TSection::FMargins, &TMargins::SetHeaderOffset, 720, &TMargins::ClampDistance>},
+    {"footery", &SetLength<&TSection::FMargins, &TMargins::SetFooterOffset, 720, &TMargins::ClampDistance>},
     // columns
     {"cols", &ColumnCount},
     {"colsx", &ColumnSpace},
@@ -210,7 +211,7 @@ constexpr TEntry SectionKeywords[] = {
     {"pgnvieta", PageFormat<TFormat::VietnameseDescriptive>},
     // line numbering
     {"linemod", &SetNumber<&TSection::FLineNumbering, &TLineNumbering::SetStep, 0>},
-    {"linex", &SetLength<&TSection::FLineNumbering, &TLineNumbering::SetDistance, 360>},
+    {"linex", &SetLength<&TSection::FLineNumbering, &TLineNumbering::SetDistance, 360, &TMargins::ClampDistance>},
     {"linestarts", &SetNumber<&TSection::FLineNumbering, &TLineNumbering::SetStartingLineNumber, 1>},
     {"linerestart", LineRestart<TRestart::NewSection>},
     {"lineppage", LineRestart<TRestart::NewPage>},

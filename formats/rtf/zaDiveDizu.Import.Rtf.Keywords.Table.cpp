@@ -59,10 +59,10 @@ void SetMarginUnitType(TdxPropertyWidthUnit& AUnit, int32_t ACode) {
 
 // ---- handler shapes ----
 
-// Given, not negative: the value of a width unit.
+// Given, not negative: the value of a width unit, clamped to the model's range.
 template <TdxPropertyWidthUnit& (*AUnit)(TdxRtfImporter&)>
 void UnitValue(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
-  if (AHasParameter && AValue >= 0) AUnit(AImporter).SetValue(AValue);
+  if (AHasParameter && AValue >= 0) AUnit(AImporter).SetValue(TdxWidthUnitInfo::ClampLength(AValue));
 }
 // Given: the type by width-unit code.
 template <TdxPropertyWidthUnit& (*AUnit)(TdxRtfImporter&)>
@@ -132,7 +132,9 @@ void NoNestedTables(TdxRtfImporter& AImporter, int32_t, bool) {
   AImporter.SetDestination(std::make_shared<TdxSkipNestedTableDestination>(AImporter));
 }
 
-void CellRightEdge(TdxRtfImporter& AImporter, int32_t AValue, bool) { Reader(AImporter).OnCellxProperty(AValue); }
+void CellRightEdge(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  Reader(AImporter).OnCellxProperty(TdxWidthUnitInfo::ClampOffset(AValue));
+}
 
 void TableStyle(TdxRtfImporter& AImporter, int32_t AValue, bool) {
   if (AImporter.GetDocumentModel()->GetDocumentCapabilities()->TableStyleAllowed())
@@ -164,22 +166,25 @@ void CellShading(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) 
 
 // ---- rows and tables ----
 
-void RowLeft(TdxRtfImporter& AImporter, int32_t AValue, bool) { Reader(AImporter).GetRowProperties().FLeft = AValue; }
+void RowLeft(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  Reader(AImporter).GetRowProperties().FLeft = TdxWidthUnitInfo::ClampOffset(AValue);
+}
 
 void RowHeight(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
   if (!AHasParameter) return;
   TdxRowHeight& height = Row(AImporter).Height();
-  height.SetValue(RtfMagnitude(Twips(AImporter, AValue)));
+  height.SetValue(Twips(AImporter, TdxWidthUnitInfo::ClampLength(RtfMagnitude(AValue))));
   height.SetType(AValue > 0 ? TdxHeightUnitType::Minimum : AValue < 0 ? TdxHeightUnitType::Exact
                                                                        : TdxHeightUnitType::Auto);
 }
 
 void HalfSpace(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
-  if (AHasParameter && AValue >= 0) Reader(AImporter).GetTableProperties().SetHalfSpace(AValue);
+  if (AHasParameter && AValue >= 0)
+    Reader(AImporter).GetTableProperties().SetHalfSpace(TdxWidthUnitInfo::ClampLength(AValue));
 }
 
 void IndentValue(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
-  if (AHasParameter) Table(AImporter).TableIndent().SetValue(AValue);
+  if (AHasParameter) Table(AImporter).TableIndent().SetValue(TdxWidthUnitInfo::ClampOffset(AValue));
 }
 
 void AutoFit(TdxRtfImporter& AImporter, int32_t AValue, bool) {

@@ -106,6 +106,23 @@ TEST_F(DocSectionModifiers, MarginsAreConvertedAndMakeThePaperCustom) {
   EXPECT_EQ(width.FPageInfo.GetPaperKind(), TdxSectionInfo::CreateDefault(Model)->FPageInfo.GetPaperKind());
 }
 
+// 16-bit operands reach past the model's 22 inches of margin; a page side of 0 or less is none.
+TEST_F(DocSectionModifiers, LengthsBeyondTheModelsRangesAreClamped) {
+  const struct {
+    TBytes Grpprl;
+    int32_t (*Value)(const TdxSectionInfo&);
+    int32_t Expected;
+  } cases[] = {
+      {{0x21, 0xB0, 0xFF, 0x7F}, [](const TdxSectionInfo& A) { return A.FMarginsInfo.GetLeft(); }, 31680},
+      {{0x21, 0xB0, 0x00, 0x80}, [](const TdxSectionInfo& A) { return A.FMarginsInfo.GetLeft(); }, 0},
+      {{0x23, 0x90, 0x00, 0x80}, [](const TdxSectionInfo& A) { return A.FMarginsInfo.GetTop(); }, -31680},
+      {{0x17, 0xB0, 0xFF, 0x7F}, [](const TdxSectionInfo& A) { return A.FMarginsInfo.GetHeaderOffset(); }, 31680},
+      {{0x20, 0xB0, 0x01, 0x00}, [](const TdxSectionInfo& A) { return A.FPageInfo.GetHeight(); }, 144},
+      {{0x1F, 0xB0, 0x00, 0x80}, [](const TdxSectionInfo& A) { return A.FPageInfo.GetWidth(); }, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.Value(Section(c.Grpprl)), Twips(c.Expected)) << int(c.Grpprl[0]);
+}
+
 TEST_F(DocSectionModifiers, CodedValuesReadAndWrite) {
   const std::pair<uint8_t, TStart> starts[] = {{0, TStart::Continuous}, {1, TStart::Column}, {2, TStart::NextPage},
                                                {3, TStart::EvenPage},   {4, TStart::OddPage}, {9, TStart::OddPage}};
