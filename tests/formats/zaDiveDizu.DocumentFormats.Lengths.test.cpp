@@ -1,5 +1,6 @@
 // Lengths and sizes beyond the model's ranges, in files of every format: each reader clamps
-// them where it converts them, and the document opens, lays out and prints to PDF with its text.
+// them where it converts them, and the document opens, lays out and prints to PDF with the
+// text around them (the hostile text itself may lie off the page: 22 inches are in range).
 #include "formats/zaDiveDizu.DocumentFormats.h"
 
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
@@ -10,8 +11,6 @@
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/pdf/Pdf.Canvas.h"
-#include "platform/Platform.Canvas.h"
-#include "platform/Platform.Unicode.h"
 #include "support/CommandOutput.h"
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
 
@@ -131,7 +130,7 @@ const std::string Png =
 std::vector<TCase> Cases() {
   constexpr double MaxIndent = 31680, MaxSpacing = 31680, MaxMultiple = 132, MaxDoubleFontSize = 3276;
   constexpr double MaxPage = 63360, MaxMargin = 31680, MaxTableLength = 63360;
-  std::vector<TCase> cases = {
+  return {
       // RTF: 32-bit parameters.
       {"rtf exact line spacing", "rtf", Rtf("", "\\sl-1000000000\\slmult0"), LineSpacing, MaxSpacing},
       {"rtf at-least line spacing", "rtf", Rtf("", "\\sl2147483647\\slmult0"), LineSpacing, MaxSpacing},
@@ -164,7 +163,9 @@ std::vector<TCase> Cases() {
       {"docx page width", "docx", Docx("", "", "<w:sectPr><w:pgSz w:w=\"1000000000\" w:h=\"15840\"/></w:sectPr>"),
        PageWidth, MaxPage},
       {"docx negative top margin", "docx",
-       Docx("", "", "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"1000000000\"/><w:pgMar w:top=\"-1000000000\" w:left=\"1440\" w:right=\"1440\" w:bottom=\"1440\"/></w:sectPr>"),
+       Docx("", "",
+            "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"1000000000\"/><w:pgMar w:top=\"-1000000000\" w:left=\"1440\""
+            " w:right=\"1440\" w:bottom=\"1440\"/></w:sectPr>"),
        TopMargin, -MaxMargin},
       {"docx table width", "docx", DocxTable("<w:tblW w:w=\"1000000000\" w:type=\"dxa\"/>", ""), TableWidth,
        MaxTableLength},
@@ -197,7 +198,8 @@ std::vector<TCase> Cases() {
       {"html cell width", "html", Html("<table><tr><td width=\"99999999999\">hostile</td></tr></table>"), CellWidth,
        MaxTableLength},
       {"html picture", "html",
-       Html("<p>hostile<img width=\"1000000000\" height=\"1e40\" src=\"data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP4z8DwHwAFAAIBpdHRxgAAAABJRU5ErkJggg==\"></p>"),
+       Html("<p>hostile<img width=\"1000000000\" height=\"1e40\" src=\"data:image/png;base64,"
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP4z8DwHwAFAAIBpdHRxgAAAABJRU5ErkJggg==\"></p>"),
        {}},
       // DOC: 16-bit operands, the largest beyond the model's ranges.
       {"doc exact line spacing", "doc", Doc(LineSprm(-32768, 0)), LineSpacing, MaxSpacing},
@@ -208,7 +210,6 @@ std::vector<TCase> Cases() {
       {"doc hanging indent", "doc", Doc(Sprm(0x8411, -32768)), FirstLineIndent, MaxIndent},
       {"doc font size", "doc", Doc({}, Sprm(0x4A43, -1)), DoubleFontSize, MaxDoubleFontSize},
   };
-  return cases;
 }
 
 // ---- opening and printing ----
@@ -240,7 +241,9 @@ TEST_P(HostileLengthsTest, TheReaderClampsTheLengthAndTheDocumentPrintsWithItsTe
   const TCase& c = GetParam();
   std::unique_ptr<TdxDocumentModel> model;
   ASSERT_NO_THROW(model = Open(c));
-  if (c.Value) EXPECT_EQ(c.Value(*model), c.Expected);
+  if (c.Value) {
+    EXPECT_EQ(c.Value(*model), c.Expected);
+  }
   {
     TzaDiveDizuControlReportLink link(*model);
     ASSERT_NO_THROW(link.ConstructAndPrint(*CreatePdfPrinter(Pdf())));

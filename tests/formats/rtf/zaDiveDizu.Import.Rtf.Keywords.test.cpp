@@ -184,7 +184,7 @@ TEST_F(RtfKeywordsTest, ParagraphKeywords) {
       {"\\qd", alignment, int32_t(TzaDiveDizuParagraphAlignment::Justify)},
       {"\\li720\\pard", left, 0},
       {"\\li720", left, 720},
-      {"\\fi-2147483648", first, 2147483647},
+      {"\\fi-2147483648", first, 31680},  // 22 inches, the widest indent
       {"\\sl-2147483648", spacingType, int32_t(L::Exactly)},
   };
   for (const TCase& c : cases) {
