@@ -111,9 +111,9 @@ void TzaDiveDizuFontHelper::SetFontItalic(TdxNullableValue<bool> AValue) {
 // valid size reads as none, and must stay for the check on OK to report it.
 void TzaDiveDizuFontHelper::SetFontSize(TdxNullableValue<float> AValue) {
   SetProperty([&] {
-    const TdxNullableValue<int32_t> halfPoints =
-        AValue ? TdxNullableValue<int32_t>(static_cast<int32_t>(std::lround(*AValue * 2))) : std::nullopt;
-    if (GetDoubleFontSize() != halfPoints) FOwner.SetFontSizeText(AValue ? FormatPoints(*AValue) : TdxString());
+    const TdxNullableValue<int32_t> shown = GetDoubleFontSize();
+    const bool same = AValue ? shown && *shown == static_cast<int32_t>(std::lround(*AValue * 2)) : !shown;
+    if (!same) FOwner.SetFontSizeText(AValue ? FormatPoints(*AValue) : TdxString());
   });
 }
 void TzaDiveDizuFontHelper::SetFontForeColor(TdxNullableValue<TdxAlphaColor> AValue) {

@@ -5,6 +5,7 @@
 #include "layout/zaDiveDizu.DocumentModel.Boxes.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "platform/Platform.Format.h"
 
@@ -29,6 +30,9 @@ std::unique_ptr<TdxLineSpacingCalculatorBase> TdxLineSpacingCalculatorBase::GetL
     TzaDiveDizuParagraphLineSpacing AType, float ALineSpacing,
     const TdxDocumentModelUnitToLayoutUnitConverter& AConverter) {
   using T = TzaDiveDizuParagraphLineSpacing;
+  // The readers keep a file's spacing within the model's range, but a program may set any
+  // value: beyond it a row's height would overflow.
+  const float spacing = TdxParagraphFormattingInfo::ClampLineSpacing(AType, ALineSpacing);
   switch (AType) {
     case T::Sesquialteral:
       return std::make_unique<TdxSesquialteralSpacingCalculator>();
@@ -37,11 +41,11 @@ std::unique_ptr<TdxLineSpacingCalculatorBase> TdxLineSpacingCalculatorBase::GetL
     case T::Multiple:
       // A document may carry a negative (or undefined) multiplier; the page must still be laid out.
       if (!(ALineSpacing >= 0)) return std::make_unique<TdxSingleSpacingCalculator>();
-      return std::make_unique<TdxMultipleSpacingCalculator>(ALineSpacing == 0 ? 1.0f : ALineSpacing);
+      return std::make_unique<TdxMultipleSpacingCalculator>(spacing == 0 ? 1.0f : spacing);
     case T::Exactly:
-      return std::make_unique<TdxExactlySpacingCalculator>(FixedSpacing(ALineSpacing, AConverter));
+      return std::make_unique<TdxExactlySpacingCalculator>(FixedSpacing(spacing, AConverter));
     case T::AtLeast:
-      return std::make_unique<TdxAtLeastSpacingCalculator>(FixedSpacing(ALineSpacing, AConverter));
+      return std::make_unique<TdxAtLeastSpacingCalculator>(FixedSpacing(spacing, AConverter));
     default:
       return std::make_unique<TdxSingleSpacingCalculator>();
   }

@@ -139,7 +139,9 @@ TEST(DialogUnits, UnderTheCzechLocaleATypedCommaOrPointReadsAsTheLength) {
   for (const TCzechCase& c : cases) {
     const std::optional<double> value = ReadMeasurement(margins, c.Type, Converter, TdxString(c.Text), true);
     ASSERT_EQ(value.has_value(), c.ModelUnits.has_value()) << Utf16ToUtf8(c.Text);
-    if (value) EXPECT_DOUBLE_EQ(*value, *c.ModelUnits) << Utf16ToUtf8(c.Text);
+    if (value) {
+      EXPECT_DOUBLE_EQ(*value, *c.ModelUnits) << Utf16ToUtf8(c.Text);
+    }
   }
 }
 

@@ -41,6 +41,17 @@ TEST(LineSpacing, TheRuleScalesTheTextHeightOfAscentFortyAndDescentTen) {
   }
 }
 
+// A program may set any spacing; beyond 132 lines or 31680 twips the row would overflow.
+TEST(LineSpacing, ASpacingBeyondTheModelsRangeIsLaidOutAtItsLimit) {
+  const TSpacingCase cases[] = {
+      {T::Multiple, 1e9f, 50 * 132}, {T::Exactly, 1e12f, 31680}, {T::AtLeast, 1e12f, 31680},
+      {T::Exactly, std::numeric_limits<float>::infinity(), 31680},
+  };
+  for (const TSpacingCase& c : cases)
+    EXPECT_EQ(Calculator(c.Type, c.Spacing)->CalculateSpacing(50, 40, 0, 10), c.Expected)
+        << int(c.Type) << " " << c.Spacing;
+}
+
 TEST(LineSpacing, ARowWithoutTextKeepsItsHeightAndAPictureTallerThanTheAscentDecides) {
   EXPECT_EQ(Calculator(T::Double)->CalculateSpacing(33, 0, 0, 0), 33);
   // A 100 picture over text of descent 10: single gives picture plus descent.

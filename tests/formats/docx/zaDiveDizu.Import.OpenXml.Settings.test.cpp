@@ -8,7 +8,6 @@
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.ProtectionFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
-#include "platform/Platform.Crypto.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -130,15 +129,14 @@ TEST(OpenXmlSettings, LegacyPasswordHashIsFourBytesInTheOrderWritten) {
   }
 }
 
-TEST(OpenXmlSettings, BadBase64EndsTheLoadWithTheDecodersError) {
-  const std::u16string decoderError = MessageOf([] { Base64Decode("a*b"); });
-  ASSERT_FALSE(decoderError.empty());
+// The decoder's refusal is the file's fault: the reader's own message, not the decoder's.
+TEST(OpenXmlSettings, BadBase64EndsTheLoadAsAnInvalidFile) {
   for (const char* attribute : {"hash", "salt"}) {
     TdxDocumentModel model;
     EXPECT_EQ(MessageOf([&] {
                 LoadSettings(model, "<w:documentProtection w:" + std::string(attribute) + "=\"a*b\"/>");
               }),
-              decoderError)
+              u"Invalid OpenXml file")
         << attribute;
     EXPECT_EQ(model.GetPieceTable()->GetDocumentEndLogPosition(), 0) << attribute;
   }

@@ -331,8 +331,9 @@ TEST_F(OpenXmlPackageTest, APackageWithoutAReadableMainDocumentIsAnInvalidFile) 
   for (const auto& c : cases) EXPECT_EQ(Load(c.Data), "Invalid OpenXml file") << c.Name;
 }
 
-TEST_F(OpenXmlPackageTest, WhatIsNoPackageOfADocumentIsAnInvalidStream) {
-  const std::string invalid = "'TdxMemoryStream' is not a valid value for 'stream'";
+// Named after no parameter of ours: the reader's own message.
+TEST_F(OpenXmlPackageTest, WhatIsNoPackageOfADocumentIsAnInvalidFile) {
+  const std::string invalid = "Invalid OpenXml file";
   const struct {
     const char* Name;
     std::vector<uint8_t> Data;
