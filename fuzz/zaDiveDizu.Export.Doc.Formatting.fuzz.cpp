@@ -4,6 +4,7 @@
 // (normalised below before the comparison).
 #include "formats/doc/zaDiveDizu.Export.Doc.h"
 #include "FuzzSupport.h"
+#include "foundation/zaDiveDizu.Utils.FontSizes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
 #include <cstdio>
@@ -43,7 +44,7 @@ void CheckCharacter(TInput& AInput, TdxDocCommandFactory& AFactory) {
   TdxCharacterFormattingInfo info;
   TdxCharacterFormattingOptions options;
   for (C option : CharacterOptions) options.SetValue(option, AInput.Flag());
-  info.SetDoubleFontSize(1 + AInput.Below(0x7FFF));
+  info.SetDoubleFontSize(1 + AInput.Below(TdxPredefinedFontSizeCollection::MaxDoubleFontSize));
   info.SetFontBold(AInput.Flag());
   info.SetFontItalic(AInput.Flag());
   info.SetAllCaps(AInput.Flag());
@@ -99,8 +100,9 @@ void CheckParagraph(TInput& AInput, TdxDocCommandFactory& AFactory) {
   info.SetAlignment(static_cast<TzaDiveDizuParagraphAlignment>(AInput.Below(4)));
   info.SetLeftIndent(AInput.Below(31681));
   info.SetRightIndent(AInput.Below(31681));
-  info.SetSpacingBefore(AInput.Below(0x8000));
-  info.SetSpacingAfter(AInput.Below(0x8000));
+  // Within the model's range: the reader keeps a file's spacing to it.
+  info.SetSpacingBefore(AInput.Below(TdxParagraphFormattingInfo::MaxSpacing + 1));
+  info.SetSpacingAfter(AInput.Below(TdxParagraphFormattingInfo::MaxSpacing + 1));
   const int32_t firstLine = AInput.Below(31681);
   info.SetFirstLineIndent(firstLine);
   info.SetFirstLineIndentType(firstLine == 0       ? TzaDiveDizuParagraphFirstLineIndent::None

@@ -22,7 +22,8 @@ void Check(bool ACondition, const char* AWhat) {
 }
 
 bool IsReaderMessage(const std::u16string& AMessage) {
-  return AMessage == OfficeArtInvalidContentMessage || AMessage == DocInvalidFileMessage;
+  return AMessage == GetResString(szaDiveDizuImportDocInvalidOfficeArtContent) ||
+         AMessage == GetResString(szaDiveDizuImportDocInvalidFile);
 }
 
 void ReadContent(TdxMemoryStream& AStream, int64_t ASize, TdxDocOfficeImageCreator& ACreator) {
