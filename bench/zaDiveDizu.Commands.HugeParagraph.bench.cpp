@@ -2,17 +2,11 @@
 // the actions, in a document of one paragraph of the given length ("slovo " over and
 // over, as a text file of one line opens) with the caret in its middle. None of it may
 // copy the paragraph or its run: the huge paragraph costs what a short one does.
+#include "TypingEditor.h"
+
 #include "commands/zaDiveDizu.Commands.Delete.h"
-#include "commands/zaDiveDizu.Commands.Insert.h"
 #include "commands/zaDiveDizu.Commands.Selection.CaretMovement.h"
 #include "control/zaDiveDizu.Control.InnerControl.CommandTable.h"
-#include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
-#include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
-#include "model/TestFullDocumentModel.h"
-#include "model/zaDiveDizu.DocumentModel.Selection.h"
-#include "view/support/TestDiveDizuControl.h"
-#include "view/support/TestDiveDizuView.h"
-#include "view/zaDiveDizu.View.Core.CaretPosition.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,43 +15,16 @@
 
 namespace {
 
-using namespace velmo::test;
-
-class THugeParagraphDocument {
+class THugeParagraphDocument : public velmo::bench::TTypingEditor {
 public:
   explicit THugeParagraphDocument(int32_t ALength) {
-    TdxDocumentModel& model = *Control.GetDocumentModel();
-    TdxPieceTable& story = *model.GetPieceTable();
     std::u16string text;
     text.reserve(ALength);
     while (static_cast<int32_t>(text.size()) < ALength) text += u"slovo ";
     text.resize(ALength);
-    InModelUpdate(model, [&] { story.InsertText(0, text); });
-    Control.SetActiveView(View.get());
-    TdxDocumentFormatter formatter(View->FormattingController());
-    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
-    }
-    View->PerformResize(TdxRect::CreateSize(0, 0, 3000, 7000));
+    velmo::test::InModelUpdate(Model(), [&] { Model().GetPieceTable()->InsertText(0, text); });
     // Inside a word, so that the actions find its bounds.
-    const int32_t caret = ALength / 2 / 6 * 6 + 2;
-    InModelUpdate(model, [&] { model.GetSelection()->SetInterval(caret, caret); });
-  }
-  ~THugeParagraphDocument() { Control.SetActiveView(nullptr); }
-
-  template <class TCommand>
-  void Run() {
-    View->CaretPosition().Invalidate();
-    TCommand command(&Control);
-    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
-    command.Execute();
-  }
-
-  void TypeKey() {
-    View->CaretPosition().Invalidate();
-    TdxInsertTextCommand command(&Control);
-    command.SetText(u"x");
-    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
-    command.Execute();
+    Open(ALength / 2 / 6 * 6 + 2);
   }
 
   // As the ribbon does on idle: every command of the control asked for its state.
@@ -70,9 +37,6 @@ public:
         benchmark::DoNotOptimize(state.Get());
       }
   }
-
-  TTestDiveDizuControl Control;
-  std::unique_ptr<TTestDiveDizuView> View = TzaDiveDizuView::Create<TTestDiveDizuView>(Control);
 };
 
 // A short paragraph and one of a 10 MB text file.
