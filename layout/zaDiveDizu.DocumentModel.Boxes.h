@@ -14,6 +14,8 @@
 #include "platform/Platform.Geometry.h"
 #include "platform/Platform.SpellingError.h"
 
+#include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -718,6 +720,19 @@ public:
     FItems.emplace(FItems.begin() + AIndex, AItem);
   }
   void Delete(int32_t AIndex) { FItems.erase(FItems.begin() + AIndex); }
+  // Puts AItems in place of ACount items from AIndex, moving the items behind only
+  // when the counts differ.
+  void Replace(int32_t AIndex, int32_t ACount, std::vector<TdxReference<T>> AItems) {
+    const size_t common = std::min(static_cast<size_t>(ACount), AItems.size());
+    const auto at = FItems.begin() + AIndex;
+    std::move(AItems.begin(), AItems.begin() + static_cast<std::ptrdiff_t>(common), at);
+    const auto rest = at + static_cast<std::ptrdiff_t>(common);
+    if (AItems.size() > common)
+      FItems.insert(rest, std::make_move_iterator(AItems.begin() + static_cast<std::ptrdiff_t>(common)),
+                    std::make_move_iterator(AItems.end()));
+    else
+      FItems.erase(rest, at + ACount);
+  }
   void DeleteRange(int32_t AIndex, int32_t ACount) {
     FItems.erase(FItems.begin() + AIndex, FItems.begin() + AIndex + ACount);
   }

@@ -9,6 +9,7 @@
 #include "model/zaDiveDizu.DocumentModel.Simple.h"
 #include "platform/Platform.TextBoundary.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace {
@@ -250,10 +251,12 @@ void TdxParagraphCharacterFormatter::CreateStates() {
 }
 
 TdxBox* TdxParagraphCharacterFormatter::AddBox(std::unique_ptr<TdxBox> ABox) {
-  TdxBox* box = ABox.get();
-  BoxCollection().Add(box);
-  // The collection's reference owns the box now.
-  ABox.release();
+  // The reference taken owns the box now.
+  TdxBox* box = ABox.release();
+  if (FCutBoxes)
+    FCutBoxes->emplace_back(box);
+  else
+    BoxCollection().Add(box);
   return box;
 }
 
@@ -269,6 +272,108 @@ std::unique_ptr<TdxBox> TdxParagraphCharacterFormatter::GetSpaceBoxTemplate(cons
 void TdxParagraphCharacterFormatter::Format(std::unique_ptr<TdxParagraphCharacterIterator> AIterator) {
   FormatParagraph(std::move(AIterator));
   MeasureTextBoxes();
+}
+
+// ---- cutting edited boxes again ----
+
+namespace {
+
+// How far the restart may step back over dashes, whose state depends on the box before.
+constexpr int32_t MaxRestartStepsBack = 16;
+
+}  // namespace
+
+void TdxParagraphCharacterFormatter::FormatEdited(std::unique_ptr<TdxParagraphCharacterIterator> AIterator) {
+  TdxParagraphBoxCollection& boxes = TdxParagraphBoxCollection::Of(AIterator->Paragraph());
+  const int32_t restart = MarkReformattedRunsEdited(AIterator->Paragraph(), boxes) ? EditedRestartIndex(boxes) : -1;
+  if (restart < 0) {
+    Format(std::move(AIterator));
+    return;
+  }
+  FIterator = std::move(AIterator);
+  // From the first box the iterator starts at the paragraph's start, before text inserted there.
+  if (restart > 0) FIterator->SetPosition(boxes.GetItem(restart)->GetStartPos());
+  std::vector<TdxReference<TdxBox>> cut;
+  FCutBoxes = &cut;
+  int32_t met = boxes.GetCount();
+  try {
+    met = CutUntilOldBoxMet(boxes, boxes.EditedLast() + 1);
+    MeasureTextBoxes();
+  } catch (...) {
+    FCutBoxes = nullptr;
+    boxes.InvalidateBoxes();
+    throw;
+  }
+  FCutBoxes = nullptr;
+  if (FIterator->Paragraph().IsInList())
+    FormatNumberingListBoxes();
+  else
+    boxes.SetNumberingListBox(nullptr);
+  boxes.ReplaceEdited(restart, met - restart, std::move(cut));
+}
+
+// A reformatted run no longer in the paragraph was joined to another, whose boxes are
+// then not known: false.
+bool TdxParagraphCharacterFormatter::MarkReformattedRunsEdited(const TdxSimpleParagraph& AParagraph,
+                                                               TdxParagraphBoxCollection& ABoxes) const {
+  const TdxTextRunCollection& runs = *FPieceTable->GetRuns();
+  const int32_t first = AParagraph.GetFirstRunIndex();
+  for (const TdxRunBase* run : ABoxes.ReformattedRuns()) {
+    int32_t index = first;
+    while (index <= AParagraph.GetLastRunIndex() && runs.GetItem(index) != run) ++index;
+    if (index > AParagraph.GetLastRunIndex()) return false;
+    ABoxes.MarkRunEdited(index - first);
+  }
+  return true;
+}
+
+int32_t TdxParagraphCharacterFormatter::EditedRestartIndex(TdxParagraphBoxCollection& ABoxes) const {
+  if (ABoxes.EditedFirst() < 0) return -1;
+  int32_t index = std::max(ABoxes.EditedFirst() - 1, 0);
+  for (int32_t step = 0; index > 0; ++step, --index) {
+    const TdxFormatterPosition end = ABoxes.GetItem(index - 1)->GetEndPos();
+    if (!TdxCharacters::IsDash(FPieceTable->GetRunCharacter(end.RunIndex(), end.Offset()))) return index;
+    if (step == MaxRestartStepsBack) return -1;
+  }
+  return 0;
+}
+
+int32_t TdxParagraphCharacterFormatter::CutUntilOldBoxMet(const TdxParagraphBoxCollection& ABoxes, int32_t AFirstOld) {
+  const int32_t count = ABoxes.GetCount();
+  int32_t old = AFirstOld;
+  ChangeState(TdxCharacterFormatterState::Start);
+  while (!FState->GetFormattingComplete()) {
+    const size_t before = FCutBoxes->size();
+    FState->ContinueFormat();
+    for (size_t i = before; i < FCutBoxes->size(); ++i) {
+      const TdxBox& box = *(*FCutBoxes)[i];
+      while (old < count && ABoxes.GetItem(old)->GetStartPos() < box.GetStartPos()) ++old;
+      if (old < count && IsSameBox(*ABoxes.GetItem(old), box)) {
+        DropCutBoxesFrom(i);
+        return old;
+      }
+    }
+  }
+  return count;
+}
+
+bool TdxParagraphCharacterFormatter::IsSameBox(const TdxBox& AOld, const TdxBox& ACut) const {
+  if (typeid(AOld) != typeid(ACut) || AOld.GetStartPos() != ACut.GetStartPos() || AOld.GetEndPos() != ACut.GetEndPos())
+    return false;
+  const TdxFormatterPosition start = ACut.GetStartPos();
+  return !TdxCharacters::IsDash(FPieceTable->GetRunCharacter(start.RunIndex(), start.Offset()));
+}
+
+void TdxParagraphCharacterFormatter::DropCutBoxesFrom(size_t AIndex) {
+  const auto dropped = [&](const TdxBox* ABox) {
+    return std::any_of(FCutBoxes->begin() + static_cast<std::ptrdiff_t>(AIndex), FCutBoxes->end(),
+                       [&](const TdxReference<TdxBox>& ACut) { return ACut.Get() == ABox; });
+  };
+  while (!FTextBoxes.empty() && dropped(FTextBoxes.back())) {
+    FTextBoxes.pop_back();
+    FTextBoxInfos.pop_back();
+  }
+  FCutBoxes->resize(AIndex);
 }
 
 bool TdxParagraphCharacterFormatter::FormatParagraph(std::unique_ptr<TdxParagraphCharacterIterator> AIterator) {

@@ -258,6 +258,9 @@ public:
 
   // Cuts the iterator's paragraph into boxes and measures them.
   void Format(std::unique_ptr<TdxParagraphCharacterIterator> AIterator);
+  // Cuts again only the edited boxes of the paragraph's collection (see
+  // TdxParagraphBoxCollection), or all of it where the edits reach its start.
+  void FormatEdited(std::unique_ptr<TdxParagraphCharacterIterator> AIterator);
   bool FormatParagraph(std::unique_ptr<TdxParagraphCharacterIterator> AIterator);
   void BeginParagraph(bool ABeginFromParagraphStart, bool AParagraphFrameStarted);
   void MeasureTextBoxes();
@@ -279,6 +282,15 @@ public:
   TdxBox* AddBox(std::unique_ptr<TdxBox> ABox);
 
 private:
+  // The index of the box to cut again from, -1 to cut all.
+  int32_t EditedRestartIndex(TdxParagraphBoxCollection& ABoxes) const;
+  bool MarkReformattedRunsEdited(const TdxSimpleParagraph& AParagraph, TdxParagraphBoxCollection& ABoxes) const;
+  // Cuts from the iterator's position until a box cut is the old box at or after
+  // AFirstOld that starts where it starts; the index of that old box, else the count.
+  int32_t CutUntilOldBoxMet(const TdxParagraphBoxCollection& ABoxes, int32_t AFirstOld);
+  // Whether the old box is the one cut: the boxes after it then are the old ones.
+  bool IsSameBox(const TdxBox& AOld, const TdxBox& ACut) const;
+  void DropCutBoxesFrom(size_t AIndex);
   void CreateStates();
   template <class... TStates>
   void AddStates();
@@ -288,6 +300,8 @@ private:
   TdxBoxMeasurer* FMeasurer;
   std::unique_ptr<TdxParagraphCharacterIterator> FIterator;
   TdxCharacterFormatterStateBase* FState = nullptr;
+  // While edited boxes are cut again, the boxes cut go here instead of the collection.
+  std::vector<TdxReference<TdxBox>>* FCutBoxes = nullptr;
   std::array<std::unique_ptr<TdxCharacterFormatterStateBase>, TdxCharacterFormatterStateCount> FStates;
   TdxBoxInfoList FTextBoxInfos;
   std::vector<TdxBox*> FTextBoxes;

@@ -95,7 +95,13 @@ private:
       ABoxes.Clear();
       return false;
     }
-    TdxParagraphCharacterFormatter(pieceTable, FFormatter.GetMeasurer()).Format(std::move(iterator));
+    TdxParagraphCharacterFormatter formatter(pieceTable, FFormatter.GetMeasurer());
+    if (ABoxes.IsEdited() && !FIsHeaderFooter) {
+      ABoxes.SetParagraphStartRunIndex(AParagraph.GetFirstRunIndex());
+      formatter.FormatEdited(std::move(iterator));
+    } else {
+      formatter.Format(std::move(iterator));
+    }
     return true;
   }
 

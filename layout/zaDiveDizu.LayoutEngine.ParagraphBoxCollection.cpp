@@ -1,13 +1,16 @@
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 
 #include "layout/zaDiveDizu.LayoutEngine.CommonTypeCast.h"
+#include "platform/Platform.EastAsianWidth.h"
 
+#include <algorithm>
+#include <limits>
 #include <typeinfo>
 
 TdxParagraphBoxCollection& TdxParagraphBoxCollection::Of(TdxSimpleParagraph& AParagraph) {
   if (auto* boxes = CastCommonFirst<TdxParagraphBoxCollection, TdxParagraphBoxCollection>(&AParagraph.BoxCollection()))
     return *boxes;
-  auto boxes = std::make_unique<TdxParagraphBoxCollection>();
+  auto boxes = std::make_unique<TdxParagraphBoxCollection>(AParagraph);
   TdxParagraphBoxCollection& result = *boxes;
   AParagraph.SetBoxCollection(std::move(boxes));
   return result;
@@ -15,6 +18,10 @@ TdxParagraphBoxCollection& TdxParagraphBoxCollection::Of(TdxSimpleParagraph& APa
 
 void TdxParagraphBoxCollection::Add(TdxBox* ABox) {
   FBoxCollection.Add(ABox);
+  NoteKind(ABox);
+}
+
+void TdxParagraphBoxCollection::NoteKind(TdxBox* ABox) {
   // Text and spaces, nearly every box, are neither kind: their exact type answers first.
   const std::type_info& type = typeid(*ABox);
   if (type == typeid(TdxTextBox) || type == typeid(TdxSingleSpaceBox)) return;
@@ -23,6 +30,7 @@ void TdxParagraphBoxCollection::Add(TdxBox* ABox) {
 }
 
 void TdxParagraphBoxCollection::Clear() {
+  StopFollowingEdits();
   FBoxCollection.Clear();
   FNumberingListBox.Reset();
   FContainsLayoutDependentBox = false;
@@ -31,8 +39,183 @@ void TdxParagraphBoxCollection::Clear() {
 }
 
 void TdxParagraphBoxCollection::InvalidateBoxes() {
+  StopFollowingEdits();
   FNumberingListBox.Reset();
   TdxSimpleParagraphBoxCollection::InvalidateBoxes();
+}
+
+void TdxParagraphBoxCollection::InvalidateChangedBoxes() {
+  if (!IsEdited()) InvalidateBoxes();
+}
+
+// ---- following edits ----
+
+namespace {
+
+constexpr int32_t RunEnd = std::numeric_limits<int32_t>::max();
+// More runs reformatted in one paragraph between two layouts are cut whole.
+constexpr size_t MaxReformattedRuns = 16;
+
+TdxFormatterPosition At(int32_t ARun, int32_t AOffset) { return {ARun, AOffset, 0}; }
+TdxFormatterPosition Moved(const TdxFormatterPosition& APos, int32_t ARun, int32_t AOffset) {
+  return {ARun, AOffset, APos.BoxIndex()};
+}
+
+}  // namespace
+
+bool TdxParagraphBoxCollection::CanFollowEdits() const {
+  return TdxSimpleParagraphBoxCollection::GetIsValid() && !FContainsLayoutDependentBox &&
+         !FContainsFloatingObjectAnchorBox && FBoxCollection.GetCount() > 0;
+}
+
+void TdxParagraphBoxCollection::StopFollowingEdits() {
+  FEditedFirst = -1;
+  FEditedLast = -1;
+  FReformattedRuns.clear();
+}
+
+int32_t TdxParagraphBoxCollection::FirstEndingAtOrAfter(const TdxFormatterPosition& APos) const {
+  int32_t low = 0;
+  int32_t high = FBoxCollection.GetCount();
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (FBoxCollection.GetItem(middle)->GetEndPos() < APos)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
+int32_t TdxParagraphBoxCollection::FirstStartingAfter(const TdxFormatterPosition& APos) const {
+  int32_t low = 0;
+  int32_t high = FBoxCollection.GetCount();
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (FBoxCollection.GetItem(middle)->GetStartPos() <= APos)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
+void TdxParagraphBoxCollection::MarkEdited(const TdxFormatterPosition& AFrom, const TdxFormatterPosition& ATo) {
+  const int32_t last = FBoxCollection.GetCount() - 1;
+  MarkBoxEdited(std::clamp(FirstEndingAtOrAfter(AFrom) - 1, 0, last));
+  MarkBoxEdited(std::clamp(FirstStartingAfter(ATo), 0, last));
+}
+
+void TdxParagraphBoxCollection::MarkRunEdited(int32_t ARun) { MarkEdited(At(BoxRun(ARun), 0), At(BoxRun(ARun), RunEnd)); }
+
+// Every map keeps the boxes in order: the binary searches of later edits rely on it.
+template <class TMap>
+void TdxParagraphBoxCollection::MapPositionsFrom(int32_t ARun, const TMap& AMap) {
+  for (int32_t i = FirstEndingAtOrAfter(At(ARun, 0)); i < FBoxCollection.GetCount(); ++i) {
+    TdxBox& box = *FBoxCollection.GetItem(i);
+    const TdxFormatterPosition start = AMap(box.GetStartPos());
+    const TdxFormatterPosition end = AMap(box.GetEndPos());
+    const bool offsetMoved = start.Offset() != box.GetStartPos().Offset();
+    box.SetStartPos(start);
+    box.SetEndPos(end);
+    if (offsetMoved && IsFullWidthCharacterBox(box)) MarkBoxEdited(i);
+  }
+}
+
+// A full-width character alone in its box is as wide as its place in its run makes it.
+bool TdxParagraphBoxCollection::IsFullWidthCharacterBox(const TdxBox& ABox) const {
+  const std::type_info& type = typeid(ABox);
+  if ((type != typeid(TdxTextBox) && type != typeid(TdxSpecialTextBox)) || ABox.GetStartPos() != ABox.GetEndPos())
+    return false;
+  const int32_t run = ABox.GetStartPos().RunIndex() - ParagraphStartRunIndex() + FParagraph->GetFirstRunIndex();
+  return IsFullWidthCharacter(FParagraph->GetSimplePieceTable()->GetRunCharacter(run, ABox.GetStartPos().Offset()));
+}
+
+void TdxParagraphBoxCollection::MarkBoxEdited(int32_t AIndex) {
+  FEditedFirst = FEditedFirst < 0 ? AIndex : std::min(FEditedFirst, AIndex);
+  FEditedLast = std::max(FEditedLast, AIndex);
+}
+
+void TdxParagraphBoxCollection::RunSplit(int32_t ARun, int32_t ASplitOffset) {
+  if (!CanFollowEdits()) return;
+  // A reformatted run split here would leave its tail unnamed.
+  if (!FReformattedRuns.empty()) {
+    InvalidateBoxes();
+    return;
+  }
+  const int32_t run = BoxRun(ARun);
+  MapPositionsFrom(run, [&](const TdxFormatterPosition& APos) {
+    if (APos.RunIndex() == run && APos.Offset() >= ASplitOffset)
+      return Moved(APos, run + 1, APos.Offset() - ASplitOffset);
+    return APos.RunIndex() > run ? Moved(APos, APos.RunIndex() + 1, APos.Offset()) : APos;
+  });
+  MarkEdited(At(run, std::max(ASplitOffset - 1, 0)), At(run + 1, 0));
+}
+
+void TdxParagraphBoxCollection::RunInserted(int32_t ARun) {
+  if (!CanFollowEdits()) return;
+  const int32_t run = BoxRun(ARun);
+  MapPositionsFrom(run, [&](const TdxFormatterPosition& APos) {
+    return APos.RunIndex() >= run ? Moved(APos, APos.RunIndex() + 1, APos.Offset()) : APos;
+  });
+  MarkEdited(At(run, 0), At(run, RunEnd));
+}
+
+void TdxParagraphBoxCollection::RunRemoved(int32_t ARun) {
+  if (!CanFollowEdits()) return;
+  const int32_t run = BoxRun(ARun);
+  MarkEdited(At(run, 0), At(run, RunEnd));
+  // The removed run's boxes shrink to where it was; they are cut again.
+  MapPositionsFrom(run, [&](const TdxFormatterPosition& APos) {
+    if (APos.RunIndex() == run) return Moved(APos, run, 0);
+    return APos.RunIndex() > run ? Moved(APos, APos.RunIndex() - 1, APos.Offset()) : APos;
+  });
+}
+
+void TdxParagraphBoxCollection::RunJoined(int32_t ARun, int32_t ASplitOffset) {
+  if (!CanFollowEdits()) return;
+  const int32_t run = BoxRun(ARun);
+  MarkEdited(At(run, std::max(ASplitOffset - 1, 0)), At(run + 1, 0));
+  MapPositionsFrom(run + 1, [&](const TdxFormatterPosition& APos) {
+    if (APos.RunIndex() == run + 1) return Moved(APos, run, APos.Offset() + ASplitOffset);
+    return APos.RunIndex() > run + 1 ? Moved(APos, APos.RunIndex() - 1, APos.Offset()) : APos;
+  });
+}
+
+void TdxParagraphBoxCollection::RunMerged(int32_t ARun, int32_t AOldLength) {
+  if (!CanFollowEdits()) return;
+  MarkEdited(At(BoxRun(ARun), std::max(AOldLength - 1, 0)), At(BoxRun(ARun), RunEnd));
+}
+
+void TdxParagraphBoxCollection::RunUnmerged(int32_t ARun, int32_t ANewLength) {
+  if (!CanFollowEdits()) return;
+  const int32_t run = BoxRun(ARun);
+  MarkEdited(At(run, std::max(ANewLength - 1, 0)), At(run, RunEnd));
+  // The boxes of the removed characters shrink to the run's new end; they are cut again.
+  MapPositionsFrom(run, [&](const TdxFormatterPosition& APos) {
+    return APos.RunIndex() == run && APos.Offset() > ANewLength ? Moved(APos, run, ANewLength) : APos;
+  });
+}
+
+void TdxParagraphBoxCollection::RunFormattingChanged(const TdxRunBase* ARun) {
+  if (!CanFollowEdits()) return;
+  if (std::find(FReformattedRuns.begin(), FReformattedRuns.end(), ARun) != FReformattedRuns.end()) return;
+  if (FReformattedRuns.size() == MaxReformattedRuns) {
+    InvalidateBoxes();
+    return;
+  }
+  FReformattedRuns.push_back(ARun);
+}
+
+void TdxParagraphBoxCollection::ReplaceEdited(int32_t AIndex, int32_t ACount, std::vector<TdxReference<TdxBox>> ABoxes) {
+  std::vector<TdxReference<TdxBoxBase>> items;
+  items.reserve(ABoxes.size());
+  for (TdxReference<TdxBox>& box : ABoxes) {
+    NoteKind(box.Get());
+    items.emplace_back(box.Get());
+  }
+  FBoxCollection.Replace(AIndex, ACount, std::move(items));
+  StopFollowingEdits();
 }
 
 void TdxParagraphBoxCollection::OffsetRunIndices(int32_t ADelta) {

@@ -74,7 +74,22 @@ void TdxPieceTable::ResetParagraphs(int32_t AFrom, int32_t ATo) {
   // it where they happen (undo reports no layout reset range).
   FMyTables->ResetCachedTableLayoutInfo(AFrom, ATo);
   const int32_t to = std::min(ATo, GetParagraphCount() - 1);
-  for (int32_t i = std::max(AFrom, 0); i <= to; ++i) GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
+  for (int32_t i = std::max(AFrom, 0); i <= to; ++i) GetParagraphs()->GetItem(i)->BoxCollection().InvalidateChangedBoxes();
+}
+
+template <class TEdit>
+void TdxPieceTable::ReportRunEdit(int32_t AParagraphIndex, int32_t ARunIndex, const TEdit& AEdit) {
+  if (AParagraphIndex < 0 || AParagraphIndex >= GetParagraphCount()) return;
+  TdxSimpleParagraph& paragraph = *GetParagraphs()->GetItem(AParagraphIndex);
+  AEdit(paragraph.BoxCollection(), ARunIndex - paragraph.GetFirstRunIndex());
+}
+
+// A paragraph split, joined with the next or gone: the boxes of it and of the next are
+// cut again whole.
+void TdxPieceTable::InvalidateBoxesAround(int32_t AParagraphIndex) {
+  const int32_t to = std::min(AParagraphIndex + 1, GetParagraphCount() - 1);
+  for (int32_t i = std::max(AParagraphIndex, 0); i <= to; ++i)
+    GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
 }
 
 std::unique_ptr<TdxFieldCollectionBase> TdxPieceTable::CreateFieldCollection() {
@@ -314,6 +329,7 @@ void TdxPieceTable::OnEndSetContent() {
 void TdxPieceTable::ParagraphInsertedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
                                           void* ACell, bool AIsParagraphMerged, int32_t AActualParagraphIndex,
                                           int32_t AHistoryNotificationId) {
+  InvalidateBoxesAround(AParagraphIndex);
   NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
     L.OnParagraphInserted(this, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
                           AActualParagraphIndex, AHistoryNotificationId);
@@ -329,6 +345,7 @@ void TdxPieceTable::DoParagraphInserted(int32_t ASectionIndex, int32_t AParagrap
 
 void TdxPieceTable::ParagraphRemovedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
                                          int32_t AHistoryNotificationId) {
+  InvalidateBoxesAround(AParagraphIndex);
   NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
     L.OnParagraphRemoved(this, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
   });
@@ -341,6 +358,7 @@ void TdxPieceTable::DoParagraphRemoved(int32_t ASectionIndex, int32_t AParagraph
 
 void TdxPieceTable::ParagraphMergedCore(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
                                         int32_t AHistoryNotificationId) {
+  InvalidateBoxesAround(AParagraphIndex);
   NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
     L.OnParagraphMerged(this, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
   });
@@ -353,6 +371,7 @@ void TdxPieceTable::DoParagraphMerged(int32_t ASectionIndex, int32_t AParagraphI
 
 void TdxPieceTable::RunInsertedCore(int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
                                     int32_t AHistoryNotificationId) {
+  ReportRunEdit(AParagraphIndex, ANewRunIndex, [](TdxSimpleParagraphBoxCollection& B, int32_t R) { B.RunInserted(R); });
   NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
     L.OnRunInserted(this, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
   });
@@ -366,6 +385,7 @@ void TdxPieceTable::DoRunInserted(int32_t AParagraphIndex, int32_t ANewRunIndex,
 
 void TdxPieceTable::RunRemovedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ALength,
                                    int32_t AHistoryNotificationId) {
+  ReportRunEdit(AParagraphIndex, ARunIndex, [](TdxSimpleParagraphBoxCollection& B, int32_t R) { B.RunRemoved(R); });
   NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
     L.OnRunRemoved(this, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
   });
@@ -378,6 +398,9 @@ void TdxPieceTable::DoRunRemoved(int32_t AParagraphIndex, int32_t ARunIndex, int
 }
 
 void TdxPieceTable::RunMergedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) {
+  const int32_t oldLength = GetRuns()->GetItem(ARunIndex)->GetLength() - ADeltaRunLength;
+  ReportRunEdit(AParagraphIndex, ARunIndex,
+                [&](TdxSimpleParagraphBoxCollection& B, int32_t R) { B.RunMerged(R, oldLength); });
   NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
     L.OnRunMerged(this, AParagraphIndex, ARunIndex, ADeltaRunLength);
   });
@@ -389,6 +412,9 @@ void TdxPieceTable::DoRunMerged(int32_t AParagraphIndex, int32_t ARunIndex, int3
 }
 
 void TdxPieceTable::RunUnmergedCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ADeltaRunLength) {
+  const int32_t newLength = GetRuns()->GetItem(ARunIndex)->GetLength();
+  ReportRunEdit(AParagraphIndex, ARunIndex,
+                [&](TdxSimpleParagraphBoxCollection& B, int32_t R) { B.RunUnmerged(R, newLength); });
   NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
     L.OnRunUnmerged(this, AParagraphIndex, ARunIndex, ADeltaRunLength);
   });
@@ -400,6 +426,8 @@ void TdxPieceTable::DoRunUnmerged(int32_t AParagraphIndex, int32_t ARunIndex, in
 }
 
 void TdxPieceTable::RunSplitCore(int32_t AParagraphIndex, int32_t ARunIndex, int32_t ASplitOffset) {
+  ReportRunEdit(AParagraphIndex, ARunIndex,
+                [&](TdxSimpleParagraphBoxCollection& B, int32_t R) { B.RunSplit(R, ASplitOffset); });
   NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
     L.OnRunSplit(this, AParagraphIndex, ARunIndex, ASplitOffset);
   });
@@ -411,6 +439,10 @@ void TdxPieceTable::DoRunSplit(int32_t AParagraphIndex, int32_t ARunIndex, int32
 
 void TdxPieceTable::RunJoinedCore(int32_t AParagraphIndex, int32_t AJoinedRunIndex, int32_t ASplitOffset,
                                   int32_t ATailRunLength) {
+  // The tail's characters follow the joined run's own.
+  const int32_t joinedAt = GetRuns()->GetItem(AJoinedRunIndex)->GetLength() - ATailRunLength;
+  ReportRunEdit(AParagraphIndex, AJoinedRunIndex,
+                [&](TdxSimpleParagraphBoxCollection& B, int32_t R) { B.RunJoined(R, joinedAt); });
   NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
     L.OnRunJoined(this, AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
   });

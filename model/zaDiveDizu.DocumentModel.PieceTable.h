@@ -454,6 +454,10 @@ public:
                            int32_t AHistoryNotificationId) override;
   void DoParagraphMerged(int32_t ASectionIndex, int32_t AParagraphIndex, int32_t ARunIndex,
                          int32_t AHistoryNotificationId) override;
+  // Tells the paragraph's box cache of a text edit, the run counted within the paragraph.
+  template <class TEdit>
+  void ReportRunEdit(int32_t AParagraphIndex, int32_t ARunIndex, const TEdit& AEdit);
+  void InvalidateBoxesAround(int32_t AParagraphIndex);
   void RunInsertedCore(int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
                        int32_t AHistoryNotificationId) override;
   void DoRunInserted(int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,

@@ -45,6 +45,7 @@ void TdxTextRunBase::ResetCachedIndicesCore() {
   TdxRunBase::ResetCachedIndicesCore();
   FMergedCharacterFormattingCacheIndex = -1;
   FRowProcessingFlags = {};
+  if (auto* paragraph = dynamic_cast<TdxSimpleParagraph*>(Paragraph())) paragraph->BoxCollection().RunFormattingChanged(this);
 }
 
 TdxRowProcessingFlags TdxTextRunBase::CalculateRowProcessingFlags() const {

@@ -394,13 +394,27 @@ public:
   virtual bool ContainsFloatingObjectAnchorBox() const { return false; }
   // Not valid any more; the boxes stay.
   virtual void InvalidateBoxes() { FParagraphStartRunIndex = -1; }
+  // The paragraph's content changed in the update that ends; a cache that followed
+  // every edit of it keeps its boxes.
+  virtual void InvalidateChangedBoxes() { InvalidateBoxes(); }
   virtual void OffsetRunIndices(int32_t) {}
   int32_t ParagraphStartRunIndex() const { return FParagraphStartRunIndex; }
-  // A valid cache whose paragraph moved in the run list shifts its boxes' run indices.
+  // A cache whose paragraph moved in the run list shifts its boxes' run indices.
   void SetParagraphStartRunIndex(int32_t AValue) {
-    if (AValue != FParagraphStartRunIndex && GetIsValid()) OffsetRunIndices(AValue - FParagraphStartRunIndex);
+    if (AValue != FParagraphStartRunIndex && FParagraphStartRunIndex >= 0) OffsetRunIndices(AValue - FParagraphStartRunIndex);
     FParagraphStartRunIndex = AValue;
   }
+
+  // Text edits of the paragraph as they happen, with run indices counted from the
+  // paragraph's first run: a cache may follow them and cut again only around them.
+  virtual void RunSplit(int32_t /*ARun*/, int32_t /*ASplitOffset*/) {}
+  virtual void RunInserted(int32_t /*ARun*/) {}
+  virtual void RunRemoved(int32_t /*ARun*/) {}
+  virtual void RunJoined(int32_t /*ARun*/, int32_t /*ASplitOffset*/) {}
+  virtual void RunMerged(int32_t /*ARun*/, int32_t /*AOldLength*/) {}
+  virtual void RunUnmerged(int32_t /*ARun*/, int32_t /*ANewLength*/) {}
+  // The run's formatting changed (or it is new in the paragraph).
+  virtual void RunFormattingChanged(const TdxRunBase* /*ARun*/) {}
 
 private:
   int32_t FParagraphStartRunIndex = -1;

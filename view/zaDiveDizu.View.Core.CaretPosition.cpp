@@ -173,18 +173,10 @@ bool TdxCaretPosition::Update(TLevel ADetailsLevel) {
   return FPageViewInfo != nullptr;
 }
 
-// Recomputed only when the value has left the stored run.
+// Found again every time: an edit since the last update may have moved the runs and
+// paragraphs a kept position names.
 void TdxCaretPosition::UpdateModelPosition(int32_t ALogPosition) {
-  TdxPieceTable& story = ActivePieceTable();
-  const bool sameRun = FModelPosition.PieceTable() == &story && FModelPosition.RunIndex() >= 0 &&
-                       FModelPosition.RunIndex() < story.GetRuns()->GetCount() &&
-                       FModelPosition.RunStartLogPosition() <= ALogPosition &&
-                       ALogPosition <= FModelPosition.GetRunEndLogPosition();
-  if (sameRun) {
-    FModelPosition.SetLogPosition(ALogPosition);
-    return;
-  }
-  FModelPosition = TdxPositionConverter::ToDocumentModelPosition(&story, ALogPosition);
+  FModelPosition = TdxPositionConverter::ToDocumentModelPosition(&ActivePieceTable(), ALogPosition);
 }
 
 int32_t TdxCaretPosition::FormattingLogPosition(int32_t ALogPosition) const {

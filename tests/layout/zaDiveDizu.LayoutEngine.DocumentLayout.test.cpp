@@ -99,7 +99,7 @@ TEST_F(DocumentLayoutTest, ExtendedListsAreMadeOnFirstUse) {
 }
 
 TEST_F(DocumentLayoutTest, ParagraphCacheWithALayoutDependentBoxIsNeverValid) {
-  TdxParagraphBoxCollection cache;
+  TdxParagraphBoxCollection cache(*Story.GetParagraphs()->GetItem(0));
   EXPECT_FALSE(cache.GetIsValid());
   cache.Add(NewBox({0, 0, 0}, {0, 2, 0}).release());
   cache.SetParagraphStartRunIndex(0);
@@ -113,7 +113,7 @@ TEST_F(DocumentLayoutTest, ParagraphCacheWithALayoutDependentBoxIsNeverValid) {
 }
 
 TEST_F(DocumentLayoutTest, ParagraphCacheShiftsRunIndicesOnlyWhenValid) {
-  TdxParagraphBoxCollection cache;
+  TdxParagraphBoxCollection cache(*Story.GetParagraphs()->GetItem(0));
   cache.Add(NewBox({2, 0, 0}, {2, 4, 0}).release());
   cache.SetParagraphStartRunIndex(2);  // not valid yet: nothing shifts
   EXPECT_EQ(cache.GetItem(0)->GetStartPos().RunIndex(), 2);

@@ -1,0 +1,176 @@
+// Typing, deleting, formatting, undo and redo inside a paragraph cut again only the
+// boxes around the edit; the boxes the layout then holds must be those a cut of the
+// whole paragraph gives. Run through the real editing control and its layout.
+
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
+
+#include "EditingCommandTestSupport.h"
+#include "commands/zaDiveDizu.Commands.Base.h"
+#include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
+#include "commands/zaDiveDizu.Commands.Delete.h"
+#include "commands/zaDiveDizu.Commands.Insert.h"
+#include "commands/zaDiveDizu.Commands.Keyboard.h"
+#include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
+#include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+struct TBoxRecord {
+  std::string Kind;
+  int32_t StartRun, StartOffset, EndRun, EndOffset, Width, Height;
+  bool operator==(const TBoxRecord&) const = default;
+};
+
+void PrintTo(const TBoxRecord& ABox, std::ostream* AStream) {
+  *AStream << ABox.Kind << " (" << ABox.StartRun << ',' << ABox.StartOffset << ")-(" << ABox.EndRun << ','
+           << ABox.EndOffset << ") " << ABox.Width << 'x' << ABox.Height;
+}
+
+std::vector<TBoxRecord> Record(const TdxParagraphBoxCollection& ABoxes) {
+  std::vector<TBoxRecord> result;
+  for (int32_t i = 0; i < ABoxes.GetCount(); ++i) {
+    const TdxBox& box = *ABoxes.GetItem(i);
+    // A tab's width is the row's to set.
+    const int32_t width = box.IsTabSpaceBox() ? 0 : box.Bounds().Width();
+    result.push_back({typeid(box).name(), box.GetStartPos().RunIndex(), box.GetStartPos().Offset(),
+                      box.GetEndPos().RunIndex(), box.GetEndPos().Offset(), width, box.Bounds().Height()});
+  }
+  return result;
+}
+
+class TEditedParagraphBoxesTest : public ::testing::Test, public TEditingCommandTestBase {
+protected:
+  TEditedParagraphBoxesTest() : TEditingCommandTestBase(TCommandControl::Inner) {
+    IdxInnerControl& inner = *Control.GetInnerControl();
+    RegisterInsertTextCommands(inner);
+    RegisterDeleteCommands(inner);
+    RegisterHistoryCommands(inner);
+    RegisterCharacterFormattingCommands(inner);
+    RegisterKeyboardCommands(inner);
+  }
+
+  TdxParagraphBoxCollection& BoxesOf(int32_t AParagraph) { return TdxParagraphBoxCollection::Of(ParagraphAt(AParagraph)); }
+
+  void Type(const std::u16string& AText) {
+    View->CaretPosition().Invalidate();
+    TdxInsertTextCommand command(&Control);
+    command.SetText(AText);
+    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
+    command.Execute();
+  }
+
+  // Lays the document out as the control does and compares every paragraph's boxes with
+  // a cut of the whole paragraph, which then stays in their place.
+  void ExpectBoxesOfWholeCut(const std::string& AStep) {
+    FormatAndShow();
+    TdxBackgroundFormatter& formatter = *Control.GetInnerControl()->GetFormatter();
+    formatter.SuspendWorkThread();
+    for (int32_t i = 0; i < Story().GetParagraphCount(); ++i) {
+      TdxParagraph& paragraph = ParagraphAt(i);
+      TdxParagraphBoxCollection& boxes = BoxesOf(i);
+      ASSERT_TRUE(boxes.GetIsValid()) << AStep << ", paragraph " << i;
+      const std::vector<TBoxRecord> laidOut = Record(boxes);
+      boxes.InvalidateBoxes();
+      TdxParagraphCharacterFormatter(Story(), View->DocumentLayout().GetMeasurer())
+          .Format(std::make_unique<TdxParagraphCharacterIterator>(paragraph, Story(), *Story().VisibleTextFilter()));
+      boxes.SetParagraphStartRunIndex(paragraph.GetFirstRunIndex());
+      EXPECT_EQ(laidOut, Record(boxes)) << AStep << ", paragraph " << i;
+    }
+    formatter.ResumeWorkThread();
+  }
+};
+
+TEST_F(TEditedParagraphBoxesTest, AKeyInALongParagraphKeepsTheBoxesAwayFromIt) {
+  std::u16string text;
+  for (int i = 0; i < 2000; ++i) text += u"slovo ";
+  SetParagraphs({text});
+  const TdxParagraphBoxCollection& boxes = BoxesOf(0);
+  const int32_t count = boxes.GetCount();
+  const TdxBox* first = boxes.GetItem(0);
+  const TdxBox* lastWord = boxes.GetItem(count - 3);
+  Caret(6000 + 2);
+  Type(u"x");
+  Type(u"y");
+  FormatAndShow();
+  // The word typed into is three boxes now, one in each of its three runs.
+  ASSERT_EQ(BoxesOf(0).GetCount(), count + 2);
+  EXPECT_EQ(BoxesOf(0).GetItem(0), first);
+  EXPECT_EQ(BoxesOf(0).GetItem(count - 1), lastWord);
+  EXPECT_EQ(lastWord->GetStartPos().RunIndex(), BoxesOf(0).GetItem(0)->GetStartPos().RunIndex() + 2);
+  ExpectBoxesOfWholeCut("typed");
+}
+
+TEST_F(TEditedParagraphBoxesTest, RandomEditsLeaveTheBoxesOfACutOfTheWholeParagraph) {
+  SetParagraphs({u"Prvni odstavec -- s pomlckami---a slovy, jez se lamou.",
+                 u"Druhy\todstavec: \u6F22\u5B57\u304B\u306A a slovo\u2014slovo\u2002mezera.", u"Treti"});
+  std::mt19937 random(20270101);
+  const auto pick = [&](int32_t AFrom, int32_t ATo) { return std::uniform_int_distribution<int32_t>(AFrom, ATo)(random); };
+  const std::u16string texts[] = {u"a", u" ", u"-", u"\t", u"\u6F22", u"slovo ", u"x-y", u"  "};
+  for (int step = 0; step < 300 && !HasFailure(); ++step) {
+    const int32_t end = Story().GetDocumentEndLogPosition();
+    const int32_t at = pick(0, end);
+    const int32_t to = std::min(end, at + pick(0, 12));
+    std::string done;
+    switch (pick(0, 11)) {
+      case 0:
+      case 1:
+      case 2:
+        Caret(at);
+        Type(texts[pick(0, 7)]);
+        done = "typed at ";
+        break;
+      case 3:
+        Caret(at);
+        Perform<TdxBackSpaceKeyCommand>();
+        done = "backspace at ";
+        break;
+      case 4:
+        Caret(at);
+        Perform<TdxDeleteCommand>();
+        done = "delete at ";
+        break;
+      case 5:
+        Select(at, to);
+        Type(u"nahrada");
+        done = "replaced to " + std::to_string(to) + " from ";
+        break;
+      case 6:
+        Select(at, to);
+        Perform<TdxToggleFontBoldCommand>();
+        done = "bold to " + std::to_string(to) + " from ";
+        break;
+      case 7:
+      case 8:
+        Perform<TdxUndoCommand>();
+        done = "undo, caret ";
+        break;
+      case 9:
+        Perform<TdxRedoCommand>();
+        done = "redo, caret ";
+        break;
+      case 10:
+        Select(at, to);
+        Perform<TdxBackSpaceKeyCommand>();
+        done = "deleted to " + std::to_string(to) + " from ";
+        break;
+      case 11:
+        Caret(at);
+        Perform<TdxEnterKeyCommand>();
+        done = "enter at ";
+        break;
+    }
+    ExpectBoxesOfWholeCut("step " + std::to_string(step) + ": " + done + std::to_string(at));
+  }
+}
+
+}  // namespace
+}  // namespace velmo::test
