@@ -1,4 +1,4 @@
-// velmo-editor-latency [--keys N] [--pause MS] [--screenshot PNG] FILE: a developer tool, not part of the
+// velmo-editor-latency [--keys N] [--pause MS] [--at-end] [--screenshot PNG] FILE: a developer tool, not part of the
 // editor. Starts the editor's main window as the program does, opens FILE in it and
 // measures through the window's own event delivery: the milliseconds from the start of
 // the open until the editing control's first paint has reached the window, and for each
@@ -6,6 +6,8 @@
 // (default 30), the milliseconds from the key's delivery until the control's next paint
 // has reached the window. The window is activated first, so that the keys move the caret. The keys start at once after the first paint, while the
 // background formatter still lays the document out; whether it still was is printed too.
+// With --at-end, Ctrl+End first puts the caret at the document's end, and the time until
+// its paint is printed: the keys then go there.
 // With --screenshot, the editing control as it shows after the keys is saved as PNG, to
 // compare what a drawing change does to the look.
 // Run it on the real display (under Xvfb: xvfb-run -a velmo-editor-latency FILE).
@@ -87,11 +89,10 @@ double Percentile(std::vector<double> AValues, double AFraction) {
   return AValues[index];
 }
 
-void SendKey(QWidget* ATarget, char16_t ACharacter) {
-  const QString text(QChar(static_cast<ushort>(ACharacter)));
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, text);
+void SendKey(QWidget* ATarget, int AKey, Qt::KeyboardModifiers AModifiers, const QString& AText) {
+  QKeyEvent press(QEvent::KeyPress, AKey, AModifiers, AText);
   QCoreApplication::sendEvent(ATarget, &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, AKey, AModifiers, AText);
   QCoreApplication::sendEvent(ATarget, &release);
 }
 
@@ -110,6 +111,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("velmo-editor");
   int keys = 50;
   int pause = 30;
+  bool atEnd = false;
   QString file;
   QString screenshot;
   const QStringList arguments = QApplication::arguments();
@@ -117,13 +119,15 @@ int main(int argc, char* argv[]) {
     if ((arguments[i] == "--keys" || arguments[i] == "--pause") && i + 1 < arguments.size()) {
       int& option = arguments[i] == "--keys" ? keys : pause;
       option = arguments[++i].toInt();
-    } else if (arguments[i] == "--screenshot" && i + 1 < arguments.size())
+    } else if (arguments[i] == "--at-end")
+      atEnd = true;
+    else if (arguments[i] == "--screenshot" && i + 1 < arguments.size())
       screenshot = arguments[++i];
     else
       file = arguments[i];
   }
   if (file.isEmpty() || keys < 1) {
-    std::fprintf(stderr, "usage: velmo-editor-latency [--keys N] [--pause MS] [--screenshot PNG] FILE\n");
+    std::fprintf(stderr, "usage: velmo-editor-latency [--keys N] [--pause MS] [--at-end] [--screenshot PNG] FILE\n");
     return 2;
   }
   InitializeApplication();
@@ -153,6 +157,13 @@ int main(int argc, char* argv[]) {
   control.setFocus();
   if (!control.hasFocus()) std::fprintf(stderr, "the editing control did not get the focus: keys without the caret\n");
   QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &control;
+  if (atEnd) {
+    paints = application.Paints();
+    const qint64 sent = application.Now();
+    SendKey(target, Qt::Key_End, Qt::ControlModifier, QString());
+    const qint64 painted = application.WaitForPaint(paints, 120000);
+    std::printf("to the end: %.1f ms\n", painted < 0 ? 120000.0 : Milliseconds(painted - sent));
+  }
   std::vector<double> latencies;
   int busy = 0;
   for (int i = 0; i < keys; ++i) {
@@ -162,7 +173,7 @@ int main(int argc, char* argv[]) {
     busy += BackgroundFormatterBusy(control) ? 1 : 0;
     paints = application.Paints();
     const qint64 sent = application.Now();
-    SendKey(target, u'x');
+    SendKey(target, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     const qint64 painted = application.WaitForPaint(paints, 5000);
     latencies.push_back(painted < 0 ? 5000.0 : Milliseconds(painted - sent));
   }
