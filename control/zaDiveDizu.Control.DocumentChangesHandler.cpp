@@ -99,6 +99,8 @@ TdxDocumentModelPosition TdxDocumentChangesHandler::CalculateResetFromPosition(
   EnsurePositionVisibleWhenHiddenTextNotShown(*APieceTable.GetDocumentModel(), position, position);
   EnsurePositionNotBeforeSectionBreakAfterParagraphBreak(position, position);
   EnsureTopLevelParagraph(position, position);
+  // Text edited inside the first changed paragraph: its rows before the edit stay.
+  if (position.ParagraphIndex() == start.ParagraphIndex()) return AFormattingController.EditRestartPosition(position);
   return position;
 }
 

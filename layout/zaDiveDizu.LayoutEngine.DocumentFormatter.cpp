@@ -117,7 +117,10 @@ public:
   void SetStartModelPosition(const TdxDocumentModelPosition& AValue) { FStartModelPosition = AValue; }
 
 protected:
-  bool EnsureParagraphBoxes() override { return true; }
+  // The boxes exist; text edited since is cut again first.
+  bool EnsureParagraphBoxes() override {
+    return !TdxParagraphBoxCollection::Of(Paragraph()).IsEdited() || TdxBeginParagraphFormatting::EnsureParagraphBoxes();
+  }
   bool GetBeginFromParagraphStart() const override { return FBeginFromParagraphStart; }
   std::unique_ptr<TdxParagraphBoxIterator> CreateIterator() override {
     std::unique_ptr<TdxParagraphBoxIterator> iterator = TdxBeginParagraphFormatting::CreateIterator();
@@ -313,6 +316,10 @@ void TdxDocumentFormatter::Restart(const TdxDocumentModelPosition& AFrom) { FPar
 void TdxDocumentFormatter::ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom,
                                                                bool AKeepFloatingObjects, bool AForceRestart) {
   FController->ResetFromTheStartOfRowAtCurrentPage(AFrom, AKeepFloatingObjects, AForceRestart);
+  RestartFromTheStartOfRow(AFrom);
+}
+
+void TdxDocumentFormatter::RestartFromTheStartOfRow(const TdxDocumentModelPosition& AFrom) {
   Restart(AFrom);
   ChangeState(TType::BeginParagraphFormattingFromTheMiddleOfParagraphAndStartOfRow);
   auto& state = static_cast<TdxBeginParagraphFormattingFromTheMiddleOfParagraphAndStartOfRow&>(*FState);

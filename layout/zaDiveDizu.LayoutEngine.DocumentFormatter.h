@@ -51,6 +51,8 @@ public:
   void ChangeStateContinueFromParagraph(int32_t AParagraphIndex);
   // Formatting resumes at AFrom's paragraph.
   void Restart(const TdxDocumentModelPosition& AFrom);
+  // Formats on from the row that starts at AFrom, the controllers already reset there.
+  void RestartFromTheStartOfRow(const TdxDocumentModelPosition& AFrom);
   void ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects,
                                            bool AForceRestart);
   // After a change: the layout from AFrom's paragraph on is thrown away and formatting resumes there.

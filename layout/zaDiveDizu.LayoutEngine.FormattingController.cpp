@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 
@@ -185,6 +186,8 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFrom(TdxDocumentM
 
 TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocumentModelPosition& AFrom,
                                                                         bool AKeepFloatingObjects) {
+  if (AFrom.LogPosition() != FPieceTable->GetParagraphs()->GetItem(AFrom.ParagraphIndex())->GetLogPosition())
+    return ResetFromRowCore(AFrom, AKeepFloatingObjects);
   const int32_t changed = AFrom.ParagraphIndex();
   AFrom = EnsurePositionVisible(AFrom);
   // The paragraphs stepped back over ran on into the changed one: their boxes hold its text.
@@ -237,6 +240,73 @@ void TdxDocumentFormattingController::ResetFromTheStartOfRowAtCurrentPage(const 
   FPageAreaController->RestartFormattingFromTheStartOfRowAtCurrentPage();
   FColumnController->RestartFormattingFromTheStartOfRowAtCurrentPage();
   FRowsController->RestartFormattingFromTheStartOfRowAtCurrentPage(CurrentSection(), LastColumn());
+}
+
+// After an edit inside a paragraph: the rows before AFrom, on this page and the pages
+// before, stay as they are.
+TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromRowCore(const TdxDocumentModelPosition& AFrom,
+                                                                           bool AKeepFloatingObjects) {
+  FRowsController->SaveCurrentInfo();
+  ResetFromTheStartOfRowAtCurrentPage(AFrom, AKeepFloatingObjects, true);
+  const TdxPage* page = FPageController->GetPages().Last();
+  const TdxDocumentModelPosition first = page ? page->GetFirstPosition(*FPieceTable) : AFrom;
+  return first.GetIsValid() && first.LogPosition() <= AFrom.LogPosition() ? first : AFrom;
+}
+
+namespace {
+
+// How many of the boxes begin at or before ALogPosition.
+template <class TBox>
+int32_t CountStartingAtOrBefore(const TdxBoxCollectionBase<TBox>& ABoxes, const TdxCustomPieceTable& APieceTable,
+                                int32_t ALogPosition) {
+  int32_t low = 0;
+  int32_t high = ABoxes.GetCount();
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (ABoxes.GetItem(middle)->GetFirstPosition(APieceTable).LogPosition() <= ALogPosition)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
+template <class TBox>
+const TBox* LastStartingAtOrBefore(const TdxBoxCollectionBase<TBox>& ABoxes, const TdxCustomPieceTable& APieceTable,
+                                   int32_t ALogPosition) {
+  const int32_t count = CountStartingAtOrBefore(ABoxes, APieceTable, ALogPosition);
+  return count > 0 ? ABoxes.GetItem(count - 1) : nullptr;
+}
+
+}  // namespace
+
+const TdxColumn* TdxDocumentFormattingController::ColumnHolding(int32_t ALogPosition) const {
+  const TdxPage* page = LastStartingAtOrBefore(FPageController->GetPages(), *FPieceTable, ALogPosition);
+  const TdxPageArea* area = page ? LastStartingAtOrBefore(page->Areas(), *FPieceTable, ALogPosition) : nullptr;
+  // Balanced or several columns: a row's place depends on rows after it.
+  if (!area || area->Columns().GetCount() != 1) return nullptr;
+  return area->Columns().First();
+}
+
+TdxDocumentModelPosition TdxDocumentFormattingController::EditRestartPosition(
+    const TdxDocumentModelPosition& AParagraphStart) const {
+  // Two rows back: the first word of the row before the edited one may now fit on the row above.
+  constexpr int32_t RowsBack = 2;
+  auto& paragraph = static_cast<TdxParagraph&>(*FPieceTable->GetParagraphs()->GetItem(AParagraphStart.ParagraphIndex()));
+  const TdxParagraphBoxCollection& boxes = TdxParagraphBoxCollection::Of(paragraph);
+  if (!FPieceTable->GetIsMain() || !boxes.IsEdited() || boxes.EditedFirst() < 1 || boxes.ParagraphFormattingChanged() ||
+      paragraph.GetCell() || paragraph.GetActualFrameProperties(false))
+    return AParagraphStart;
+  const int32_t clean = boxes.GetItem(boxes.EditedFirst() - 1)->GetFirstPosition(*FPieceTable).LogPosition();
+  const TdxColumn* column = ColumnHolding(clean);
+  if (!column || column->GetInnerTables()) return AParagraphStart;
+  const TdxRowCollection& rows = column->GetRows();
+  const int32_t index = CountStartingAtOrBefore(rows, *FPieceTable, clean) - 1 - RowsBack;
+  if (index < 0) return AParagraphStart;
+  const TdxRow& restart = *rows.GetItem(index);
+  const TdxDocumentModelPosition start = restart.GetFirstPosition(*FPieceTable);
+  if (restart.Paragraph() != &paragraph || start.LogPosition() <= AParagraphStart.LogPosition()) return AParagraphStart;
+  return start;
 }
 
 TdxClearInvalidatedContentResult TdxDocumentFormattingController::ClearInvalidatedContent(

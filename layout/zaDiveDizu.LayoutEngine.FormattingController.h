@@ -36,8 +36,14 @@ public:
   // Destroys one page a reset took out; false when none waits.
   bool DisposeDiscardedPage();
   int32_t DiscardedPageCount() const { return static_cast<int32_t>(FDiscardedPages.size()); }
-  // AFrom moves to a visible paragraph start; the answer is where secondary layout is stale from.
+  // AFrom moves to a visible paragraph start, unless it is a row start inside one (see
+  // EditRestartPosition); the answer is where secondary layout is stale from.
   TdxDocumentModelPosition ResetFrom(TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects);
+  // Where a text edit inside the paragraph starting at AParagraphStart lets the layout start
+  // again: the start of a row laid out before the edited boxes (two rows before the row
+  // holding them, so that a word may move up), when the paragraph is an edited one of the
+  // main story outside tables, frames and multi-column pages; else AParagraphStart.
+  TdxDocumentModelPosition EditRestartPosition(const TdxDocumentModelPosition& AParagraphStart) const;
   void ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects,
                                            bool AForceRestart);
   void BeginNextSectionFormatting(int32_t ASectionIndex);
@@ -74,6 +80,10 @@ private:
   class TPagesTakenOut;
 
   void ResetCore(bool AKeepFloatingObjects);
+  TdxDocumentModelPosition ResetFromRowCore(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects);
+  // The column whose rows hold ALogPosition, searched by the first positions only: after an
+  // edit the boxes behind it may name places that moved.
+  const TdxColumn* ColumnHolding(int32_t ALogPosition) const;
   TdxDocumentModelPosition ResetFromCore(TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects);
   void OnPageFormattingCompleteCore(TdxPage& APage, bool ADocumentEnded);
   TdxClearInvalidatedContentResult ClearInvalidatedContent(const TdxDocumentModelPosition& AFrom,

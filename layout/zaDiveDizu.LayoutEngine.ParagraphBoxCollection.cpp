@@ -207,6 +207,17 @@ void TdxParagraphBoxCollection::RunFormattingChanged(const TdxRunBase* ARun) {
   FReformattedRuns.push_back(ARun);
 }
 
+TdxParagraphBoxCollection::TParagraphFormatting TdxParagraphBoxCollection::CurrentParagraphFormatting() const {
+  return {FParagraph->GetMergedParagraphFormattingCacheIndex(), FParagraph->ParagraphStyleIndex(),
+          FParagraph->GetNumberingListIndex()};
+}
+
+void TdxParagraphBoxCollection::RememberParagraphFormatting() { FCutParagraphFormatting = CurrentParagraphFormatting(); }
+
+bool TdxParagraphBoxCollection::ParagraphFormattingChanged() const {
+  return FCutParagraphFormatting != CurrentParagraphFormatting();
+}
+
 void TdxParagraphBoxCollection::ReplaceEdited(int32_t AIndex, int32_t ACount, std::vector<TdxReference<TdxBox>> ABoxes) {
   std::vector<TdxReference<TdxBoxBase>> items;
   items.reserve(ABoxes.size());

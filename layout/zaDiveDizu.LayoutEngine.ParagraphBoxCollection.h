@@ -48,6 +48,10 @@ public:
   const std::vector<const TdxRunBase*>& ReformattedRuns() const { return FReformattedRuns; }
   // Widens the edited boxes to those of the paragraph's run ARun (counted within it).
   void MarkRunEdited(int32_t ARun);
+  // The paragraph's own formatting as the boxes were cut, and whether it has changed since:
+  // its rows before an edit are then not what they were.
+  void RememberParagraphFormatting();
+  bool ParagraphFormattingChanged() const;
   // Puts ABoxes in place of ACount boxes from AIndex and makes the collection valid.
   void ReplaceEdited(int32_t AIndex, int32_t ACount, std::vector<TdxReference<TdxBox>> ABoxes);
 
@@ -85,6 +89,12 @@ private:
   int32_t FEditedFirst = -1;
   int32_t FEditedLast = -1;
   std::vector<const TdxRunBase*> FReformattedRuns;
+  struct TParagraphFormatting {
+    int32_t Merged = -1, Style = -1, List = -1;
+    bool operator==(const TParagraphFormatting&) const = default;
+  };
+  TParagraphFormatting CurrentParagraphFormatting() const;
+  TParagraphFormatting FCutParagraphFormatting;
   bool FContainsLayoutDependentBox = false;
   bool FContainsFloatingObjectAnchorBox = false;
   TdxReference<TdxBox> FNumberingListBox;

@@ -351,9 +351,17 @@ void TdxBackgroundFormatter::ResetPrimaryLayout() {
 
 void TdxBackgroundFormatter::ResetPrimaryLayout(const TdxDocumentModelPosition& AFrom,
                                                 const TdxDocumentModelPosition&) {
-  FDocumentFormatter->Restart(AFrom);
-  FDocumentFormatter->ChangeState(TdxDocumentFormatterStateType::BeginParagraphFormatting);
-  FCurrentPosition = TdxDocumentModelPosition::FromParagraphStart(&GetPieceTable(), AFrom.ParagraphIndex());
+  const TdxDocumentModelPosition paragraphStart =
+      TdxDocumentModelPosition::FromParagraphStart(&GetPieceTable(), AFrom.ParagraphIndex());
+  // An edit inside a paragraph restarts at a row start the controller kept the rows before.
+  if (AFrom.LogPosition() != paragraphStart.LogPosition()) {
+    FDocumentFormatter->RestartFromTheStartOfRow(AFrom);
+    FCurrentPosition = AFrom;
+  } else {
+    FDocumentFormatter->Restart(AFrom);
+    FDocumentFormatter->ChangeState(TdxDocumentFormatterStateType::BeginParagraphFormatting);
+    FCurrentPosition = paragraphStart;
+  }
   FPrimaryLayoutComplete = false;
   SetCommandEvent(TCommand::PerformPrimaryLayout);
 }

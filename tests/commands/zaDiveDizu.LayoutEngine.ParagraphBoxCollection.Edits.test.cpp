@@ -172,5 +172,76 @@ TEST_F(TEditedParagraphBoxesTest, RandomEditsLeaveTheBoxesOfACutOfTheWholeParagr
   }
 }
 
+// Every row of every page: where it begins and ends in the text, and where it lies.
+std::vector<std::string> RowsOf(const TdxDocumentLayout& ALayout, const TdxPieceTable& AStory) {
+  std::vector<std::string> result;
+  const TdxPageCollection& pages = ALayout.Pages();
+  for (int32_t p = 0; p < pages.GetCount(); ++p)
+    for (int32_t a = 0; a < pages.GetItem(p)->Areas().GetCount(); ++a) {
+      const TdxPageArea& area = *pages.GetItem(p)->Areas().GetItem(a);
+      for (int32_t c = 0; c < area.Columns().GetCount(); ++c) {
+        const TdxRowCollection& rows = area.Columns().GetItem(c)->GetRows();
+        for (int32_t r = 0; r < rows.GetCount(); ++r) {
+          const TdxRow& row = *rows.GetItem(r);
+          const TdxRect& bounds = row.Bounds();
+          result.push_back("page " + std::to_string(p) + ": " + std::to_string(row.GetFirstPosition(AStory).LogPosition()) +
+                           "-" + std::to_string(row.GetLastPosition(AStory).LogPosition()) + " at " +
+                           std::to_string(bounds.Left) + "," + std::to_string(bounds.Top) + " " +
+                           std::to_string(bounds.Width()) + "x" + std::to_string(bounds.Height()));
+        }
+      }
+    }
+  return result;
+}
+
+TEST_F(TEditedParagraphBoxesTest, EditsFarIntoALongParagraphLayItOutAsAWholeLayoutDoes) {
+  std::u16string text;
+  for (int i = 0; i < 900; ++i) text += i % 7 ? u"slovo " : u"delsi-slovo\u2002";
+  SetParagraphs({u"Nadpis", text, u"Konec"});
+  // The rows before an edit far into the paragraph stay as they were laid out.
+  const TdxRow* firstRow = View->DocumentLayout().Pages().First()->Areas().First()->Columns().First()->GetRows().GetItem(1);
+  Caret(Story().GetDocumentEndLogPosition() - 20);
+  Type(u"x");
+  FormatAndShow();
+  EXPECT_EQ(View->DocumentLayout().Pages().First()->Areas().First()->Columns().First()->GetRows().GetItem(1), firstRow);
+  std::mt19937 random(20270102);
+  const auto pick = [&](int32_t AFrom, int32_t ATo) { return std::uniform_int_distribution<int32_t>(AFrom, ATo)(random); };
+  const std::u16string texts[] = {u"a", u" ", u"-", u"dlouhe ", u"\u6F22"};
+  for (int step = 0; step < 60 && !HasFailure(); ++step) {
+    const int32_t end = Story().GetDocumentEndLogPosition();
+    const int32_t at = pick(end / 2, end - 10);
+    switch (pick(0, 6)) {
+      case 0:
+      case 1:
+        Caret(at);
+        Type(texts[pick(0, 4)]);
+        break;
+      case 5:
+        Select(at, at + pick(1, 40));
+        Perform<TdxToggleFontBoldCommand>();
+        break;
+      case 6:
+        Perform<TdxRedoCommand>();
+        break;
+      case 2:
+        Caret(at);
+        Perform<TdxBackSpaceKeyCommand>();
+        break;
+      case 3:
+        Select(at, at + pick(1, 40));
+        Perform<TdxDeleteCommand>();
+        break;
+      case 4:
+        Perform<TdxUndoCommand>();
+        break;
+    }
+    FormatAndShow();
+    const std::vector<std::string> edited = RowsOf(View->DocumentLayout(), Story());
+    Model().InvalidateDocumentLayout();
+    FormatAndShow();
+    EXPECT_EQ(edited, RowsOf(View->DocumentLayout(), Story())) << "step " << step << " at " << at;
+  }
+}
+
 }  // namespace
 }  // namespace velmo::test
