@@ -280,9 +280,27 @@ const TBox* LastStartingAtOrBefore(const TdxBoxCollectionBase<TBox>& ABoxes, con
 
 }  // namespace
 
-const TdxColumn* TdxDocumentFormattingController::ColumnHolding(int32_t ALogPosition) const {
+namespace {
+
+template <class TList>
+bool HasAny(const TList* AList) {
+  return AList && !AList->IsEmpty();
+}
+
+// Notes, floating objects and frames on the page take their place from rows that may come
+// after the one restarted from.
+bool HoldsMoreThanText(const TdxPage& APage) {
+  return !APage.FootNotes().IsEmpty() || !APage.EndNotes().IsEmpty() || HasAny(APage.GetInnerFloatingObjects()) ||
+         HasAny(APage.GetInnerForegroundFloatingObjects()) || HasAny(APage.GetInnerBackgroundFloatingObjects()) ||
+         HasAny(APage.GetInnerParagraphFrames());
+}
+
+}  // namespace
+
+const TdxColumn* TdxDocumentFormattingController::PlainColumnHolding(int32_t ALogPosition) const {
   const TdxPage* page = LastStartingAtOrBefore(FPageController->GetPages(), *FPieceTable, ALogPosition);
-  const TdxPageArea* area = page ? LastStartingAtOrBefore(page->Areas(), *FPieceTable, ALogPosition) : nullptr;
+  if (!page || HoldsMoreThanText(*page)) return nullptr;
+  const TdxPageArea* area = LastStartingAtOrBefore(page->Areas(), *FPieceTable, ALogPosition);
   // Balanced or several columns: a row's place depends on rows after it.
   if (!area || area->Columns().GetCount() != 1) return nullptr;
   return area->Columns().First();
@@ -295,10 +313,10 @@ TdxDocumentModelPosition TdxDocumentFormattingController::EditRestartPosition(
   auto& paragraph = static_cast<TdxParagraph&>(*FPieceTable->GetParagraphs()->GetItem(AParagraphStart.ParagraphIndex()));
   const TdxParagraphBoxCollection& boxes = TdxParagraphBoxCollection::Of(paragraph);
   if (!FPieceTable->GetIsMain() || !boxes.IsEdited() || boxes.EditedFirst() < 1 || boxes.ParagraphFormattingChanged() ||
-      paragraph.GetCell() || paragraph.GetActualFrameProperties(false))
+      paragraph.GetCell() || paragraph.GetActualFrameProperties(false) || paragraph.GetKeepLinesTogether())
     return AParagraphStart;
   const int32_t clean = boxes.GetItem(boxes.EditedFirst() - 1)->GetFirstPosition(*FPieceTable).LogPosition();
-  const TdxColumn* column = ColumnHolding(clean);
+  const TdxColumn* column = PlainColumnHolding(clean);
   if (!column || column->GetInnerTables()) return AParagraphStart;
   const TdxRowCollection& rows = column->GetRows();
   const int32_t index = CountStartingAtOrBefore(rows, *FPieceTable, clean) - 1 - RowsBack;

@@ -42,7 +42,8 @@ public:
   // Where a text edit inside the paragraph starting at AParagraphStart lets the layout start
   // again: the start of a row laid out before the edited boxes (two rows before the row
   // holding them, so that a word may move up), when the paragraph is an edited one of the
-  // main story outside tables, frames and multi-column pages; else AParagraphStart.
+  // main story outside tables and frames, not kept on one page, on a page of one column and
+  // text alone; else AParagraphStart.
   TdxDocumentModelPosition EditRestartPosition(const TdxDocumentModelPosition& AParagraphStart) const;
   void ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects,
                                            bool AForceRestart);
@@ -81,9 +82,10 @@ private:
 
   void ResetCore(bool AKeepFloatingObjects);
   TdxDocumentModelPosition ResetFromRowCore(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects);
-  // The column whose rows hold ALogPosition, searched by the first positions only: after an
-  // edit the boxes behind it may name places that moved.
-  const TdxColumn* ColumnHolding(int32_t ALogPosition) const;
+  // The column whose rows hold ALogPosition, searched by the first positions only (after an
+  // edit the boxes behind it may name places that moved), on a page of one column and text
+  // alone; else none.
+  const TdxColumn* PlainColumnHolding(int32_t ALogPosition) const;
   TdxDocumentModelPosition ResetFromCore(TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects);
   void OnPageFormattingCompleteCore(TdxPage& APage, bool ADocumentEnded);
   TdxClearInvalidatedContentResult ClearInvalidatedContent(const TdxDocumentModelPosition& AFrom,
