@@ -1,5 +1,6 @@
-// What the user-interface thread does per caret move, per key and per idle update of
-// the actions, in a document of one paragraph of the given length ("slovo " over and
+// What the user-interface thread does per caret move, per key (with the cut of the boxes
+// the layout does after it) and per idle update of the actions, in a document of one
+// paragraph of the given length ("slovo " over and
 // over, as a text file of one line opens) with the caret in its middle. None of it may
 // copy the paragraph or its run: the huge paragraph costs what a short one does.
 #include "TypingEditor.h"
@@ -7,6 +8,8 @@
 #include "commands/zaDiveDizu.Commands.Delete.h"
 #include "commands/zaDiveDizu.Commands.Selection.CaretMovement.h"
 #include "control/zaDiveDizu.Control.InnerControl.CommandTable.h"
+#include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +28,15 @@ public:
     velmo::test::InModelUpdate(Model(), [&] { Model().GetPieceTable()->InsertText(0, text); });
     // Inside a word, so that the actions find its bounds.
     Open(ALength / 2 / 6 * 6 + 2);
+  }
+
+  // As the layout does before it lays the paragraph out again after an edit.
+  void CutEditedBoxes() {
+    TdxPieceTable& story = *Model().GetPieceTable();
+    TdxSimpleParagraph& paragraph = *story.GetParagraphs()->GetItem(0);
+    TdxParagraphBoxCollection::Of(paragraph).SetParagraphStartRunIndex(paragraph.GetFirstRunIndex());
+    TdxParagraphCharacterFormatter(story, View->DocumentLayout().GetMeasurer())
+        .FormatEdited(std::make_unique<TdxParagraphCharacterIterator>(paragraph, story, *story.VisibleTextFilter()));
   }
 
   // As the ribbon does on idle: every command of the control asked for its state.
@@ -60,6 +72,20 @@ void BM_HugeParagraphTypeKey(benchmark::State& AState) {
   }
 }
 BENCHMARK(BM_HugeParagraphTypeKey)->Arg(ShortParagraph)->Arg(HugeParagraph)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// A key typed and taken back, each followed by the cut of the boxes it changed: the
+// boxes behind the key move to their new runs (a new run between the two halves of the
+// text each time), the rest are kept.
+void BM_HugeParagraphTypeKeyAndCutBoxes(benchmark::State& AState) {
+  THugeParagraphDocument document(static_cast<int32_t>(AState.range(0)));
+  for (auto _ : AState) {
+    document.TypeKey();
+    document.CutEditedBoxes();
+    document.Run<TdxBackSpaceKeyCommand>();
+    document.CutEditedBoxes();
+  }
+}
+BENCHMARK(BM_HugeParagraphTypeKeyAndCutBoxes)->Arg(ShortParagraph)->Arg(HugeParagraph)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void BM_HugeParagraphUpdateActions(benchmark::State& AState) {
   THugeParagraphDocument document(static_cast<int32_t>(AState.range(0)));

@@ -114,7 +114,10 @@ void TdxParagraphBoxCollection::MapPositionsFrom(int32_t ARun, const TMap& AMap)
   for (int32_t i = FirstEndingAtOrAfter(At(ARun, 0)); i < FBoxCollection.GetCount(); ++i) {
     TdxBox& box = *FBoxCollection.GetItem(i);
     const TdxFormatterPosition start = AMap(box.GetStartPos());
-    const TdxFormatterPosition end = AMap(box.GetEndPos());
+    // A box split between two runs is cut again; until then it keeps to its first run, so
+    // that a layout not yet redone can still read its text.
+    const TdxFormatterPosition mappedEnd = AMap(box.GetEndPos());
+    const TdxFormatterPosition end = mappedEnd.RunIndex() == start.RunIndex() ? mappedEnd : start;
     const bool offsetMoved = start.Offset() != box.GetStartPos().Offset();
     box.SetStartPos(start);
     box.SetEndPos(end);
@@ -191,9 +194,10 @@ void TdxParagraphBoxCollection::RunUnmerged(int32_t ARun, int32_t ANewLength) {
   if (!CanFollowEdits()) return;
   const int32_t run = BoxRun(ARun);
   MarkEdited(At(run, std::max(ANewLength - 1, 0)), At(run, RunEnd));
-  // The boxes of the removed characters shrink to the run's new end; they are cut again.
+  // The boxes of the removed characters shrink to the run's last one; they are cut again.
+  const int32_t last = std::max(ANewLength - 1, 0);
   MapPositionsFrom(run, [&](const TdxFormatterPosition& APos) {
-    return APos.RunIndex() == run && APos.Offset() > ANewLength ? Moved(APos, run, ANewLength) : APos;
+    return APos.RunIndex() == run && APos.Offset() > last ? Moved(APos, run, last) : APos;
   });
 }
 
