@@ -272,7 +272,7 @@ std::unique_ptr<TdxBox> TdxParagraphCharacterFormatter::GetSpaceBoxTemplate(cons
 void TdxParagraphCharacterFormatter::Format(std::unique_ptr<TdxParagraphCharacterIterator> AIterator) {
   FormatParagraph(std::move(AIterator));
   MeasureTextBoxes();
-  BoxCollection().RememberParagraphFormatting();
+  BoxCollection().RememberCutParagraph();
 }
 
 // ---- cutting edited boxes again ----
@@ -311,7 +311,7 @@ void TdxParagraphCharacterFormatter::FormatEdited(std::unique_ptr<TdxParagraphCh
   else
     boxes.SetNumberingListBox(nullptr);
   boxes.ReplaceEdited(restart, met - restart, std::move(cut));
-  boxes.RememberParagraphFormatting();
+  boxes.RememberCutParagraph();
 }
 
 // A reformatted run no longer in the paragraph was joined to another, whose boxes are

@@ -31,6 +31,7 @@ void TdxParagraphBoxCollection::NoteKind(TdxBox* ABox) {
 
 void TdxParagraphBoxCollection::Clear() {
   StopFollowingEdits();
+  FHoldsOnlyTextRuns = false;
   FBoxCollection.Clear();
   FNumberingListBox.Reset();
   FContainsLayoutDependentBox = false;
@@ -64,7 +65,7 @@ TdxFormatterPosition Moved(const TdxFormatterPosition& APos, int32_t ARun, int32
 }  // namespace
 
 bool TdxParagraphBoxCollection::CanFollowEdits() const {
-  return TdxSimpleParagraphBoxCollection::GetIsValid() && !FContainsLayoutDependentBox &&
+  return TdxSimpleParagraphBoxCollection::GetIsValid() && FHoldsOnlyTextRuns && !FContainsLayoutDependentBox &&
          !FContainsFloatingObjectAnchorBox && FBoxCollection.GetCount() > 0;
 }
 
@@ -216,7 +217,13 @@ TdxParagraphBoxCollection::TParagraphFormatting TdxParagraphBoxCollection::Curre
           FParagraph->GetNumberingListIndex()};
 }
 
-void TdxParagraphBoxCollection::RememberParagraphFormatting() { FCutParagraphFormatting = CurrentParagraphFormatting(); }
+void TdxParagraphBoxCollection::RememberCutParagraph() {
+  FCutParagraphFormatting = CurrentParagraphFormatting();
+  const TdxTextRunCollection& runs = *FParagraph->GetSimplePieceTable()->GetRuns();
+  FHoldsOnlyTextRuns = true;
+  for (int32_t i = FParagraph->GetFirstRunIndex(); i < FParagraph->GetLastRunIndex() && FHoldsOnlyTextRuns; ++i)
+    FHoldsOnlyTextRuns = typeid(*runs.GetItem(i)) == typeid(TdxTextRun);
+}
 
 bool TdxParagraphBoxCollection::ParagraphFormattingChanged() const {
   return FCutParagraphFormatting != CurrentParagraphFormatting();

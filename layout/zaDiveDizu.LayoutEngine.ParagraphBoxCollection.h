@@ -48,9 +48,10 @@ public:
   const std::vector<const TdxRunBase*>& ReformattedRuns() const { return FReformattedRuns; }
   // Widens the edited boxes to those of the paragraph's run ARun (counted within it).
   void MarkRunEdited(int32_t ARun);
-  // The paragraph's own formatting as the boxes were cut, and whether it has changed since:
-  // its rows before an edit are then not what they were.
-  void RememberParagraphFormatting();
+  // Notes, as the boxes are cut, the paragraph's own formatting, whose change since means
+  // its rows before an edit are not what they were, and whether it holds only text runs:
+  // the edits of other runs (fields, whose codes show or hide, objects) are not followed.
+  void RememberCutParagraph();
   bool ParagraphFormattingChanged() const;
   // Puts ABoxes in place of ACount boxes from AIndex and makes the collection valid.
   void ReplaceEdited(int32_t AIndex, int32_t ACount, std::vector<TdxReference<TdxBox>> ABoxes);
@@ -95,6 +96,7 @@ private:
   };
   TParagraphFormatting CurrentParagraphFormatting() const;
   TParagraphFormatting FCutParagraphFormatting;
+  bool FHoldsOnlyTextRuns = false;
   bool FContainsLayoutDependentBox = false;
   bool FContainsFloatingObjectAnchorBox = false;
   TdxReference<TdxBox> FNumberingListBox;

@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.VisibleTextFilter.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <functional>
 #include <tuple>
 #include <unordered_map>
@@ -371,7 +372,14 @@ void TdxPieceTable::DoParagraphMerged(int32_t ASectionIndex, int32_t AParagraphI
 
 void TdxPieceTable::RunInsertedCore(int32_t AParagraphIndex, int32_t ANewRunIndex, int32_t ALength,
                                     int32_t AHistoryNotificationId) {
-  ReportRunEdit(AParagraphIndex, ANewRunIndex, [](TdxSimpleParagraphBoxCollection& B, int32_t R) { B.RunInserted(R); });
+  // Only text is followed: a field's marks, say, make its code show or hide.
+  const bool text = typeid(*GetRuns()->GetItem(ANewRunIndex)) == typeid(TdxTextRun);
+  ReportRunEdit(AParagraphIndex, ANewRunIndex, [&](TdxSimpleParagraphBoxCollection& B, int32_t R) {
+    if (text)
+      B.RunInserted(R);
+    else
+      B.InvalidateBoxes();
+  });
   NotifyCoreListeners([&](IdxDocumentModelStructureChangedListener& L) {
     L.OnRunInserted(this, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
   });

@@ -191,7 +191,8 @@ TEST_F(ControlDocumentChangesHandlerTest, ThePiecesOfTheActiveViewFollowTheChang
   const TdxCaretPosition* caret = &View->CaretPosition();
   TdxDocumentModelDeferredChanges changes(&Model());
   changes.IncludeChangeActions({A::ActivePieceTableChanged});
-  changes.SetChangeParagraphStart(1);
+  // The paragraphs written since the layout: the first one's boxes followed the text typed into it.
+  changes.SetChangeParagraphStart(0);
   changes.SetChangeParagraphEnd(2);
   // A start the handler must replace, so that a handler leaving it alone is seen.
   const TdxDocumentModelPosition stale = TdxDocumentModelPosition::FromParagraphStart(&Story(), 2);
