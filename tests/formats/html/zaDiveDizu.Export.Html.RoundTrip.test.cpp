@@ -138,6 +138,11 @@ const TReloadCase ReloadCases[] = {
      u"a\r\nb\r\n"},
     // The cell a row span covers shows no line of its own.
     {"RowSpanUnderACaption", "", RowSpanUnderACaption, u"k\r\na\r\nb\r\nc\r\n"},
+    // A shorter row under a row span left the last row a covered cell that no merge reaches:
+    // it showed no line, and written as a cell of its own it came back as an empty one.
+    {"CoveredCellBelowAShortRow", "",
+     "<table><tr><td>x<td>y<td colspan=\"4\" rowspan=\"2\">a</td></tr></tr><tr><td>b</td><tr><td>c<td>d<td>e</table>",
+     u"x\r\ny\r\na\r\nb\r\nc\r\nd\r\n\r\ne\r\n"},
     // A shown paragraph of hidden text only was written as an empty element, which reads as none.
     {"ShownParagraphOfHiddenTextOnly", "",
      std::string("/W3C/<div clas\" style=\"display: none;\" ipt>/b\n\n\n</center>oip/di</div>\n\n    \0>", 77),
