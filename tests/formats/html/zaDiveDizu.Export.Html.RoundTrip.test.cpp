@@ -150,6 +150,9 @@ const TReloadCase ReloadCases[] = {
     // A cell of hidden paragraphs only was written empty and read back as an empty line.
     {"CellOfHiddenParagraphsOnly", "", "<table><tr><td><p style='display:none'>From</p></td><td>b</td></tr></table>",
      u"b\r\n"},
+    // A cell whose nested table is followed by hidden paragraphs only came back with an empty line.
+    {"HiddenEndAfterANestedTable", "",
+     "<table><tr><td><table><tr><td>x</table><p style='display:none'>h</p></td><td>b</td></tr></table>", u"x\r\nb\r\n"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
