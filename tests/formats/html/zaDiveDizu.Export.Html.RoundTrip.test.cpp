@@ -143,6 +143,10 @@ const TReloadCase ReloadCases[] = {
     {"CoveredCellBelowAShortRow", "",
      "<table><tr><td>x<td>y<td colspan=\"4\" rowspan=\"2\">a</td></tr></tr><tr><td>b</td><tr><td>c<td>d<td>e</table>",
      u"x\r\ny\r\na\r\nb\r\nc\r\nd\r\n\r\ne\r\n"},
+    // The same when the merge reached the shorter row's upper neighbour.
+    {"MergeEndedByAShortRow", "",
+     "<table><tr><td>a<td>b<td rowspan=7>c<tr><td>d<td>e<tr><td>f<tr><td>g<td>h<td>i</table>",
+     u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\n\r\ni\r\n"},
     // A shown paragraph of hidden text only was written as an empty element, which reads as none.
     {"ShownParagraphOfHiddenTextOnly", "",
      std::string("/W3C/<div clas\" style=\"display: none;\" ipt>/b\n\n\n</center>oip/di</div>\n\n    \0>", 77),
