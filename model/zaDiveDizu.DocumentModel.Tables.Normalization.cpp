@@ -4,6 +4,7 @@
 // goes through the undoable setters of the row and cell properties.
 
 #include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.CellLookups.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
@@ -87,7 +88,9 @@ void TdxTable::RemoveInvalidVerticalSpans(bool AFixLastRow) {
           SetMerging(ACell, M::None);
           return;
         }
-        const TdxTableCell* above = GetCell(r - 1, column);
+        // Only the row right above carries a merge on: a shorter one there ends it, as the
+        // layout and the writers see it.
+        const TdxTableCell* above = TdxTableCellLookups::GetCellByColumnIndex(*FRows.GetItem(r - 1), column);
         if (above && above->GetVerticalMerging() != M::None) return;
         SetMerging(ACell, !lastRow && IsContinue(GetCell(r + 1, column)) ? M::Restart : M::None);
       }

@@ -315,7 +315,9 @@ void TdxTablesImportHelper::FixBrokenCells(TdxTable& ATable) {
     if (total != boundary && last) last->SetColumnSpan(last->GetColumnSpan() + boundary - total);
     if (boundary != widest) ARow.Properties().SetGridAfter(ARow.Properties().GetGridAfter() + widest - boundary);
   });
-  ATable.Normalize();
+  // The table is complete: a covered cell of its last row that no merge reaches (a
+  // shorter row above stopped the merge) becomes a cell of its own, as in the rows above.
+  ATable.Normalize(true);
 }
 
 void TdxTablesImportHelper::RemoveTableFromStory(TdxTable& ATable) {

@@ -24,6 +24,12 @@ constexpr TBorderStyleText BorderStyleTexts[] = {
     {TdxBorderLineStyle::Inset, u"inset"},
 };
 
+bool EndsWithTable(TdxHtmlGenericControl& ACell) {
+  const TdxWebControlCollection& controls = ACell.GetControls();
+  const auto* last = dynamic_cast<const TdxHtmlControl*>(&controls.GetItem(controls.GetCount() - 1));
+  return last && last->TagKey() == TTag::Table;
+}
+
 }  // namespace
 
 // ---- CSS of tables ----
@@ -217,8 +223,12 @@ void TdxHtmlContentExporter::ExportCell(TdxTableCell& ACell, TdxTable& ATable) {
   ExportInside(cell, [&] {
     TdxDocumentModelExporter::ExportCell(ACell, ATable);
     CloseNumberingLists();
-    // Hidden paragraphs write nothing; an empty cell would read back as an empty line.
-    if (!cell.HasControls()) AddControlToChild(cell, FExportHelper->CreateHiddenParagraphControl());
+    // Hidden paragraphs write nothing; the reader ends an empty cell, or one whose nested
+    // table comes last, with an empty line: a hidden paragraph stands in for the hidden end.
+    const TdxParagraph& end =
+        *static_cast<const TdxParagraph*>(PieceTable()->GetParagraphs()->GetItem(ACell.EndParagraphIndex()));
+    if (!cell.HasControls() || (EndsWithTable(cell) && !ShouldExportParagraph(end)))
+      AddControlToChild(cell, FExportHelper->CreateHiddenParagraphControl());
   });
   FLastCreatedTextControl = nullptr;
 }

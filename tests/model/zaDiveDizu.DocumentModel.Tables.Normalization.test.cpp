@@ -154,6 +154,19 @@ TEST_F(TableNormalizationTest, NormalizeRepairsStartsWithoutContinuationsAndCont
   EXPECT_EQ(Merging(other), (std::vector<M>{M::None, M::None, M::Restart, M::None, M::Continue, M::None}));
 }
 
+TEST_F(TableNormalizationTest, AShorterRowEndsTheMergeAboveIt) {
+  TdxTable& table = MakeTable(5, 2);
+  TdxTableCellCollection& shortRow = table.Rows().GetItem(2)->Cells();
+  shortRow.DeleteInternal(shortRow.Last());
+  // Rows of two cells, the middle one of one.
+  SetMerging(table, {M::None, M::Restart, M::None, M::Continue, M::None, M::None, M::Continue, M::None, M::Continue});
+  table.Normalize(true);
+  // Below the shorter row the merge starts anew.
+  const std::vector<M> expected{M::None, M::Restart, M::None, M::Continue, M::None,
+                                M::None, M::Restart, M::None, M::Continue};
+  EXPECT_EQ(Merging(table), expected);
+}
+
 TEST_F(TableNormalizationTest, GridBeforeAndAfterSharedByAllRowsAreRemoved) {
   TdxTable& table = MakeTable(3, 1);
   const int32_t before[] = {2, 3, 2};

@@ -140,6 +140,26 @@ TEST_F(TablesImportTest, AShortRowIsWidenedToTheNextColumnBoundary) {
   EXPECT_EQ(Story.GetTables().GetCount(), 1);
 }
 
+TEST_F(TablesImportTest, ACoveredCellOfTheLastRowThatNoMergeReachesBecomesACellOfItsOwn) {
+  Importer.CreateTable(nullptr);
+  TdxTableRow& first = *Importer.CreateNewRow();
+  Importer.AddFirstRowCell(first, 1);
+  Importer.AddFirstRowCell(first, 1);
+  TdxTableCell& spanning = *Importer.AddFirstRowCell(first, 3);
+  // The short row stops the merge; the last row still gets a covered cell in its column.
+  Importer.AddLaterRowCell(*Importer.CreateNewRow());
+  TdxTableRow& last = *Importer.CreateNewRow();
+  Importer.AddLaterRowCell(last);
+  Importer.AddLaterRowCell(last);
+  ASSERT_EQ(last.Cells().Count(), 3);
+  TdxTableCell& covered = *last.GetLastCell();
+  ASSERT_EQ(covered.GetVerticalMerging(), TdxMergingState::Continue);
+
+  Importer.FinalizeTableCreation();
+  EXPECT_EQ(spanning.GetVerticalMerging(), TdxMergingState::None);
+  EXPECT_EQ(covered.GetVerticalMerging(), TdxMergingState::None);
+}
+
 TEST_F(TablesImportTest, ATableWhoseFirstRowHasNoCellIsRemoved) {
   Importer.CreateTable(nullptr);
   Importer.CreateNewRow();

@@ -138,6 +138,15 @@ const TReloadCase ReloadCases[] = {
      u"a\r\nb\r\n"},
     // The cell a row span covers shows no line of its own.
     {"RowSpanUnderACaption", "", RowSpanUnderACaption, u"k\r\na\r\nb\r\nc\r\n"},
+    // A shorter row under a row span left the last row a covered cell that no merge reaches:
+    // it showed no line, and written as a cell of its own it came back as an empty one.
+    {"CoveredCellBelowAShortRow", "",
+     "<table><tr><td>x<td>y<td colspan=\"4\" rowspan=\"2\">a</td></tr></tr><tr><td>b</td><tr><td>c<td>d<td>e</table>",
+     u"x\r\ny\r\na\r\nb\r\nc\r\nd\r\n\r\ne\r\n"},
+    // The same when the merge reached the shorter row's upper neighbour.
+    {"MergeEndedByAShortRow", "",
+     "<table><tr><td>a<td>b<td rowspan=7>c<tr><td>d<td>e<tr><td>f<tr><td>g<td>h<td>i</table>",
+     u"a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\n\r\ni\r\n"},
     // A shown paragraph of hidden text only was written as an empty element, which reads as none.
     {"ShownParagraphOfHiddenTextOnly", "",
      std::string("/W3C/<div clas\" style=\"display: none;\" ipt>/b\n\n\n</center>oip/di</div>\n\n    \0>", 77),
@@ -145,6 +154,9 @@ const TReloadCase ReloadCases[] = {
     // A cell of hidden paragraphs only was written empty and read back as an empty line.
     {"CellOfHiddenParagraphsOnly", "", "<table><tr><td><p style='display:none'>From</p></td><td>b</td></tr></table>",
      u"b\r\n"},
+    // A cell whose nested table is followed by hidden paragraphs only came back with an empty line.
+    {"HiddenEndAfterANestedTable", "",
+     "<table><tr><td><table><tr><td>x</table><p style='display:none'>h</p></td><td>b</td></tr></table>", u"x\r\nb\r\n"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
