@@ -66,8 +66,9 @@ public:
   void SetNumberingListBox(TdxNumberingListBox* AValue);
 
 private:
-  // Whether edits can be followed: the boxes are valid and none of them is laid out
-  // by more than its text (layout-dependent text, floating-object anchors).
+  // Whether edits can be followed: the boxes are valid, the paragraph holds only text
+  // runs, and no box is laid out by more than its text (layout-dependent text,
+  // floating-object anchors).
   bool CanFollowEdits() const;
   void StopFollowingEdits();
   void NoteKind(TdxBox* ABox);
