@@ -109,10 +109,12 @@ void TdxParagraphBoxCollection::MarkEdited(const TdxFormatterPosition& AFrom, co
 
 void TdxParagraphBoxCollection::MarkRunEdited(int32_t ARun) { MarkEdited(At(BoxRun(ARun), 0), At(BoxRun(ARun), RunEnd)); }
 
-// Every map keeps the boxes in order: the binary searches of later edits rely on it.
+// Maps the positions of the boxes of one run from its character AFrom on; the map keeps
+// them in order, as the binary searches of later edits need.
 template <class TMap>
-void TdxParagraphBoxCollection::MapPositionsFrom(int32_t ARun, const TMap& AMap) {
-  for (int32_t i = FirstEndingAtOrAfter(At(ARun, 0)); i < FBoxCollection.GetCount(); ++i) {
+void TdxParagraphBoxCollection::MapRun(int32_t ARun, int32_t AFrom, const TMap& AMap) {
+  const int32_t after = FirstStartingAfter(At(ARun, RunEnd));
+  for (int32_t i = FirstEndingAtOrAfter(At(ARun, AFrom)); i < after; ++i) {
     TdxBox& box = *FBoxCollection.GetItem(i);
     const TdxFormatterPosition start = AMap(box.GetStartPos());
     // A box split between two runs is cut again; until then it keeps to its first run, so
@@ -124,6 +126,13 @@ void TdxParagraphBoxCollection::MapPositionsFrom(int32_t ARun, const TMap& AMap)
     box.SetEndPos(end);
     if (offsetMoved && IsFullWidthCharacterBox(box)) MarkBoxEdited(i);
   }
+}
+
+// The boxes of the runs from ARun on move by ADelta runs: all of them behind an edit in
+// the middle of a long paragraph, one call each.
+void TdxParagraphBoxCollection::ShiftRunsFrom(int32_t ARun, int32_t ADelta) {
+  for (int32_t i = FirstEndingAtOrAfter(At(ARun, 0)); i < FBoxCollection.GetCount(); ++i)
+    FBoxCollection.GetItem(i)->OffsetRunIndices(ADelta);
 }
 
 // A full-width character alone in its box is as wide as its place in its run makes it.
@@ -148,10 +157,9 @@ void TdxParagraphBoxCollection::RunSplit(int32_t ARun, int32_t ASplitOffset) {
     return;
   }
   const int32_t run = BoxRun(ARun);
-  MapPositionsFrom(run, [&](const TdxFormatterPosition& APos) {
-    if (APos.RunIndex() == run && APos.Offset() >= ASplitOffset)
-      return Moved(APos, run + 1, APos.Offset() - ASplitOffset);
-    return APos.RunIndex() > run ? Moved(APos, APos.RunIndex() + 1, APos.Offset()) : APos;
+  ShiftRunsFrom(run + 1, 1);
+  MapRun(run, ASplitOffset, [&](const TdxFormatterPosition& APos) {
+    return APos.Offset() >= ASplitOffset ? Moved(APos, run + 1, APos.Offset() - ASplitOffset) : APos;
   });
   MarkEdited(At(run, std::max(ASplitOffset - 1, 0)), At(run + 1, 0));
 }
@@ -159,9 +167,7 @@ void TdxParagraphBoxCollection::RunSplit(int32_t ARun, int32_t ASplitOffset) {
 void TdxParagraphBoxCollection::RunInserted(int32_t ARun) {
   if (!CanFollowEdits()) return;
   const int32_t run = BoxRun(ARun);
-  MapPositionsFrom(run, [&](const TdxFormatterPosition& APos) {
-    return APos.RunIndex() >= run ? Moved(APos, APos.RunIndex() + 1, APos.Offset()) : APos;
-  });
+  ShiftRunsFrom(run, 1);
   MarkEdited(At(run, 0), At(run, RunEnd));
 }
 
@@ -170,20 +176,16 @@ void TdxParagraphBoxCollection::RunRemoved(int32_t ARun) {
   const int32_t run = BoxRun(ARun);
   MarkEdited(At(run, 0), At(run, RunEnd));
   // The removed run's boxes shrink to where it was; they are cut again.
-  MapPositionsFrom(run, [&](const TdxFormatterPosition& APos) {
-    if (APos.RunIndex() == run) return Moved(APos, run, 0);
-    return APos.RunIndex() > run ? Moved(APos, APos.RunIndex() - 1, APos.Offset()) : APos;
-  });
+  MapRun(run, 0, [&](const TdxFormatterPosition& APos) { return Moved(APos, run, 0); });
+  ShiftRunsFrom(run + 1, -1);
 }
 
 void TdxParagraphBoxCollection::RunJoined(int32_t ARun, int32_t ASplitOffset) {
   if (!CanFollowEdits()) return;
   const int32_t run = BoxRun(ARun);
   MarkEdited(At(run, std::max(ASplitOffset - 1, 0)), At(run + 1, 0));
-  MapPositionsFrom(run + 1, [&](const TdxFormatterPosition& APos) {
-    if (APos.RunIndex() == run + 1) return Moved(APos, run, APos.Offset() + ASplitOffset);
-    return APos.RunIndex() > run + 1 ? Moved(APos, APos.RunIndex() - 1, APos.Offset()) : APos;
-  });
+  MapRun(run + 1, 0, [&](const TdxFormatterPosition& APos) { return Moved(APos, run, APos.Offset() + ASplitOffset); });
+  ShiftRunsFrom(run + 2, -1);
 }
 
 void TdxParagraphBoxCollection::RunMerged(int32_t ARun, int32_t AOldLength) {
@@ -197,9 +199,7 @@ void TdxParagraphBoxCollection::RunUnmerged(int32_t ARun, int32_t ANewLength) {
   MarkEdited(At(run, std::max(ANewLength - 1, 0)), At(run, RunEnd));
   // The boxes of the removed characters shrink to the run's last one; they are cut again.
   const int32_t last = std::max(ANewLength - 1, 0);
-  MapPositionsFrom(run, [&](const TdxFormatterPosition& APos) {
-    return APos.RunIndex() == run && APos.Offset() > last ? Moved(APos, run, last) : APos;
-  });
+  MapRun(run, last + 1, [&](const TdxFormatterPosition& APos) { return APos.Offset() > last ? Moved(APos, run, last) : APos; });
 }
 
 void TdxParagraphBoxCollection::RunFormattingChanged(const TdxRunBase* ARun) {

@@ -81,9 +81,9 @@ private:
   void MarkEdited(const TdxFormatterPosition& AFrom, const TdxFormatterPosition& ATo);
   void MarkBoxEdited(int32_t AIndex);
   bool IsFullWidthCharacterBox(const TdxBox& ABox) const;
-  // Maps the positions of the boxes from the first that may hold one in ARun on.
   template <class TMap>
-  void MapPositionsFrom(int32_t ARun, const TMap& AMap);
+  void MapRun(int32_t ARun, int32_t AFrom, const TMap& AMap);
+  void ShiftRunsFrom(int32_t ARun, int32_t ADelta);
 
   // The owner, which outlives its cache.
   TdxSimpleParagraph* FParagraph;
