@@ -119,6 +119,10 @@ void TdxBoxFormatterStateBase::MeasureBoxContentCore(TdxBoxInfo& ABoxInfo) {
   }
   if (box) {
     ABoxInfo.SetSize(SizeOf(box->Bounds()));
+    // A justified row widened its spaces; laid out again they take their own width.
+    const TdxBox* space = CastCommonFirst<const TdxBox, TdxTextBox>(box);
+    if (space && space->GetHasSpaceBox() && space->GetMinWidth() > 0)
+      ABoxInfo.SetSize({space->GetMinWidth(), ABoxInfo.Size().cy});
     return;
   }
   MeasureBoxContent(ABoxInfo);

@@ -198,6 +198,9 @@ TEST_F(TEditedParagraphBoxesTest, EditsFarIntoALongParagraphLayItOutAsAWholeLayo
   std::u16string text;
   for (int i = 0; i < 900; ++i) text += i % 7 ? u"slovo " : u"delsi-slovo\u2002";
   SetParagraphs({u"Nadpis", text, u"Konec"});
+  // Justified rows widen their spaces; the rows laid out again must not keep the widths.
+  InModelUpdate(Model(), [&] { ParagraphAt(1).SetAlignment(TzaDiveDizuParagraphAlignment::Justify); });
+  FormatAndShow();
   // The rows before an edit far into the paragraph stay as they were laid out.
   const TdxRow* firstRow = View->DocumentLayout().Pages().First()->Areas().First()->Columns().First()->GetRows().GetItem(1);
   Caret(Story().GetDocumentEndLogPosition() - 20);
