@@ -620,7 +620,8 @@ protected:
     if (!box || CurrentRow().NumberingListBox()) return;
     TdxNumberingListBoxInfo boxInfo(box->GetStartPos(), box->GetEndPos());
     boxInfo.SetBox(box);
-    boxInfo.SetSize(SizeOf(box->Bounds()));
+    // Its bounds hold the separator a row added to them.
+    boxInfo.SetSize(SizeOf(box->InitialBounds()));
     RowsController().UpdateCurrentRowHeight(boxInfo);
     RowsController().AddNumberingListBox(*box, boxInfo);
   }

@@ -11,6 +11,7 @@
 #include "commands/zaDiveDizu.Commands.Insert.h"
 #include "commands/zaDiveDizu.Commands.Keyboard.h"
 #include "layout/zaDiveDizu.LayoutEngine.CharacterFormatter.h"
+#include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,32 @@ TEST_F(TEditedParagraphBoxesTest, EditsFarIntoALongParagraphLayItOutAsAWholeLayo
     FormatAndShow();
     EXPECT_EQ(edited, RowsOf(View->DocumentLayout(), Story())) << "step " << step << " at " << at;
   }
+}
+
+TEST_F(TEditedParagraphBoxesTest, ANumberedParagraphLaidOutAgainKeepsItsFirstRow) {
+  std::u16string text;
+  for (int i = 0; i < 60; ++i) text += u"slovo ";
+  SetParagraphs({u"Nadpis", text, text});
+  InModelUpdate(Model(), [&] {
+    TdxDefaultNumberingListHelper::InsertNumberingLists(Model(), Model().UnitConverter(), 720);
+    Story().AddNumberingListToParagraph(ParagraphAt(1), 0, 0);
+    Story().AddNumberingListToParagraph(ParagraphAt(2), 0, 0);
+    // Without a hanging indent the number's tab reaches the next default tab stop.
+    for (int32_t i : {1, 2}) {
+      ParagraphAt(i).SetLeftIndent(0);
+      ParagraphAt(i).SetFirstLineIndentType(TzaDiveDizuParagraphFirstLineIndent::None);
+    }
+  });
+  FormatAndShow();
+  // A heading grown by a row moves the numbered paragraphs down: they are laid out again
+  // from their cached boxes, whose number the row had widened by its tab.
+  Caret(1);
+  Type(text);
+  FormatAndShow();
+  const std::vector<std::string> edited = RowsOf(View->DocumentLayout(), Story());
+  Model().InvalidateDocumentLayout();
+  FormatAndShow();
+  EXPECT_EQ(edited, RowsOf(View->DocumentLayout(), Story()));
 }
 
 }  // namespace
