@@ -16,14 +16,16 @@ bool IsPageStart(TzaDiveDizuSectionStartType AType) {
   return AType == S::NextPage || AType == S::OddPage || AType == S::EvenPage;
 }
 
-// The index of the box that holds ALogPosition; the complement of the insertion index
-// when none does.
+// The index of the first box that holds ALogPosition; the complement of the insertion
+// index when none does. Two boxes hold it when the box of a removed run, left in the
+// layout until it is cleared, names the run that followed it.
 int32_t FindBoxIndex(const TdxCustomBoxCollection& ABoxes, const TdxCustomPieceTable& APieceTable,
                      int32_t ALogPosition) {
-  const int32_t index = ABoxes.BinarySearchBoxIndex(APieceTable, ALogPosition);
+  int32_t index = ABoxes.BinarySearchBoxIndex(APieceTable, ALogPosition);
   if (index >= ABoxes.GetCount()) return ~index;
-  const TdxBoxBase& box = *ABoxes.GetItem(index);
-  return box.GetFirstPosition(APieceTable).LogPosition() <= ALogPosition ? index : ~index;
+  if (ABoxes.GetItem(index)->GetFirstPosition(APieceTable).LogPosition() > ALogPosition) return ~index;
+  while (index > 0 && ABoxes.GetItem(index - 1)->GetLastPosition(APieceTable).LogPosition() >= ALogPosition) --index;
+  return index;
 }
 
 int32_t AnchorRunIndex(const TdxBoxBase& ABox) { return ABox.GetStartPos().RunIndex(); }

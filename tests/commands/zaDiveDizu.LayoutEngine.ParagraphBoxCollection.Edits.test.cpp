@@ -273,5 +273,20 @@ TEST_F(TEditedParagraphBoxesTest, ANumberedParagraphLaidOutAgainKeepsItsFirstRow
   EXPECT_EQ(edited, RowsOf(View->DocumentLayout(), Story()));
 }
 
+TEST_F(TEditedParagraphBoxesTest, ABackspaceOverAPageBreakLaysThePagesOutAsAWholeLayoutDoes) {
+  // Each page break is a paragraph of its own, its mark on the next page.
+  SetParagraphs({u"Prvni", u"\f", u"Druha", u"\f", u"Treti", u"\f", u"Ctvrta", u"\f", u"Pata"});
+  for (const int32_t paragraph : {5, 1}) {
+    // The break's row stays on the page before until it is cleared, naming the mark's run.
+    Caret(ParagraphStart(paragraph) + 1);
+    Perform<TdxBackSpaceKeyCommand>();
+    FormatAndShow();
+    const std::vector<std::string> edited = RowsOf(View->DocumentLayout(), Story());
+    Model().InvalidateDocumentLayout();
+    FormatAndShow();
+    EXPECT_EQ(edited, RowsOf(View->DocumentLayout(), Story())) << "paragraph " << paragraph;
+  }
+}
+
 }  // namespace
 }  // namespace velmo::test
