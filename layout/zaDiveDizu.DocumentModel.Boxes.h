@@ -273,6 +273,8 @@ public:
   virtual bool GetHasSpaceBox() const { return false; }
   virtual int32_t GetMinWidth() const { return 0; }
   virtual void SetMinWidth(int32_t) {}
+  // The width the box was measured with: a justified row widens the bounds of its spaces.
+  int32_t MeasuredWidth() const { return GetHasSpaceBox() && GetMinWidth() > 0 ? GetMinWidth() : Bounds().Width(); }
   virtual bool IsColumnBreakBox() const { return false; }
   virtual bool IsPageBreakBox() const { return false; }
   virtual bool IsSectionMarkBox() const { return false; }

@@ -118,11 +118,8 @@ void TdxBoxFormatterStateBase::MeasureBoxContentCore(TdxBoxInfo& ABoxInfo) {
     return;
   }
   if (box) {
-    ABoxInfo.SetSize(SizeOf(box->Bounds()));
-    // A justified row widened its spaces; laid out again they take their own width.
-    const TdxBox* space = CastCommonFirst<const TdxBox, TdxTextBox>(box);
-    if (space && space->GetHasSpaceBox() && space->GetMinWidth() > 0)
-      ABoxInfo.SetSize({space->GetMinWidth(), ABoxInfo.Size().cy});
+    const TdxBox* laidOut = CastCommonFirst<const TdxBox, TdxTextBox>(box);
+    ABoxInfo.SetSize({laidOut ? laidOut->MeasuredWidth() : box->Bounds().Width(), box->Bounds().Height()});
     return;
   }
   MeasureBoxContent(ABoxInfo);

@@ -16,16 +16,18 @@ TdxTableWidthsCalculator::TdxTableWidthsCalculator(TdxSimplePieceTable& APieceTa
 
 void TdxTableWidthsCalculator::EnsureBoxesValid(TdxSimpleParagraph& AParagraph) {
   TdxParagraphBoxCollection& boxes = TdxParagraphBoxCollection::Of(AParagraph);
-  if (boxes.GetIsValid()) return;
-  auto iterator = std::make_unique<TdxParagraphCharacterIterator>(AParagraph, *FPieceTable,
-                                                                  *FPieceTable->VisibleTextFilter());
-  // A paragraph without a visible run has no boxes.
-  if (iterator->RunIndex() > AParagraph.GetLastRunIndex()) {
-    boxes.Clear();
-  } else {
-    const TdxMeasurerPieceTableScope scope(*FMeasurer, FPieceTable);
-    TdxParagraphCharacterFormatter(*FPieceTable, *FMeasurer).Format(std::move(iterator));
+  if (!boxes.GetIsValid()) {
+    auto iterator = std::make_unique<TdxParagraphCharacterIterator>(AParagraph, *FPieceTable,
+                                                                    *FPieceTable->VisibleTextFilter());
+    // A paragraph without a visible run has no boxes.
+    if (iterator->RunIndex() > AParagraph.GetLastRunIndex()) {
+      boxes.Clear();
+    } else {
+      const TdxMeasurerPieceTableScope scope(*FMeasurer, FPieceTable);
+      TdxParagraphCharacterFormatter(*FPieceTable, *FMeasurer).Format(std::move(iterator));
+    }
   }
+  // Runs inserted or removed before the paragraph since its boxes were cut moved its runs.
   boxes.SetParagraphStartRunIndex(AParagraph.GetFirstRunIndex());
 }
 
@@ -52,7 +54,7 @@ TdxWidthsContentInfo TdxTableWidthsCalculator::CalculateWidths(const TdxParagrap
   int32_t line = 0;
   for (int32_t i = 0; i < ABoxes.GetCount(); ++i) {
     const TdxBox& box = *ABoxes.GetItem(i);
-    const int32_t width = box.Bounds().Width();
+    const int32_t width = box.MeasuredWidth();
     if (box.IsLineBreak()) {
       widestLine = std::max(widestLine, line);
       line = 0;

@@ -2,6 +2,7 @@
 
 #include "layout/TestParagraphFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "platform/Platform.Unicode.h"
 
@@ -63,4 +64,36 @@ TEST_F(TParagraphFormattingTest, WidthsOfAnotherStoryLeaveTheMeasurerOnItsStory)
   TdxTableWidthsCalculator calculator(headerStory, Measurer, 0);
   EXPECT_GT(calculator.CalculateParagraphWidths(*headerStory.GetParagraphs()->GetItem(0)).MaxWidth(), 0);
   EXPECT_EQ(Measurer.PieceTable(), &Story());
+}
+
+// Widths come from the boxes the layout keeps for a paragraph: their text and the widths
+// they were measured with, whatever happened to them since they were cut.
+TEST_F(TParagraphFormattingTest, WidthsOfCachedBoxesFollowTheirRuns) {
+  SetText(u"Turn-Around");
+  InModelUpdate(Model, [&] {
+    Story().InsertParagraph(0);
+    Story().InsertParagraph(0);
+    Story().InsertText(0, u"abc");
+  });
+  TdxTableWidthsCalculator calculator(Story(), Measurer, 0);
+  const int32_t cut = calculator.CalculateParagraphWidths(Paragraph(2)).MinWidth();
+  // Runs split in a paragraph before move the runs of the cached boxes.
+  TdxRunFontBoldModifier bold(true);
+  InModelUpdate(Model, [&] { Story().ApplyCharacterFormatting(1, 1, bold); });
+  ASSERT_TRUE(TdxParagraphBoxCollection::Of(Paragraph(2)).GetIsValid());
+  EXPECT_EQ(calculator.CalculateParagraphWidths(Paragraph(2)).MinWidth(), cut);
+}
+
+TEST_F(TParagraphFormattingTest, SpacesAJustifiedRowWidenedKeepTheirMeasuredWidth) {
+  SetText(u"Hello world");
+  TdxTableWidthsCalculator calculator(Story(), Measurer, 0);
+  const int32_t line = calculator.CalculateParagraphWidths(Paragraph()).MaxWidth();
+  // What a row and its justification do to the space box they share with the paragraph.
+  TdxBox& space = *TdxParagraphBoxCollection::Of(Paragraph()).GetItem(1);
+  ASSERT_TRUE(space.GetHasSpaceBox());
+  space.SetMinWidth(space.Bounds().Width());
+  TdxRect bounds = space.Bounds();
+  bounds.Right += 40;
+  space.SetBounds(bounds);
+  EXPECT_EQ(calculator.CalculateParagraphWidths(Paragraph()).MaxWidth(), line);
 }
