@@ -5,6 +5,7 @@
 // before the command goes on to place the caret.
 
 #include "FormattingCommandTestSupport.h"
+#include "commands/zaDiveDizu.Commands.Insert.Text.h"
 
 namespace velmo::test {
 
@@ -24,6 +25,15 @@ public:
   }
   int32_t ParagraphStart(int32_t AIndex) { return ParagraphAt(AIndex).GetLogPosition(); }
   void Caret(int32_t APos) { Select(APos, APos); }
+  // AText typed at the selection as the keyboard types it, through TCommand.
+  template <class TCommand = TdxInsertTextCommand>
+  void Type(const std::u16string& AText) {
+    View->CaretPosition().Invalidate();
+    TCommand command(&Control);
+    command.SetText(AText);
+    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
+    command.Execute();
+  }
   // Empties the story for the next case of a table.
   void Clear() {
     InModelUpdate(Model(), [&] { Story().DeleteContent(0, Story().GetDocumentEndLogPosition(), false); });

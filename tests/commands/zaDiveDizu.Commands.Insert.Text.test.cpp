@@ -22,14 +22,6 @@ protected:
     RegisterInsertTextCommands(*Control.GetInnerControl());
   }
 
-  template <class TCommand>
-  void Type(const std::u16string& AText) {
-    View->CaretPosition().Invalidate();
-    TCommand command(&Control);
-    command.SetText(AText);
-    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
-    command.Execute();
-  }
   void Enter() {
     View->CaretPosition().Invalidate();
     TdxInsertParagraphCommand command(&Control);

@@ -48,6 +48,28 @@ std::vector<TBoxRecord> Record(const TdxParagraphBoxCollection& ABoxes) {
   return result;
 }
 
+// Every row of every page: where it begins and ends in the text, and where it lies.
+std::vector<std::string> RowsOf(const TdxDocumentLayout& ALayout, const TdxPieceTable& AStory) {
+  std::vector<std::string> result;
+  const TdxPageCollection& pages = ALayout.Pages();
+  for (int32_t p = 0; p < pages.GetCount(); ++p)
+    for (int32_t a = 0; a < pages.GetItem(p)->Areas().GetCount(); ++a) {
+      const TdxPageArea& area = *pages.GetItem(p)->Areas().GetItem(a);
+      for (int32_t c = 0; c < area.Columns().GetCount(); ++c) {
+        const TdxRowCollection& rows = area.Columns().GetItem(c)->GetRows();
+        for (int32_t r = 0; r < rows.GetCount(); ++r) {
+          const TdxRow& row = *rows.GetItem(r);
+          const TdxRect& bounds = row.Bounds();
+          result.push_back("page " + std::to_string(p) + ": " + std::to_string(row.GetFirstPosition(AStory).LogPosition()) +
+                           "-" + std::to_string(row.GetLastPosition(AStory).LogPosition()) + " at " +
+                           std::to_string(bounds.Left) + "," + std::to_string(bounds.Top) + " " +
+                           std::to_string(bounds.Width()) + "x" + std::to_string(bounds.Height()));
+        }
+      }
+    }
+  return result;
+}
+
 class TEditedParagraphBoxesTest : public ::testing::Test, public TEditingCommandTestBase {
 protected:
   TEditedParagraphBoxesTest() : TEditingCommandTestBase(TCommandControl::Inner) {
@@ -61,12 +83,14 @@ protected:
 
   TdxParagraphBoxCollection& BoxesOf(int32_t AParagraph) { return TdxParagraphBoxCollection::Of(ParagraphAt(AParagraph)); }
 
-  void Type(const std::u16string& AText) {
-    View->CaretPosition().Invalidate();
-    TdxInsertTextCommand command(&Control);
-    command.SetText(AText);
-    command.SetCommandSourceType(TdxCommandSourceType::Keyboard);
-    command.Execute();
+  // Lays the document out as the control does and compares its rows with those of a
+  // layout of the whole document.
+  void ExpectRowsOfWholeLayout(const std::string& AStep) {
+    FormatAndShow();
+    const std::vector<std::string> edited = RowsOf(View->DocumentLayout(), Story());
+    Model().InvalidateDocumentLayout();
+    FormatAndShow();
+    EXPECT_EQ(edited, RowsOf(View->DocumentLayout(), Story())) << AStep;
   }
 
   // Lays the document out as the control does and compares every paragraph's boxes with
@@ -173,28 +197,6 @@ TEST_F(TEditedParagraphBoxesTest, RandomEditsLeaveTheBoxesOfACutOfTheWholeParagr
   }
 }
 
-// Every row of every page: where it begins and ends in the text, and where it lies.
-std::vector<std::string> RowsOf(const TdxDocumentLayout& ALayout, const TdxPieceTable& AStory) {
-  std::vector<std::string> result;
-  const TdxPageCollection& pages = ALayout.Pages();
-  for (int32_t p = 0; p < pages.GetCount(); ++p)
-    for (int32_t a = 0; a < pages.GetItem(p)->Areas().GetCount(); ++a) {
-      const TdxPageArea& area = *pages.GetItem(p)->Areas().GetItem(a);
-      for (int32_t c = 0; c < area.Columns().GetCount(); ++c) {
-        const TdxRowCollection& rows = area.Columns().GetItem(c)->GetRows();
-        for (int32_t r = 0; r < rows.GetCount(); ++r) {
-          const TdxRow& row = *rows.GetItem(r);
-          const TdxRect& bounds = row.Bounds();
-          result.push_back("page " + std::to_string(p) + ": " + std::to_string(row.GetFirstPosition(AStory).LogPosition()) +
-                           "-" + std::to_string(row.GetLastPosition(AStory).LogPosition()) + " at " +
-                           std::to_string(bounds.Left) + "," + std::to_string(bounds.Top) + " " +
-                           std::to_string(bounds.Width()) + "x" + std::to_string(bounds.Height()));
-        }
-      }
-    }
-  return result;
-}
-
 TEST_F(TEditedParagraphBoxesTest, EditsFarIntoALongParagraphLayItOutAsAWholeLayoutDoes) {
   std::u16string text;
   for (int i = 0; i < 900; ++i) text += i % 7 ? u"slovo " : u"delsi-slovo\u2002";
@@ -239,11 +241,7 @@ TEST_F(TEditedParagraphBoxesTest, EditsFarIntoALongParagraphLayItOutAsAWholeLayo
         Perform<TdxUndoCommand>();
         break;
     }
-    FormatAndShow();
-    const std::vector<std::string> edited = RowsOf(View->DocumentLayout(), Story());
-    Model().InvalidateDocumentLayout();
-    FormatAndShow();
-    EXPECT_EQ(edited, RowsOf(View->DocumentLayout(), Story())) << "step " << step << " at " << at;
+    ExpectRowsOfWholeLayout("step " + std::to_string(step) + " at " + std::to_string(at));
   }
 }
 
@@ -266,11 +264,7 @@ TEST_F(TEditedParagraphBoxesTest, ANumberedParagraphLaidOutAgainKeepsItsFirstRow
   // from their cached boxes, whose number the row had widened by its tab.
   Caret(1);
   Type(text);
-  FormatAndShow();
-  const std::vector<std::string> edited = RowsOf(View->DocumentLayout(), Story());
-  Model().InvalidateDocumentLayout();
-  FormatAndShow();
-  EXPECT_EQ(edited, RowsOf(View->DocumentLayout(), Story()));
+  ExpectRowsOfWholeLayout("typed");
 }
 
 TEST_F(TEditedParagraphBoxesTest, ABackspaceOverAPageBreakLaysThePagesOutAsAWholeLayoutDoes) {
@@ -280,11 +274,7 @@ TEST_F(TEditedParagraphBoxesTest, ABackspaceOverAPageBreakLaysThePagesOutAsAWhol
     // The break's row stays on the page before until it is cleared, naming the mark's run.
     Caret(ParagraphStart(paragraph) + 1);
     Perform<TdxBackSpaceKeyCommand>();
-    FormatAndShow();
-    const std::vector<std::string> edited = RowsOf(View->DocumentLayout(), Story());
-    Model().InvalidateDocumentLayout();
-    FormatAndShow();
-    EXPECT_EQ(edited, RowsOf(View->DocumentLayout(), Story())) << "paragraph " << paragraph;
+    ExpectRowsOfWholeLayout("paragraph " + std::to_string(paragraph));
   }
 }
 
