@@ -555,9 +555,12 @@ TdxCompleteFormattingResult TdxDefaultPageAreaControllerState::CompleteCurrentAr
 void TdxDefaultPageAreaControllerState::RestartFormattingFromTheStartOfSection(TdxSection& ASection,
                                                                                int32_t ACurrentAreaIndex) {
   ContinueInLastArea(ACurrentAreaIndex);
-  // Laid out again, a Continuous section still starts on the page where the last one ends.
-  if (ASection.GeneralSettings().GetStartType() == TzaDiveDizuSectionStartType::Continuous)
+  // Laid out again, a Continuous section still starts on the page where the last one ends,
+  // and its columns are cut from the area below it, as when it began.
+  if (ASection.GeneralSettings().GetStartType() == TzaDiveDizuSectionStartType::Continuous) {
     ApplyContinuousSectionStart(ASection);
+    CreateCurrentAreaBounds();
+  }
 }
 
 void TdxDefaultPageAreaControllerState::RestartFormattingFromTheMiddleOfSection(TdxSection&, int32_t ACurrentAreaIndex) {

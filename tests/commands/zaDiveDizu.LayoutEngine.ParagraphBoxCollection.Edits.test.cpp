@@ -278,5 +278,23 @@ TEST_F(TEditedParagraphBoxesTest, ABackspaceOverAPageBreakLaysThePagesOutAsAWhol
   }
 }
 
+TEST_F(TEditedParagraphBoxesTest, AnEditInAContinuousSectionKeepsItsMargins) {
+  std::u16string text;
+  for (int i = 0; i < 40; ++i) text += u"slovo ";
+  SetParagraphs({text, text, text});
+  InModelUpdate(Model(), [&] { Model().InsertSection(ParagraphAt(1).GetLogPosition() - 1); });
+  InModelUpdate(Model(), [&] {
+    TdxSection& second = *Model().GetSections()->GetItem(1);
+    second.GeneralSettings().SetStartType(TzaDiveDizuSectionStartType::Continuous);
+    second.Margins().SetLeft(3000);
+  });
+  FormatAndShow();
+  // Text typed into the section's first paragraph lays the section out again from its
+  // start, below the section before on its page.
+  Caret(ParagraphStart(1));
+  Type(u"x");
+  ExpectRowsOfWholeLayout("typed");
+}
+
 }  // namespace
 }  // namespace velmo::test
