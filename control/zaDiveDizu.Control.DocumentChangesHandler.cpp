@@ -122,8 +122,15 @@ void TdxDocumentChangesHandler::EnsurePositionNotBeforeSectionBreakAfterParagrap
     const TdxDocumentModelPosition& APosition, TdxDocumentModelPosition& AResult) {
   TdxDocumentModelPosition result = APosition;
   auto* pieceTable = static_cast<TdxPieceTable*>(result.PieceTable());
-  while (result.RunIndex() > 0 && ParagraphOf(pieceTable, result.ParagraphIndex()).Length() == 1 &&
-         dynamic_cast<const TdxSectionRun*>(pieceTable->GetRuns()->GetItem(result.RunIndex())))
+  // A section mark alone in its paragraph is laid out at the end of the row before. The
+  // layout still shows it there when text was just typed before it, so a paragraph that
+  // ends a section after a paragraph mark starts from the paragraph before.
+  const auto endsSection = [&](int32_t AParagraph) {
+    const TdxSimpleParagraph& paragraph = ParagraphOf(pieceTable, AParagraph);
+    return dynamic_cast<const TdxSectionRun*>(pieceTable->GetRuns()->GetItem(paragraph.GetLastRunIndex())) &&
+           typeid(*pieceTable->GetRuns()->GetItem(paragraph.GetFirstRunIndex() - 1)) == typeid(TdxParagraphRun);
+  };
+  while (result.RunIndex() > 0 && result.ParagraphIndex() > 0 && endsSection(result.ParagraphIndex()))
     SetNewPosition(result, ParagraphOf(pieceTable, result.ParagraphIndex() - 1), result);
   AResult = result;
 }

@@ -296,5 +296,20 @@ TEST_F(TEditedParagraphBoxesTest, AnEditInAContinuousSectionKeepsItsMargins) {
   ExpectRowsOfWholeLayout("typed");
 }
 
+TEST_F(TEditedParagraphBoxesTest, TextTypedBeforeASectionMarkKeepsTheRowBefore) {
+  std::u16string text;
+  for (int i = 0; i < 40; ++i) text += u"slovo ";
+  SetParagraphs({text, u"", text});
+  InModelUpdate(Model(), [&] { Model().InsertSection(ParagraphAt(1).GetLogPosition()); });
+  InModelUpdate(Model(), [&] {
+    Model().GetSections()->GetItem(1)->GeneralSettings().SetStartType(TzaDiveDizuSectionStartType::Continuous);
+  });
+  FormatAndShow();
+  // The paragraph of the section's mark alone shows the mark at the end of the row before.
+  Caret(ParagraphStart(1));
+  Type(u"x");
+  ExpectRowsOfWholeLayout("typed");
+}
+
 }  // namespace
 }  // namespace velmo::test
