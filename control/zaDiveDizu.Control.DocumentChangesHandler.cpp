@@ -130,7 +130,7 @@ void TdxDocumentChangesHandler::EnsurePositionNotBeforeSectionBreakAfterParagrap
     return dynamic_cast<const TdxSectionRun*>(pieceTable->GetRuns()->GetItem(paragraph.GetLastRunIndex())) &&
            typeid(*pieceTable->GetRuns()->GetItem(paragraph.GetFirstRunIndex() - 1)) == typeid(TdxParagraphRun);
   };
-  while (result.RunIndex() > 0 && result.ParagraphIndex() > 0 && endsSection(result.ParagraphIndex()))
+  while (result.ParagraphIndex() > 0 && endsSection(result.ParagraphIndex()))
     SetNewPosition(result, ParagraphOf(pieceTable, result.ParagraphIndex() - 1), result);
   AResult = result;
 }

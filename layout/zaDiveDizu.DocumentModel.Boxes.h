@@ -15,8 +15,8 @@
 #include "platform/Platform.SpellingError.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -1018,6 +1018,22 @@ public:
 private:
   TdxFormatterPosition FPosition;
 };
+
+// How many items ABefore holds for, all of them before the items it does not hold for:
+// the index of the first of those (a binary search).
+template <class TList, class TPredicate>
+int32_t CountBoxesBefore(const TList& AList, const TPredicate& ABefore) {
+  int32_t low = 0;
+  int32_t high = AList.GetCount();
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (ABefore(*AList.GetItem(middle)))
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
 
 // The binary search of the layout: the index of the item that compares 0, else the
 // index of the first item after the value (the count past the last one). AFound tells which.

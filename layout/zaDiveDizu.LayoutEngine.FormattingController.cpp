@@ -259,16 +259,8 @@ namespace {
 template <class TBox>
 int32_t CountStartingAtOrBefore(const TdxBoxCollectionBase<TBox>& ABoxes, const TdxCustomPieceTable& APieceTable,
                                 int32_t ALogPosition) {
-  int32_t low = 0;
-  int32_t high = ABoxes.GetCount();
-  while (low < high) {
-    const int32_t middle = low + (high - low) / 2;
-    if (ABoxes.GetItem(middle)->GetFirstPosition(APieceTable).LogPosition() <= ALogPosition)
-      low = middle + 1;
-    else
-      high = middle;
-  }
-  return low;
+  return CountBoxesBefore(
+      ABoxes, [&](const TBox& ABox) { return ABox.GetFirstPosition(APieceTable).LogPosition() <= ALogPosition; });
 }
 
 template <class TBox>
@@ -277,10 +269,6 @@ const TBox* LastStartingAtOrBefore(const TdxBoxCollectionBase<TBox>& ABoxes, con
   const int32_t count = CountStartingAtOrBefore(ABoxes, APieceTable, ALogPosition);
   return count > 0 ? ABoxes.GetItem(count - 1) : nullptr;
 }
-
-}  // namespace
-
-namespace {
 
 template <class TList>
 bool HasAny(const TList* AList) {

@@ -76,29 +76,11 @@ void TdxParagraphBoxCollection::StopFollowingEdits() {
 }
 
 int32_t TdxParagraphBoxCollection::FirstEndingAtOrAfter(const TdxFormatterPosition& APos) const {
-  int32_t low = 0;
-  int32_t high = FBoxCollection.GetCount();
-  while (low < high) {
-    const int32_t middle = low + (high - low) / 2;
-    if (FBoxCollection.GetItem(middle)->GetEndPos() < APos)
-      low = middle + 1;
-    else
-      high = middle;
-  }
-  return low;
+  return CountBoxesBefore(FBoxCollection, [&](const TdxBox& ABox) { return ABox.GetEndPos() < APos; });
 }
 
 int32_t TdxParagraphBoxCollection::FirstStartingAfter(const TdxFormatterPosition& APos) const {
-  int32_t low = 0;
-  int32_t high = FBoxCollection.GetCount();
-  while (low < high) {
-    const int32_t middle = low + (high - low) / 2;
-    if (FBoxCollection.GetItem(middle)->GetStartPos() <= APos)
-      low = middle + 1;
-    else
-      high = middle;
-  }
-  return low;
+  return CountBoxesBefore(FBoxCollection, [&](const TdxBox& ABox) { return ABox.GetStartPos() <= APos; });
 }
 
 void TdxParagraphBoxCollection::MarkEdited(const TdxFormatterPosition& AFrom, const TdxFormatterPosition& ATo) {
