@@ -224,6 +224,12 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocum
 
 void TdxDocumentFormattingController::ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom,
                                                                           bool AKeepFloatingObjects, bool AForceRestart) {
+  ResetFromTheStartOfRowCore(AFrom, AKeepFloatingObjects, AForceRestart, false);
+}
+
+void TdxDocumentFormattingController::ResetFromTheStartOfRowCore(const TdxDocumentModelPosition& AFrom,
+                                                                 bool AKeepFloatingObjects, bool AForceRestart,
+                                                                 bool ALayoutEndedElsewhere) {
   const TClear clear = ClearInvalidatedContent(AFrom, false, AKeepFloatingObjects);
   if (clear == TClear::NoRestart && !AForceRestart) return;
   TdxPage* page = FPageController->GetPages().Last();
@@ -233,12 +239,16 @@ void TdxDocumentFormattingController::ResetFromTheStartOfRowAtCurrentPage(const 
   const TdxDocumentModelPosition first = page->GetFirstPosition(*FPieceTable);
   if (first.GetIsValid() && first.LogPosition() <= AFrom.LogPosition()) position = first;
   FDocumentLayout->Counters().ResetFrom(position.LogPosition());
-  if (clear == TClear::RestartFromTheStartOfSection)
+  if (clear == TClear::RestartFromTheStartOfSection) {
     FPageController->RestartFormattingFromTheStartOfSection();
-  else
+  } else if (ALayoutEndedElsewhere) {
+    // The page, area and column controllers still hold the section the layout ended in.
+    RestartPageAreaAndColumnInCurrentSection();
+  } else {
     FPageController->RestartFormattingFromTheStartOfRowAtCurrentPage();
-  FPageAreaController->RestartFormattingFromTheStartOfRowAtCurrentPage();
-  FColumnController->RestartFormattingFromTheStartOfRowAtCurrentPage();
+    FPageAreaController->RestartFormattingFromTheStartOfRowAtCurrentPage();
+    FColumnController->RestartFormattingFromTheStartOfRowAtCurrentPage();
+  }
   FRowsController->RestartFormattingFromTheStartOfRowAtCurrentPage(CurrentSection(), LastColumn());
 }
 
@@ -247,7 +257,7 @@ void TdxDocumentFormattingController::ResetFromTheStartOfRowAtCurrentPage(const 
 TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromRowCore(const TdxDocumentModelPosition& AFrom,
                                                                            bool AKeepFloatingObjects) {
   FRowsController->SaveCurrentInfo();
-  ResetFromTheStartOfRowAtCurrentPage(AFrom, AKeepFloatingObjects, true);
+  ResetFromTheStartOfRowCore(AFrom, AKeepFloatingObjects, true, true);
   const TdxPage* page = FPageController->GetPages().Last();
   const TdxDocumentModelPosition first = page ? page->GetFirstPosition(*FPieceTable) : AFrom;
   return first.GetIsValid() && first.LogPosition() <= AFrom.LogPosition() ? first : AFrom;
@@ -357,18 +367,22 @@ void TdxDocumentFormattingController::ClearPageFlags(TdxPage& APage) {
 }
 
 void TdxDocumentFormattingController::RestartFormattingFromTheMiddleOfSection() {
+  TdxColumn& column = RestartPageAreaAndColumnInCurrentSection();
+  FRowsController->RestartFormattingFromTheMiddleOfSection(CurrentSection(), &column);
+}
+
+TdxColumn& TdxDocumentFormattingController::RestartPageAreaAndColumnInCurrentSection() {
   TdxPage& page = *FPageController->GetPages().Last();
   TdxPageArea& area = *page.Areas().Last();
   TdxColumn& column = *area.Columns().Last();
-  const TdxSectionCollection& sections = *GetDocumentModel().GetSections();
-  TdxSection& section = *sections.GetItem(FPageController->GetCurrentSectionIndex());
+  TdxSection& section = *GetDocumentModel().GetSections()->GetItem(FPageController->GetCurrentSectionIndex());
   FPageController->RestartFormattingFromTheMiddleOfSection(section);
   FPageAreaController->RestartFormattingFromTheMiddleOfSection(section, page.Areas().GetCount() - 1);
   const int32_t columnIndex = IndexOf(area.Columns(), column);
   FColumnController->RestartFormattingFromTheMiddleOfSection(section, columnIndex);
   if (columnIndex < static_cast<int32_t>(FColumnController->ColumnsBounds().size()))
     column.SetBounds(FColumnController->CalculateColumnBounds(columnIndex));
-  FRowsController->RestartFormattingFromTheMiddleOfSection(section, &column);
+  return column;
 }
 
 void TdxDocumentFormattingController::RestartFormattingFromTheStartOfSection() {

@@ -92,7 +92,12 @@ private:
                                                            bool ARoundToParagraphBoundary, bool AKeepFloatingObjects);
   TdxDocumentModelPosition CleanupEmptyBoxes(const TdxDocumentModelPosition& AFrom);
   void ClearPageFlags(TdxPage& APage);
+  void ResetFromTheStartOfRowCore(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects, bool AForceRestart,
+                                  bool ALayoutEndedElsewhere);
   void RestartFormattingFromTheMiddleOfSection();
+  // The page, page area and column controllers take the current section again; the answer
+  // is the column laid out in.
+  TdxColumn& RestartPageAreaAndColumnInCurrentSection();
   void RestartFormattingFromTheStartOfSection();
   TdxSection& CurrentSection() const;
   TdxColumn* LastColumn() const;

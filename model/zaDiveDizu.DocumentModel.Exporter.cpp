@@ -488,9 +488,10 @@ void TdxDocumentModelExporter::PerformExportPieceTable(TdxPieceTable& APieceTabl
 
 void TdxDocumentModelExporter::ExportWithSplitRuns(const std::function<void()>& AAction) {
   TdxDocumentModel& model = *GetDocumentModel();
+  // The paragraphs' kept boxes follow the splits and their undoing; the rows on screen
+  // hold the same boxes, so they must not stop following in between.
   const auto body = [&] {
     SplitRunsAtBoundaries();
-    InvalidateParagraphBoxes();
     AAction();
     PullVisitableDocumentIntervalBoundaries();
   };

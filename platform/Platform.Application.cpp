@@ -79,7 +79,14 @@ void SetApplicationExceptionHandler(TdxApplicationExceptionHandler AHandler) {
 void HandleApplicationException(std::exception_ptr AException) {
   if (!AException) return;
   const TdxApplicationExceptionHandler handler = GExceptionHandler.Get();
-  if (handler) {
+  // A handler's message box runs the event loop, where queued work may fail again: that
+  // failure goes to the error output rather than open a box over the box.
+  static thread_local bool handling = false;
+  if (handler && !handling) {
+    struct THandling {
+      THandling() { handling = true; }
+      ~THandling() { handling = false; }
+    } scope;
     handler(AException);
     return;
   }

@@ -1,3 +1,4 @@
+#include "platform/Platform.Application.h"
 #include "platform/Platform.Tasks.h"
 #include "platform/qt/Qt.UIThreadSync.h"
 #include "platform/qt/QtTestApplication.h"
@@ -5,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <QTimer>
 
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -57,6 +61,36 @@ TEST(QtUIThreadSync, TaskCompletesOnTheEventLoop) {
   }
   UninstallQtUIThreadSync(sync);
   EXPECT_EQ(task->CompleteThread, std::this_thread::get_id());
+}
+
+// A queued task that raises reaches the program's error display, once, and the tasks queued
+// behind it still run: an exception leaving the event loop would end the program.
+TEST(QtUIThreadSync, AQueuedTaskThatRaisesIsShownAndTheNextOnesRun) {
+  velmo::test::QtTestApplication();
+  TdxUIThreadSyncService sync;
+  InstallQtUIThreadSync(sync);
+  std::vector<std::string> shown;
+  SetApplicationExceptionHandler([&](std::exception_ptr AFailure) {
+    try {
+      std::rethrow_exception(AFailure);
+    } catch (const std::exception& AError) {
+      shown.push_back(AError.what());
+    }
+  });
+  bool ranAfter = false;
+  std::thread worker([&] {
+    sync.EnqueueInvokeInUIThread(nullptr, [] { throw std::runtime_error("refresh failed"); });
+    sync.EnqueueInvokeInUIThread(nullptr, [&] {
+      ranAfter = true;
+      QCoreApplication::quit();
+    });
+  });
+  RunEventLoop();
+  worker.join();
+  SetApplicationExceptionHandler(nullptr);
+  UninstallQtUIThreadSync(sync);
+  EXPECT_EQ(shown, std::vector<std::string>{"refresh failed"});
+  EXPECT_TRUE(ranAfter);
 }
 
 }  // namespace

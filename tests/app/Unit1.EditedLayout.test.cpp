@@ -1,0 +1,99 @@
+// After edits, undo, redo and saves the pages the editor shows are those of the same
+// document laid out whole: real files edited through the keyboard of the real editing
+// control, beside a second control that takes the same edits and lays out from the start.
+
+#include "EditedControl.h"
+#include "LayoutDescription.h"
+#include "app/ui/VelmoEditor.Startup.h"
+#include "platform/Platform.Dialogs.h"
+#include "platform/Platform.Unicode.h"
+#include "support/TestSupport.h"
+#include "view/ui/WidgetTestApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TEditedCase {
+  const char* File;
+  // The edits, one a line.
+  const char* Edits;
+  const char* Shows;
+};
+
+void PrintTo(const TEditedCase& ACase, std::ostream* AStream) { *AStream << ACase.File; }
+
+class EditedLayoutTest : public ::testing::TestWithParam<TEditedCase> {
+protected:
+  static void SetUpTestSuite() {
+    WidgetTestApplication();
+    InitializeApplication();
+  }
+  void SetUp() override {
+    Messages = std::make_shared<TdxScriptedDialogs>();
+    SetMessageBox(Messages);
+    Folder = fs::temp_directory_path() / ("velmo-edited-layout-" + std::to_string(::getpid()));
+    fs::create_directories(Folder);
+  }
+  void TearDown() override {
+    SetMessageBox(nullptr);
+    fs::remove_all(Folder);
+  }
+
+  std::shared_ptr<TdxScriptedDialogs> Messages;
+  fs::path Folder;
+};
+
+std::vector<TEdit> EditsOf(const std::string& AText) {
+  std::vector<TEdit> edits;
+  size_t from = 0;
+  while (from < AText.size()) {
+    const size_t end = std::min(AText.find('\n', from), AText.size());
+    if (const std::optional<TEdit> edit = TEdit::Parse(AText.substr(from, end - from))) edits.push_back(*edit);
+    from = end + 1;
+  }
+  return edits;
+}
+
+TEST_P(EditedLayoutTest, ThePagesAfterEachEditAreThoseOfAWholeLayout) {
+  const TEditedCase& test = GetParam();
+  const fs::path file = DataPath() / test.File;
+  TEditedControl edited(file), whole(file);
+  ASSERT_EQ(edited.Layout(false), whole.Layout(true));
+  const fs::path saveAs = Folder / ("saved" + file.extension().string());
+  for (const TEdit& edit : EditsOf(test.Edits)) {
+    edited.Apply(edit, saveAs);
+    whole.Apply(edit, saveAs);
+    const std::vector<std::string> laidOut = edited.Layout(false);
+    const std::vector<std::string> expected = whole.Layout(true);
+    const int32_t line = FirstDifference(laidOut, expected);
+    ASSERT_LT(line, 0) << test.Shows << ": after " << edit.Describe() << "\n  shown: "
+                       << (line < static_cast<int32_t>(laidOut.size()) ? laidOut[line] : "(none)")
+                       << "\n  whole: " << (line < static_cast<int32_t>(expected.size()) ? expected[line] : "(none)");
+  }
+  EXPECT_TRUE(Messages->Errors.empty()) << Utf16ToUtf8(Messages->Errors.front().second);
+}
+
+const TEditedCase Cases[] = {
+    {"layout-edits/f1-bold-next-section-landscape.docx", "bold 700 709",
+     "a bold word on page 1 keeps the next portrait page at the portrait width"},
+    {"layout-edits/f2-type-last-row-new-page.docx", "type 579 x",
+     "a letter typed does not move a paragraph's last row alone onto a new page"},
+    {"layout-edits/f3-type-next-page-portrait.docx", "type 513 x",
+     "a letter typed into a landscape section keeps its next page landscape"},
+    {"docx/footnote.docx", "save\ntype 10 x\nsave", "after a save the rows show their own text"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
+
+}  // namespace
+}  // namespace velmo::test

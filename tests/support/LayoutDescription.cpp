@@ -1,0 +1,90 @@
+#include "LayoutDescription.h"
+
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.Unicode.h"
+#include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
+
+#include <algorithm>
+
+namespace velmo::test {
+namespace {
+
+std::string Text(const TdxRect& ABounds) {
+  return std::to_string(ABounds.Left) + "," + std::to_string(ABounds.Top) + " " + std::to_string(ABounds.Width()) + "x" +
+         std::to_string(ABounds.Height());
+}
+
+std::string RowText(const TdxRow& ARow, const TdxCustomPieceTable& AStory) {
+  std::u16string text;
+  const TdxBoxCollection& boxes = ARow.Boxes();
+  for (int32_t i = 0; i < boxes.GetCount(); ++i) text += boxes.GetItem(i)->GetText(AStory);
+  return Utf16ToUtf8(text);
+}
+
+void DescribeTables(const TdxColumn& AColumn, const std::string& AWhere, std::vector<std::string>& ALines) {
+  const TdxTableViewInfoCollection* tables = AColumn.GetInnerTables();
+  if (!tables) return;
+  for (int32_t t = 0; t < tables->GetCount(); ++t) {
+    const TdxTableViewInfo& table = *tables->GetItem(t);
+    const TdxTableCellViewInfoCollection& cells = table.Cells();
+    for (int32_t c = 0; c < cells.GetCount(); ++c) {
+      const TdxTableCellViewInfo& cell = *cells.GetItem(c);
+      ALines.push_back(AWhere + " table " + std::to_string(t) + " cell of paragraph " +
+                       std::to_string(cell.Cell().StartParagraphIndex()) + " at " + Text(cell.GetBounds()));
+    }
+  }
+}
+
+void DescribeColumn(const TdxColumn& AColumn, const TdxCustomPieceTable& AStory, const std::string& AWhere,
+                    std::vector<std::string>& ALines) {
+  ALines.push_back(AWhere + " at " + Text(AColumn.Bounds()));
+  const TdxRowCollection& rows = AColumn.GetRows();
+  for (int32_t r = 0; r < rows.GetCount(); ++r) {
+    const TdxRow& row = *rows.GetItem(r);
+    ALines.push_back(AWhere + " row " + std::to_string(row.GetFirstPosition(AStory).LogPosition()) + "-" +
+                     std::to_string(row.GetLastPosition(AStory).LogPosition()) + " at " + Text(row.Bounds()) + " \"" +
+                     RowText(row, AStory) + "\"");
+  }
+  DescribeTables(AColumn, AWhere, ALines);
+}
+
+}  // namespace
+
+std::vector<std::string> DescribeLayout(const TdxDocumentLayout& ALayout, const TdxCustomPieceTable& AStory) {
+  std::vector<std::string> lines;
+  const TdxPageCollection& pages = ALayout.Pages();
+  for (int32_t p = 0; p < pages.GetCount(); ++p) {
+    const TdxPage& page = *pages.GetItem(p);
+    const std::string where = "page " + std::to_string(p + 1);
+    lines.push_back(where + " at " + Text(page.Bounds()));
+    for (int32_t a = 0; a < page.Areas().GetCount(); ++a) {
+      const TdxPageArea& area = *page.Areas().GetItem(a);
+      const std::string inArea = where + " area " + std::to_string(a + 1);
+      lines.push_back(inArea + " at " + Text(area.Bounds()));
+      for (int32_t c = 0; c < area.Columns().GetCount(); ++c)
+        DescribeColumn(*area.Columns().GetItem(c), AStory, inArea + " column " + std::to_string(c + 1), lines);
+    }
+  }
+  return lines;
+}
+
+void CompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout) {
+  AFormatter.WaitForPrimaryLayoutComplete();
+  if (!AFormatter.SuspendWorkThread()) return;
+  TdxPageCollection& pages = ALayout.Pages();
+  for (int32_t i = 0; i < pages.GetCount(); ++i) {
+    TdxPage& page = *pages.GetItem(i);
+    if (!page.SecondaryFormattingComplete()) AFormatter.PerformPageSecondaryFormatting(page);
+  }
+  AFormatter.ResumeWorkThread();
+}
+
+int32_t FirstDifference(const std::vector<std::string>& A, const std::vector<std::string>& B) {
+  const auto [a, b] = std::mismatch(A.begin(), A.end(), B.begin(), B.end());
+  if (a == A.end() && b == B.end()) return -1;
+  return static_cast<int32_t>(a - A.begin());
+}
+
+}  // namespace velmo::test

@@ -1,0 +1,25 @@
+#pragma once
+
+// A laid-out document line by line: pages, areas, columns, rows with their positions,
+// sizes and text, and table cells. Two layouts of the same document compare equal line
+// for line; the first differing line says where an incremental layout went wrong.
+
+#include <string>
+#include <vector>
+
+class TdxBackgroundFormatter;
+class TdxCustomPieceTable;
+class TdxDocumentLayout;
+
+namespace velmo::test {
+
+std::vector<std::string> DescribeLayout(const TdxDocumentLayout& ALayout, const TdxCustomPieceTable& AStory);
+
+// Lays the whole document out and gives every page its secondary pass, as scrolling over
+// all of them would: rows still move in that pass, so layouts compare only after it.
+void CompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout);
+
+// The index of the first line that differs, or -1 when both are the same.
+int32_t FirstDifference(const std::vector<std::string>& A, const std::vector<std::string>& B);
+
+}  // namespace velmo::test

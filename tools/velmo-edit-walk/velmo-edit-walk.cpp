@@ -1,0 +1,387 @@
+// velmo-edit-walk [--seeds FROM-TO] [--edits N] [--timeout S] [--jobs N] PATH...: a developer tool, not
+// part of the editor. Walks documents (PATH a file, or a folder searched for DOCX, DOC, RTF,
+// HTML and text files) with random edits, each document in a process of its own with a time
+// limit (default 120 s). A document is loaded into two editing controls, which take the same
+// edits through their keyboard: typing (Czech letters too), Backspace, Delete, Enter, a word made
+// bold, undo, redo, select all and delete, the whole document pasted at its end, page and caret
+// moves, a save into a temporary file. After each one, once both have laid the whole document
+// out and given every page its secondary pass, the first control's layout, which followed the
+// edits as the editor's does, must be the second's, laid out whole again: pages, rows with
+// their positions, sizes and text, columns and table cells. Any message the controls show
+// counts as a fault too.
+// Prints a line a document and seed (same, differs, message, crash, time-out) and, for a fault,
+// the edits up to it and the first line of the layouts that differs. Seeds default to 1-5 and
+// edits to 40 a seed; half the cores' worth of documents go at once. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// velmo-edit-walk --replay EDITS FILE makes the edits written in EDITS (one a line, as the walk
+// prints them) instead, in this process, and compares after each.
+
+#include "EditedControl.h"
+#include "LayoutDescription.h"
+#include "app/ui/VelmoEditor.Startup.h"
+#include "platform/Platform.Application.h"
+#include "platform/Platform.Dialogs.h"
+#include "platform/Platform.Unicode.h"
+
+#include <QApplication>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace velmo::test;
+
+namespace {
+
+struct TOptions {
+  int FirstSeed = 1;
+  int LastSeed = 5;
+  int Edits = 40;
+  int TimeoutSeconds = 120;
+  int Jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 2);
+  // An edits file made instead of random edits, in this process.
+  fs::path Replay;
+  std::vector<fs::path> Paths;
+};
+
+// ---- one document, in the child process ----
+
+// Messages the controls show, which no edit of a sound document may cause.
+class TRecordingMessageBox : public IdxMessageBox {
+public:
+  bool AskYesNo(const std::u16string&, const std::u16string& AText, void*) override {
+    Messages.push_back(Utf16ToUtf8(AText));
+    return false;
+  }
+  void ShowInformation(const std::u16string&, const std::u16string& AText, void*) override { Add(AText); }
+  void ShowWarning(const std::u16string&, const std::u16string& AText, void*) override { Add(AText); }
+  void ShowError(const std::u16string&, const std::u16string& AText, void*) override { Add(AText); }
+  void Add(const std::u16string& AText) { Messages.push_back(Utf16ToUtf8(AText)); }
+
+  std::vector<std::string> Messages;
+};
+
+const std::u16string Letters = u"abcdefghijklmnopqrstuvwxyz ěščřžýáíéůúňťď ";
+
+class TEditPicker {
+public:
+  explicit TEditPicker(int ASeed) : FRandom(static_cast<uint32_t>(ASeed)) {}
+
+  TEdit Next(int32_t ADocumentEnd) {
+    const int roll = Uniform(0, 99);
+    const int32_t at = Uniform(0, ADocumentEnd);
+    if (roll < 28) {
+      std::u16string text;
+      for (int i = Uniform(1, 20); i > 0; --i) text += Letters[Uniform(0, static_cast<int>(Letters.size()) - 1)];
+      return TEdit(TEditKind::Type, at, at, text);
+    }
+    if (roll < 38) return TEdit(TEditKind::Backspace, at, at);
+    if (roll < 48) return TEdit(TEditKind::Delete, at, at);
+    if (roll < 55) return TEdit(TEditKind::Enter, at, at);
+    if (roll < 63) return TEdit(TEditKind::Bold, at, std::min(ADocumentEnd, at + Uniform(1, 8)));
+    if (roll < 72) return TEdit(TEditKind::Undo);
+    if (roll < 78) return TEdit(TEditKind::Redo);
+    if (roll < 80) return TEdit(TEditKind::SelectAllDelete);
+    if (roll < 82) return TEdit(TEditKind::PasteDocument);
+    if (roll < 96) {
+      const std::vector<std::string>& keys = KeyNames();
+      TEdit edit(TEditKind::Key, at, at);
+      edit.KeyName = keys[static_cast<size_t>(Uniform(0, static_cast<int>(keys.size()) - 1))];
+      return edit;
+    }
+    return TEdit(TEditKind::Save);
+  }
+
+private:
+  int Uniform(int AFrom, int ATo) { return std::uniform_int_distribution<int>(AFrom, ATo)(FRandom); }
+
+  std::mt19937 FRandom;
+};
+
+// Where the two controls' layouts first differ after AStep, or a message they showed;
+// empty when neither.
+std::string Compare(TEditedControl& AEdited, TEditedControl& AWhole, TRecordingMessageBox& AMessages,
+                    const std::string& AStep) {
+  if (!AMessages.Messages.empty()) return "message after " + AStep + ": " + AMessages.Messages.front();
+  const std::vector<std::string> a = AEdited.Layout(false);
+  const std::vector<std::string> b = AWhole.Layout(true);
+  if (!AMessages.Messages.empty()) return "message laying out after " + AStep + ": " + AMessages.Messages.front();
+  const int32_t line = FirstDifference(a, b);
+  if (line < 0) return {};
+  auto at = [line](const std::vector<std::string>& ALines) {
+    return line < static_cast<int32_t>(ALines.size()) ? ALines[static_cast<size_t>(line)] : std::string("(none)");
+  };
+  return "differs after " + AStep + "\n  edited: " + at(a) + "\n  whole:  " + at(b);
+}
+
+// Makes the edits ANext gives (none: the walk ends) in both controls; the first fault with
+// the edits up to it, or empty.
+std::string Walk(const fs::path& AFile, const std::string& AName, const std::function<std::optional<TEdit>(int32_t)>& ANext,
+                 TRecordingMessageBox& AMessages) {
+  const fs::path folder = fs::temp_directory_path() / ("velmo-edit-walk-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string extension = AFile.extension().string();
+  TEditedControl edited(AFile), whole(AFile);
+  std::string edits;
+  std::string fault = Compare(edited, whole, AMessages, "loading");
+  for (int i = 1; fault.empty(); ++i) {
+    const std::optional<TEdit> edit = ANext(edited.DocumentEnd());
+    if (!edit) break;
+    edits += "  " + std::to_string(i) + ": " + edit->Describe() + "\n";
+    std::printf("%s edit %d: %s\n", AName.c_str(), i, edit->Describe().c_str());
+    std::fflush(stdout);
+    edited.Apply(*edit, folder / ("edited" + extension));
+    whole.Apply(*edit, folder / ("whole" + extension));
+    fault = Compare(edited, whole, AMessages, "edit " + std::to_string(i));
+  }
+  fs::remove_all(folder);
+  return fault.empty() ? fault : fault + "\n edits:\n" + edits;
+}
+
+int WalkDocument(const fs::path& AFile, const TOptions& AOptions) {
+  auto messages = std::make_shared<TRecordingMessageBox>();
+  SetMessageBox(messages);
+  SetApplicationExceptionHandler([messages](std::exception_ptr AFailure) {
+    try {
+      std::rethrow_exception(AFailure);
+    } catch (const std::exception& AError) {
+      messages->Messages.push_back(AError.what());
+    } catch (...) {
+      messages->Messages.push_back("unknown exception");
+    }
+  });
+  if (!AOptions.Replay.empty()) {
+    const std::vector<TEdit> edits = ReadEdits(AOptions.Replay);
+    size_t next = 0;
+    const std::string fault = Walk(
+        AFile, "replay",
+        [&](int32_t) { return next < edits.size() ? std::optional<TEdit>(edits[next++]) : std::nullopt; }, *messages);
+    std::printf("result replay: %s\n", fault.empty() ? "same" : fault.c_str());
+    return fault.empty() ? 0 : 1;
+  }
+  int faults = 0;
+  for (int seed = AOptions.FirstSeed; seed <= AOptions.LastSeed; ++seed) {
+    TEditPicker picker(seed);
+    int left = AOptions.Edits;
+    const std::string fault = Walk(
+        AFile, "seed " + std::to_string(seed),
+        [&](int32_t AEnd) { return left-- > 0 ? std::optional<TEdit>(picker.Next(AEnd)) : std::nullopt; }, *messages);
+    std::printf("result seed %d: %s\n", seed, fault.empty() ? "same" : fault.c_str());
+    std::fflush(stdout);
+    faults += fault.empty() ? 0 : 1;
+    messages->Messages.clear();
+  }
+  return faults == 0 ? 0 : 1;
+}
+
+// ---- the walk over many documents, in the parent process ----
+
+bool IsDocument(const fs::path& APath) {
+  std::string extension = APath.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  return extension == ".docx" || extension == ".doc" || extension == ".rtf" || extension == ".html" ||
+         extension == ".htm" || extension == ".txt";
+}
+
+std::vector<fs::path> Documents(const std::vector<fs::path>& APaths) {
+  std::vector<fs::path> result;
+  for (const fs::path& path : APaths) {
+    if (!fs::is_directory(path)) {
+      result.push_back(path);
+      continue;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(path))
+      if (entry.is_regular_file() && IsDocument(entry.path())) result.push_back(entry.path());
+  }
+  std::sort(result.begin(), result.end());
+  return result;
+}
+
+struct TChildResult {
+  std::string Output;
+  std::optional<int> Signal;
+  bool TimedOut = false;
+  int ExitCode = 0;
+};
+
+TChildResult RunChild(const std::string& AProgram, const fs::path& AFile, const TOptions& AOptions) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {"pipe failed", std::nullopt, false, 2};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pipeEnds[1], STDOUT_FILENO);
+    ::dup2(pipeEnds[1], STDERR_FILENO);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    const std::string seeds = std::to_string(AOptions.FirstSeed) + "-" + std::to_string(AOptions.LastSeed);
+    const std::string edits = std::to_string(AOptions.Edits);
+    const std::string file = AFile.string();
+    ::execl(AProgram.c_str(), AProgram.c_str(), "--one", "--seeds", seeds.c_str(), "--edits", edits.c_str(), file.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(pipeEnds[1]);
+  TChildResult result;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(AOptions.TimeoutSeconds);
+  char buffer[4096];
+  for (;;) {
+    pollfd descriptor{pipeEnds[0], POLLIN, 0};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      result.TimedOut = true;
+      ::kill(child, SIGKILL);
+      break;
+    }
+    if (::poll(&descriptor, 1, static_cast<int>(left.count())) <= 0) continue;
+    const ssize_t read = ::read(pipeEnds[0], buffer, sizeof buffer);
+    if (read <= 0) break;
+    result.Output.append(buffer, static_cast<size_t>(read));
+  }
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status) && !result.TimedOut) result.Signal = WTERMSIG(status);
+  if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
+  return result;
+}
+
+// The lines of the child's output that begin with APrefix.
+std::vector<std::string> Lines(const std::string& AOutput, const std::string& APrefix) {
+  std::vector<std::string> result;
+  size_t from = 0;
+  while (from < AOutput.size()) {
+    size_t end = AOutput.find('\n', from);
+    if (end == std::string::npos) end = AOutput.size();
+    const std::string line = AOutput.substr(from, end - from);
+    if (line.rfind(APrefix, 0) == 0) result.push_back(line);
+    from = end + 1;
+  }
+  return result;
+}
+
+// What the child printed of its first fault: the difference and its edits.
+std::string FaultOf(const std::string& AOutput) {
+  for (size_t at = AOutput.find("result "); at != std::string::npos; at = AOutput.find("\nresult ", at + 1)) {
+    const size_t start = AOutput[at] == '\n' ? at + 1 : at;
+    const size_t colon = AOutput.find(": ", start);
+    if (colon == std::string::npos || AOutput.compare(colon + 2, 5, "same\n") == 0) continue;
+    // The fault's lines end where the next seed's edits begin.
+    size_t end = AOutput.find("\nseed ", colon);
+    end = std::min(end, AOutput.find("\nresult ", colon));
+    return AOutput.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  }
+  return {};
+}
+
+struct TTally {
+  int Same = 0, Differ = 0, Crashed = 0, TimedOut = 0;
+};
+
+// Prints the line of one document and counts it.
+void Report(const fs::path& AFile, const TChildResult& AResult, TTally& ATally) {
+  const std::vector<std::string> steps = Lines(AResult.Output, "seed ");
+  const std::string lastStep = steps.empty() ? "loading" : steps.back();
+  const std::string name = AFile.string();
+  if (AResult.TimedOut) {
+    ++ATally.TimedOut;
+    std::printf("%-60s time-out at %s\n", name.c_str(), lastStep.c_str());
+  } else if (AResult.Signal) {
+    ++ATally.Crashed;
+    std::printf("%-60s crash (signal %d) at %s\n", name.c_str(), *AResult.Signal, lastStep.c_str());
+  } else if (const std::string fault = FaultOf(AResult.Output); !fault.empty() || AResult.ExitCode != 0) {
+    ++ATally.Differ;
+    std::printf("%-60s %s\n", name.c_str(), fault.empty() ? ("exit " + std::to_string(AResult.ExitCode)).c_str() : fault.c_str());
+  } else {
+    ++ATally.Same;
+    std::printf("%-60s same\n", name.c_str());
+  }
+  std::fflush(stdout);
+}
+
+// The documents go to AOptions.Jobs processes at a time, each reported as it ends.
+int WalkAll(const std::string& AProgram, const TOptions& AOptions) {
+  const std::vector<fs::path> files = Documents(AOptions.Paths);
+  std::atomic<size_t> next{0};
+  std::mutex reporting;
+  TTally tally;
+  std::vector<std::thread> workers;
+  for (int i = 0; i < AOptions.Jobs; ++i)
+    workers.emplace_back([&] {
+      for (size_t index = next++; index < files.size(); index = next++) {
+        const TChildResult result = RunChild(AProgram, files[index], AOptions);
+        const std::lock_guard lock(reporting);
+        Report(files[index], result, tally);
+      }
+    });
+  for (std::thread& worker : workers) worker.join();
+  std::printf("documents: %d same, %d differ or show a message, %d crash, %d time out\n", tally.Same, tally.Differ,
+              tally.Crashed, tally.TimedOut);
+  return tally.Differ + tally.Crashed + tally.TimedOut == 0 ? 0 : 1;
+}
+
+std::optional<TOptions> ParseOptions(const std::vector<std::string>& AArguments, bool& AOne) {
+  TOptions options;
+  for (size_t i = 1; i < AArguments.size(); ++i) {
+    const std::string& argument = AArguments[i];
+    const bool hasValue = i + 1 < AArguments.size();
+    if (argument == "--one") {
+      AOne = true;
+    } else if (argument == "--seeds" && hasValue) {
+      const std::string& range = AArguments[++i];
+      const size_t dash = range.find('-');
+      options.FirstSeed = std::atoi(range.c_str());
+      options.LastSeed = dash == std::string::npos ? options.FirstSeed : std::atoi(range.c_str() + dash + 1);
+    } else if (argument == "--edits" && hasValue) {
+      options.Edits = std::atoi(AArguments[++i].c_str());
+    } else if (argument == "--replay" && hasValue) {
+      options.Replay = AArguments[++i];
+      AOne = true;
+    } else if (argument == "--jobs" && hasValue) {
+      options.Jobs = std::max(1, std::atoi(AArguments[++i].c_str()));
+    } else if (argument == "--timeout" && hasValue) {
+      options.TimeoutSeconds = std::atoi(AArguments[++i].c_str());
+    } else {
+      options.Paths.emplace_back(argument);
+    }
+  }
+  if (options.Paths.empty() || options.Edits < 0 || options.FirstSeed > options.LastSeed || options.TimeoutSeconds < 1)
+    return std::nullopt;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  bool one = false;
+  const std::optional<TOptions> options = ParseOptions(std::vector<std::string>(argv, argv + argc), one);
+  if (!options) {
+    std::fprintf(stderr, "usage: velmo-edit-walk [--seeds FROM-TO] [--edits N] [--timeout S] [--jobs N] PATH...\n"
+                         "       velmo-edit-walk --replay EDITS FILE\n");
+    return 2;
+  }
+  if (!one) return WalkAll(fs::canonical("/proc/self/exe").string(), *options);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName("velmo-editor");
+  InitializeApplication();
+  return WalkDocument(options->Paths.front(), *options);
+}
