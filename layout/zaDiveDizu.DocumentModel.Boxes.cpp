@@ -317,6 +317,14 @@ int32_t TdxCustomBoxCollection::BinarySearchBoxIndex(const TdxFormatterPosition&
   return BinarySearchBoxes(*this, TdxBoxAndFormatterPositionComparable(APos));
 }
 
+int32_t TdxCustomBoxCollection::FindFirstBoxIndex(const TdxCustomPieceTable& APieceTable, int32_t ALogPosition) const {
+  int32_t index = BinarySearchBoxIndex(APieceTable, ALogPosition);
+  if (index >= GetCount()) return ~index;
+  if (GetItem(index)->GetFirstPosition(APieceTable).LogPosition() > ALogPosition) return ~index;
+  while (index > 0 && GetItem(index - 1)->GetLastPosition(APieceTable).LogPosition() >= ALogPosition) --index;
+  return index;
+}
+
 void TdxCustomBoxCollection::ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) const {
   for (int32_t i = 0; i < GetCount(); ++i) static_cast<TdxBox*>(GetItem(i))->ExportTo(AExporter);
 }

@@ -761,6 +761,10 @@ public:
   // (the count when it lies after the last box).
   int32_t BinarySearchBoxIndex(const TdxCustomPieceTable& APieceTable, int32_t ALogPosition) const;
   int32_t BinarySearchBoxIndex(const TdxFormatterPosition& APos) const;
+  // The index of the first box that holds ALogPosition; the complement of the insertion
+  // index when none does. Two boxes hold it when the box of a removed run, left in the
+  // layout until it is cleared, names the run that followed it.
+  int32_t FindFirstBoxIndex(const TdxCustomPieceTable& APieceTable, int32_t ALogPosition) const;
   void ExportTo(IdxSimpleDocumentLayoutExporter& AExporter) const;
   void MoveVertically(int32_t ADeltaY) const;
 };

@@ -114,7 +114,8 @@ void TdxColumnController::RemoveGeneratedColumn(TdxColumn&) {
 void TdxColumnController::ClearInvalidatedContent(const TdxDocumentModelPosition& APos) {
   TdxColumnCollection& columns = GetColumns();
   const TdxCustomPieceTable& pieceTable = GetPageController().GetPieceTable();
-  int32_t index = columns.BinarySearchBoxIndex(pieceTable, APos.LogPosition());
+  int32_t index = columns.FindFirstBoxIndex(pieceTable, APos.LogPosition());
+  if (index < 0) index = ~index;
   if (index >= columns.GetCount()) index = columns.GetCount() - 1;
   if (index + 1 < columns.GetCount()) columns.DeleteRange(index + 1, columns.GetCount() - index - 1);
 }

@@ -16,18 +16,6 @@ bool IsPageStart(TzaDiveDizuSectionStartType AType) {
   return AType == S::NextPage || AType == S::OddPage || AType == S::EvenPage;
 }
 
-// The index of the first box that holds ALogPosition; the complement of the insertion
-// index when none does. Two boxes hold it when the box of a removed run, left in the
-// layout until it is cleared, names the run that followed it.
-int32_t FindBoxIndex(const TdxCustomBoxCollection& ABoxes, const TdxCustomPieceTable& APieceTable,
-                     int32_t ALogPosition) {
-  int32_t index = ABoxes.BinarySearchBoxIndex(APieceTable, ALogPosition);
-  if (index >= ABoxes.GetCount()) return ~index;
-  if (ABoxes.GetItem(index)->GetFirstPosition(APieceTable).LogPosition() > ALogPosition) return ~index;
-  while (index > 0 && ABoxes.GetItem(index - 1)->GetLastPosition(APieceTable).LogPosition() >= ALogPosition) --index;
-  return index;
-}
-
 int32_t AnchorRunIndex(const TdxBoxBase& ABox) { return ABox.GetStartPos().RunIndex(); }
 
 TdxFloatingObjectAnchorRun* AnchorRunOf(const TdxFloatingObjectBox& ABox) {
@@ -347,7 +335,7 @@ void TdxPageController::RemoveEndNotePages() {
 }
 
 int32_t TdxPageController::FindPageIndex(const TdxDocumentModelPosition& APos) const {
-  return FindBoxIndex(GetPages(), GetPieceTable(), APos.LogPosition());
+  return GetPages().FindFirstBoxIndex(GetPieceTable(), APos.LogPosition());
 }
 
 TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(const TdxDocumentModelPosition& APos,
@@ -473,7 +461,7 @@ void TdxPageAreaControllerState::RestartFormattingFromTheMiddleOfSection(TdxSect
 
 void TdxPageAreaControllerState::ClearInvalidatedContent(const TdxDocumentModelPosition& APos) {
   TdxPageAreaCollection& areas = GetAreas();
-  int32_t index = FindBoxIndex(areas, GetPageController().GetPieceTable(), APos.LogPosition());
+  int32_t index = areas.FindFirstBoxIndex(GetPageController().GetPieceTable(), APos.LogPosition());
   if (index < 0) index = ~index;
   if (index + 1 < areas.GetCount()) areas.DeleteRange(index + 1, areas.GetCount() - index - 1);
 }

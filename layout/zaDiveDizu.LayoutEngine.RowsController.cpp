@@ -285,7 +285,8 @@ void TdxRowsController::ClearInvalidatedContentFromTheStartOfRowAtCurrentPage(Td
     for (int32_t i = tables->Count() - 1; i >= 0; --i)
       if (tables->GetItem(i)->Table().GetStartParagraphIndex() >= AParagraphIndex) tables->Delete(i);
   TdxRowCollection& rows = AColumn.GetRows();
-  const int32_t index = rows.BinarySearchBoxIndex(*FPieceTable, APos.LogPosition());
+  int32_t index = rows.FindFirstBoxIndex(*FPieceTable, APos.LogPosition());
+  if (index < 0) index = ~index;
   if (index < rows.GetCount()) rows.DeleteRange(index, rows.GetCount() - index);
   FParagraph = static_cast<TdxParagraph*>(FPieceTable->GetParagraphs()->GetItem(AParagraphIndex));
   ApplyCurrentColumnBounds(FSavedCurrentColumnBounds);

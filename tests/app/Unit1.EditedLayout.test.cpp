@@ -90,6 +90,7 @@ const TEditedCase Cases[] = {
      "a letter typed does not move a paragraph's last row alone onto a new page"},
     {"layout-edits/f3-type-next-page-portrait.docx", "type 513 x",
      "a letter typed into a landscape section keeps its next page landscape"},
+    {"layout-edits/f4-delete-line-break.rtf", "del 6\nundo\nbs 7", "a deleted line break takes its row along"},
     {"docx/footnote.docx", "save\ntype 10 x\nsave", "after a save the rows show their own text"},
 };
 

@@ -8,16 +8,18 @@
 // out and given every page its secondary pass, the first control's layout, which followed the
 // edits as the editor's does, must be the second's, laid out whole again: pages, rows with
 // their positions, sizes and text, columns and table cells. Any message the controls show
-// counts as a fault too.
+// counts as a fault too; a document the editor refuses to open is reported as refused.
 // Prints a line a document and seed (same, differs, message, crash, time-out) and, for a fault,
 // the edits up to it and the first line of the layouts that differs. Seeds default to 1-5 and
 // edits to 40 a seed; half the cores' worth of documents go at once. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 // velmo-edit-walk --replay EDITS FILE makes the edits written in EDITS (one a line, as the walk
-// prints them) instead, in this process, and compares after each.
+// prints them) instead, in this process, and compares after each; with VELMO_EDIT_WALK_DUMP set
+// it prints both layouts whole at a difference.
 
 #include "EditedControl.h"
 #include "LayoutDescription.h"
 #include "app/ui/VelmoEditor.Startup.h"
+#include "control/ui/zaDiveDizu.Control.Forms.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Unicode.h"
@@ -67,10 +69,8 @@ struct TOptions {
 // Messages the controls show, which no edit of a sound document may cause.
 class TRecordingMessageBox : public IdxMessageBox {
 public:
-  bool AskYesNo(const std::u16string&, const std::u16string& AText, void*) override {
-    Messages.push_back(Utf16ToUtf8(AText));
-    return false;
-  }
+  // A question (open a link?) is the editor's to ask: it is answered no.
+  bool AskYesNo(const std::u16string&, const std::u16string&, void*) override { return false; }
   void ShowInformation(const std::u16string&, const std::u16string& AText, void*) override { Add(AText); }
   void ShowWarning(const std::u16string&, const std::u16string& AText, void*) override { Add(AText); }
   void ShowError(const std::u16string&, const std::u16string& AText, void*) override { Add(AText); }
@@ -126,6 +126,9 @@ std::string Compare(TEditedControl& AEdited, TEditedControl& AWhole, TRecordingM
   if (!AMessages.Messages.empty()) return "message laying out after " + AStep + ": " + AMessages.Messages.front();
   const int32_t line = FirstDifference(a, b);
   if (line < 0) return {};
+  if (qEnvironmentVariableIsSet("VELMO_EDIT_WALK_DUMP"))
+    for (const auto& [name, lines] : {std::pair{"edited", &a}, std::pair{"whole", &b}})
+      for (const std::string& text : *lines) std::printf("%s: %s\n", name, text.c_str());
   auto at = [line](const std::vector<std::string>& ALines) {
     return line < static_cast<int32_t>(ALines.size()) ? ALines[static_cast<size_t>(line)] : std::string("(none)");
   };
@@ -156,7 +159,29 @@ std::string Walk(const fs::path& AFile, const std::string& AName, const std::fun
   return fault.empty() ? fault : fault + "\n edits:\n" + edits;
 }
 
+// A document the editor refuses to open (damaged, encrypted, of another format) is not
+// walked: the answer is the refusal, or empty when it opens.
+std::string Refusal(const fs::path& AFile) {
+  try {
+    TEditedControl control(AFile);
+    return {};
+  } catch (const std::exception& AError) {
+    return AError.what();
+  }
+}
+
+// Every password asked for is refused.
+class TNoPassword : public IdxQueryPasswordDialog {
+public:
+  bool Execute(TdxPasswordDialogKind, TdxString&, const TdxString&, QWidget*) override { return false; }
+};
+
 int WalkDocument(const fs::path& AFile, const TOptions& AOptions) {
+  SetQueryPasswordDialog(std::make_shared<TNoPassword>());
+  if (const std::string refusal = Refusal(AFile); !refusal.empty()) {
+    std::printf("refused: %s\n", refusal.c_str());
+    return 0;
+  }
   auto messages = std::make_shared<TRecordingMessageBox>();
   SetMessageBox(messages);
   SetApplicationExceptionHandler([messages](std::exception_ptr AFailure) {
@@ -292,7 +317,7 @@ std::string FaultOf(const std::string& AOutput) {
 }
 
 struct TTally {
-  int Same = 0, Differ = 0, Crashed = 0, TimedOut = 0;
+  int Same = 0, Refused = 0, Differ = 0, Crashed = 0, TimedOut = 0;
 };
 
 // Prints the line of one document and counts it.
@@ -306,6 +331,9 @@ void Report(const fs::path& AFile, const TChildResult& AResult, TTally& ATally) 
   } else if (AResult.Signal) {
     ++ATally.Crashed;
     std::printf("%-60s crash (signal %d) at %s\n", name.c_str(), *AResult.Signal, lastStep.c_str());
+  } else if (const std::vector<std::string> refused = Lines(AResult.Output, "refused: "); !refused.empty()) {
+    ++ATally.Refused;
+    std::printf("%-60s %s\n", name.c_str(), refused.front().c_str());
   } else if (const std::string fault = FaultOf(AResult.Output); !fault.empty() || AResult.ExitCode != 0) {
     ++ATally.Differ;
     std::printf("%-60s %s\n", name.c_str(), fault.empty() ? ("exit " + std::to_string(AResult.ExitCode)).c_str() : fault.c_str());
@@ -332,8 +360,8 @@ int WalkAll(const std::string& AProgram, const TOptions& AOptions) {
       }
     });
   for (std::thread& worker : workers) worker.join();
-  std::printf("documents: %d same, %d differ or show a message, %d crash, %d time out\n", tally.Same, tally.Differ,
-              tally.Crashed, tally.TimedOut);
+  std::printf("documents: %d same, %d refused by the editor, %d differ or show a message, %d crash, %d time out\n",
+              tally.Same, tally.Refused, tally.Differ, tally.Crashed, tally.TimedOut);
   return tally.Differ + tally.Crashed + tally.TimedOut == 0 ? 0 : 1;
 }
 
