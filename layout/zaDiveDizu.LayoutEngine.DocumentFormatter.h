@@ -61,6 +61,9 @@ public:
   void OnNewMeasurementAndDrawingStrategyChanged();
   // Once a section's last paragraph is laid out: whether its columns are laid out again, balanced.
   bool BalanceColumns();
+  // The document changed and is laid out again from a place the controllers were reset to:
+  // every section it reaches is balanced anew.
+  void ForgetBalancedColumns() { FColumnBalancer.Clear(); }
 
   TdxDocumentFormatterState& State() const { return *FState; }
   TdxDocumentFormatterStateType StateType() const { return FState->GetType(); }

@@ -341,6 +341,7 @@ void TdxBackgroundFormatter::ResetSecondaryLayout() {
 }
 
 void TdxBackgroundFormatter::ResetPrimaryLayout() {
+  FDocumentFormatter->ForgetBalancedColumns();
   FDocumentFormatter->SetParagraphIndex(-1);
   FDocumentFormatter->ChangeState(TdxDocumentFormatterStateType::BeginParagraphFormatting);
   FCurrentPosition = NoPosition();
@@ -353,6 +354,7 @@ void TdxBackgroundFormatter::ResetPrimaryLayout(const TdxDocumentModelPosition& 
                                                 const TdxDocumentModelPosition&) {
   const TdxDocumentModelPosition paragraphStart =
       TdxDocumentModelPosition::FromParagraphStart(&GetPieceTable(), AFrom.ParagraphIndex());
+  FDocumentFormatter->ForgetBalancedColumns();
   // An edit inside a paragraph restarts at a row start the controller kept the rows before.
   if (AFrom.LogPosition() != paragraphStart.LogPosition()) {
     FDocumentFormatter->RestartFromTheStartOfRow(AFrom);

@@ -530,8 +530,12 @@ void TzaDiveDizuView::ProcessSelectionChanges(const TdxDocumentModelChangeAction
 
 namespace {
 
-// APosition itself in visible text, else the start of the visible text after it.
+// APosition itself in visible text, else the start of the visible text after it. A
+// selection of everything ends past the last paragraph mark; an undo or redo that shortened
+// the text may leave it further on still: it ends right past the mark then.
 int32_t VisiblePosition(TdxPieceTable& AStory, int32_t ALogPosition) {
+  const int32_t end = AStory.GetDocumentEndLogPosition();
+  if (ALogPosition > end) return end + 1;
   const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&AStory, ALogPosition);
   return AStory.VisibleTextFilter()->GetVisibleLogPosition(position);
 }
@@ -540,7 +544,8 @@ int32_t VisiblePosition(TdxPieceTable& AStory, int32_t ALogPosition) {
 
 int32_t TzaDiveDizuView::GetVisibleSelectionPosition() const {
   TdxPieceTable& story = ActivePieceTable();
-  const int32_t start = DocumentModel().GetSelection()->GetStart();
+  // A caret is never past the last paragraph mark.
+  const int32_t start = std::min(DocumentModel().GetSelection()->GetStart(), story.GetDocumentEndLogPosition());
   const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&story, start);
   const IdxVisibleTextFilter& filter = *story.VisibleTextFilter();
   if (filter.IsRunVisible(position.RunIndex())) return start;

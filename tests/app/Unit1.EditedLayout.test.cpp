@@ -91,6 +91,10 @@ const TEditedCase Cases[] = {
     {"layout-edits/f3-type-next-page-portrait.docx", "type 513 x",
      "a letter typed into a landscape section keeps its next page landscape"},
     {"layout-edits/f4-delete-line-break.rtf", "del 6\nundo\nbs 7", "a deleted line break takes its row along"},
+    {"layout-edits/f4-delete-line-break.rtf", "select-all delete\nundo\nredo\nundo",
+     "undoing the deletion of everything keeps a selection the text holds"},
+    {"layout-edits/balanced-columns.rtf", "type 100 x\nundo",
+     "the columns of a section a continuous one ends stay balanced, as when it was opened"},
     {"docx/footnote.docx", "save\ntype 10 x\nsave", "after a save the rows show their own text"},
 };
 

@@ -5,6 +5,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 
 #include "EditingCommandTestSupport.h"
+#include "LayoutDescription.h"
 #include "commands/zaDiveDizu.Commands.Base.h"
 #include "commands/zaDiveDizu.Commands.ChangeProperties.Character.h"
 #include "commands/zaDiveDizu.Commands.Delete.h"
@@ -48,28 +49,6 @@ std::vector<TBoxRecord> Record(const TdxParagraphBoxCollection& ABoxes) {
   return result;
 }
 
-// Every row of every page: where it begins and ends in the text, and where it lies.
-std::vector<std::string> RowsOf(const TdxDocumentLayout& ALayout, const TdxPieceTable& AStory) {
-  std::vector<std::string> result;
-  const TdxPageCollection& pages = ALayout.Pages();
-  for (int32_t p = 0; p < pages.GetCount(); ++p)
-    for (int32_t a = 0; a < pages.GetItem(p)->Areas().GetCount(); ++a) {
-      const TdxPageArea& area = *pages.GetItem(p)->Areas().GetItem(a);
-      for (int32_t c = 0; c < area.Columns().GetCount(); ++c) {
-        const TdxRowCollection& rows = area.Columns().GetItem(c)->GetRows();
-        for (int32_t r = 0; r < rows.GetCount(); ++r) {
-          const TdxRow& row = *rows.GetItem(r);
-          const TdxRect& bounds = row.Bounds();
-          result.push_back("page " + std::to_string(p) + ": " + std::to_string(row.GetFirstPosition(AStory).LogPosition()) +
-                           "-" + std::to_string(row.GetLastPosition(AStory).LogPosition()) + " at " +
-                           std::to_string(bounds.Left) + "," + std::to_string(bounds.Top) + " " +
-                           std::to_string(bounds.Width()) + "x" + std::to_string(bounds.Height()));
-        }
-      }
-    }
-  return result;
-}
-
 class TEditedParagraphBoxesTest : public ::testing::Test, public TEditingCommandTestBase {
 protected:
   TEditedParagraphBoxesTest() : TEditingCommandTestBase(TCommandControl::Inner) {
@@ -83,14 +62,17 @@ protected:
 
   TdxParagraphBoxCollection& BoxesOf(int32_t AParagraph) { return TdxParagraphBoxCollection::Of(ParagraphAt(AParagraph)); }
 
-  // Lays the document out as the control does and compares its rows with those of a
-  // layout of the whole document.
+  // Lays the document out as the control does and compares its layout with a layout of
+  // the whole document, both once every page had its secondary pass, which still moves rows.
   void ExpectRowsOfWholeLayout(const std::string& AStep) {
-    FormatAndShow();
-    const std::vector<std::string> edited = RowsOf(View->DocumentLayout(), Story());
+    const std::vector<std::string> edited = CompletedLayout();
     Model().InvalidateDocumentLayout();
+    EXPECT_EQ(edited, CompletedLayout()) << AStep;
+  }
+  std::vector<std::string> CompletedLayout() {
     FormatAndShow();
-    EXPECT_EQ(edited, RowsOf(View->DocumentLayout(), Story())) << AStep;
+    CompleteLayout(*Control.GetInnerControl()->GetFormatter(), View->DocumentLayout());
+    return DescribeLayout(View->DocumentLayout(), Story());
   }
 
   // Lays the document out as the control does and compares every paragraph's boxes with
