@@ -274,12 +274,10 @@ void TdxTableConditionalStyleProperties::SetStyle(TdxConditionalType AType,
       std::make_unique<TdxTableConditionalStyleExchangedHistoryItem>(*FOwner, AType, std::move(APart)));
 }
 
-// Which parts apply to a row or a cell is cached on it, and its text's formatting with it.
 void TdxTableConditionalStyleProperties::ExchangeStyleCore(TdxConditionalType AType,
                                                            std::unique_ptr<TdxTableConditionalStyle>& APart) {
   std::swap(FItems[Slot(AType)], APart);
-  TdxTableConditionalFormattingController::ResetTablesCachedProperties(*FOwner->DocumentModel());
-  FOwner->NotifyStyleChanged();
+  FOwner->NotifyConditionalFormattingChanged();
 }
 
 bool TdxTableConditionalStyleProperties::HasNonNullStyle() const {
@@ -310,12 +308,26 @@ TdxTableStyle::TdxTableStyle(TdxCustomDocumentModel* ADocumentModel, const TdxSt
 // The parts go first.
 TdxTableStyle::~TdxTableStyle() { FConditionalStyle.reset(); }
 
-TdxTableProperties& TdxTableStyle::TableProperties() { return LazyCreate(FTableProperties, GetPieceTable()); }
+// The look and the band sizes decide which parts apply; undo and redo come this way too.
+TdxTableProperties& TdxTableStyle::TableProperties() {
+  if (!FTableProperties)
+    LazyCreate(FTableProperties, GetPieceTable())
+        .OnObtainAffectedRange()
+        .Add([this](TdxIndexBasedObject*, TdxObtainAffectedRangeEventArgs&) { NotifyConditionalFormattingChanged(); });
+  return *FTableProperties;
+}
+
 TdxTableRowProperties& TdxTableStyle::TableRowProperties() { return LazyCreate(FTableRowProperties, GetPieceTable()); }
 
 TdxTableCellProperties& TdxTableStyle::TableCellProperties() {
   std::lock_guard lock(FLock);
   return LazyCreate(FTableCellProperties, GetPieceTable(), static_cast<IdxCellPropertiesOwner&>(*this));
+}
+
+// Which parts apply to a row or a cell is cached on it, and its text's formatting with it.
+void TdxTableStyle::NotifyConditionalFormattingChanged() {
+  TdxTableConditionalFormattingController::ResetTablesCachedProperties(*DocumentModel());
+  NotifyStyleChanged();
 }
 
 TdxTableConditionalStyleProperties& TdxTableStyle::ConditionalStyleProperties() {

@@ -180,6 +180,9 @@ public:
   bool HasConditionalStyleProperties() const { return FConditionalStyle && FConditionalStyle->HasNonNullStyle(); }
   bool HasRowBandingStyleProperties() const;
   bool HasColumnBandingStyleProperties() const;
+  // The parts or the look changed: every table forgets which parts apply to its rows
+  // and cells, and the story is laid out again as for any change of the style.
+  void NotifyConditionalFormattingChanged();
 
   void MergePropertiesWithParent() override;
   void CopyProperties(const TdxStyleBase& ASource) override;

@@ -136,8 +136,7 @@ TEST_F(TableStyleFormattingTest, UndoingTheAdditionOfAPartTakesItOutAndRedoPutsI
 }
 
 // A table that takes its look from its style follows a change of the style's look.
-// Fails still: the rows and cells keep the parts they found under the former look.
-TEST_F(TableStyleFormattingTest, DISABLED_ALookTheStyleGivesReachesTheTextWhenItChanges) {
+TEST_F(TableStyleFormattingTest, ALookTheStyleGivesReachesTheTextWhenItChanges) {
   TdxTable& table = MakeStyledTable();
   TdxTableStyle& report = *table.GetTableStyle();
   InModelUpdate(Model, [&] {
@@ -151,6 +150,25 @@ TEST_F(TableStyleFormattingTest, DISABLED_ALookTheStyleGivesReachesTheTextWhenIt
   Model.History()->Undo();
   EXPECT_TRUE(Bold(CellParagraph(table, 0, 0)));
   EXPECT_EQ(CellParagraph(table, 0, 0).GetAlignment(), A::Center);
+}
+
+// The text a change of the style's look reformats is laid out again as for any change of the style.
+TEST_F(TableStyleFormattingTest, AChangeOfTheStylesLookReportsTheActionsOfAStyleChange) {
+  TdxTable& table = MakeStyledTable();
+  TdxTableStyle& report = *table.GetTableStyle();
+  using Act = TdxDocumentModelChangeAction;
+  const TdxDocumentModelChangeActions styleChange{Act::Redraw, Act::ResetPrimaryLayout, Act::ResetSecondaryLayout,
+                                                  Act::ResetSelectionLayout, Act::ResetRuler};
+  TdxDocumentModelChangeActions reported;
+  const auto token = Model.OnEndDocumentUpdate().Add([&](void*, const TdxEventArgs& AArgs) {
+    reported = static_cast<const TdxDocumentUpdateCompleteEventArgs&>(AArgs).DeferredChanges()->ChangeActions();
+  });
+  InModelUpdate(Model, [&] { report.TableProperties().SetTableLook({TzaDiveDizuTableLookType::ApplyFirstRow}); });
+  EXPECT_EQ(reported & styleChange, styleChange);
+  reported = {};
+  Model.History()->Undo();
+  EXPECT_EQ(reported & styleChange, styleChange);
+  Model.OnEndDocumentUpdate().Remove(token);
 }
 
 }  // namespace
