@@ -76,8 +76,14 @@ TdxRect TdxColumnController::CalculateColumnBounds(int32_t AColumnIndex) const {
 }
 
 TdxColumn* TdxColumnController::GetNextColumn(TdxColumn* AColumn, bool AKeepFloatingObjects) {
-  if (FNextColumnIndex == 0) FPageAreaController->GetNextPageArea(AKeepFloatingObjects);
-  if (FColumnsBounds.empty()) CreateColumnBounds();
+  if (FNextColumnIndex == 0) {
+    FPageAreaController->GetNextPageArea(AKeepFloatingObjects);
+    // Cut from the new area itself: laid out again from a section's start, the bounds held
+    // may still be those of the section before, whose last page the restart began on.
+    CreateColumnBounds();
+  } else if (FColumnsBounds.empty()) {
+    CreateColumnBounds();
+  }
   TdxReference<TdxColumn> column = GetNextColumnCore(AColumn);
   AddColumn(*column);
   RaiseGenerateNewColumn();

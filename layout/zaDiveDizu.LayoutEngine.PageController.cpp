@@ -563,10 +563,11 @@ void TdxDefaultPageAreaControllerState::ContinueInLastArea(int32_t ACurrentAreaI
     CreateCurrentAreaBounds();
     return;
   }
-  // The area is filled again, so it reaches down to the page's text bottom once more.
+  // The area is filled again, so it reaches down to its page's text bottom once more (the
+  // page's own: a restart at a section's start may be on the last page of the one before).
   TdxPageArea& area = *areas.Last();
   TdxRect bounds = area.Bounds();
-  bounds.Bottom = GetPageController().CurrentPageClientBounds().Bottom;
+  bounds.Bottom = GetPageController().GetPages().Last()->ClientBounds().Bottom;
   area.SetBounds(bounds);
   RestoreCurrentAreaBounds(bounds);
 }

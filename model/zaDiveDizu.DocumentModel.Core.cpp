@@ -213,11 +213,16 @@ void TdxRunBase::SetParagraph(TdxParagraphBase* AValue) {
 TdxCustomPieceTable* TdxRunBase::GetPieceTable() const { return FParagraph ? FParagraph->PieceTable() : nullptr; }
 
 int32_t TdxRunBase::GetRunIndex() const {
-  if (!FParagraph) TzaDiveDizuExceptions::ThrowInternalException();
-  int32_t result = FParagraph->GetRunIndex(this);
-  if (result < 0) result = GetPieceTable()->Runs()->IndexOf(this);
+  const int32_t result = FindRunIndex();
   if (result < 0) TzaDiveDizuExceptions::ThrowInternalException();
   return result;
+}
+
+int32_t TdxRunBase::FindRunIndex() const {
+  // A paragraph out of its story has no place.
+  if (!FParagraph || FParagraph->GetLogPosition() < 0) return -1;
+  const int32_t result = FParagraph->GetRunIndex(this);
+  return result >= 0 ? result : GetPieceTable()->Runs()->IndexOf(this);
 }
 
 // TdxRunCollection

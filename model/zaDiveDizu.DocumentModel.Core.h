@@ -186,6 +186,8 @@ public:
   void SetStartIndex(int32_t AValue) { FStartIndex = AValue; }
   TdxCustomPieceTable* GetPieceTable() const;
   int32_t GetRunIndex() const;
+  // The run's index, or -1 once it is out of its story (deleted and kept for an undo).
+  int32_t FindRunIndex() const;
 
 private:
   int32_t FFontCacheIndex = -1;

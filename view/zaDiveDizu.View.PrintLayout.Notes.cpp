@@ -269,7 +269,9 @@ void TdxPageNotesFormatter::AddEndNotes() {
   for (int32_t i = 0; i < endNotes.GetCount(); ++i) {
     TdxEndNote* note = endNotes.GetItem(i);
     const TdxRunBase* reference = note->ReferenceRun();
-    if (reference && reference->GetPieceTable() == &main) notes.emplace_back(reference->GetRunIndex(), note);
+    if (!reference || reference->GetPieceTable() != &main) continue;
+    // The note of a deleted reference is kept for an undo, not laid out.
+    if (const int32_t index = reference->FindRunIndex(); index >= 0) notes.emplace_back(index, note);
   }
   TdxPage* page = FPageController->GetPages().Last();
   if (notes.empty() || !page) return;
