@@ -163,7 +163,33 @@ bool TdxDocumentLayoutPosition::Update(const TdxPageCollection& APages, TLevel A
 TLevel TdxDocumentLayoutPosition::UpdateCore(const TdxPageCollection& APages, TLevel ALevel) {
   if (ALevel < TLevel::Page) return TLevel::None;
   EnsureFormattingComplete();
-  return UpdatePageRecursive(APages, 0, ALevel);
+  // Finishing the page may lay it out anew in new boxes (balanced columns, a floating
+  // object's restart): everything is looked up again after.
+  if (ALevel >= TLevel::Row && CompletePage(APages)) Invalidate();
+  HoldLayout();
+  try {
+    const TLevel result = UpdatePageRecursive(APages, 0, ALevel);
+    ReleaseLayout();
+    return result;
+  } catch (...) {
+    ReleaseLayout();
+    throw;
+  }
+}
+
+bool TdxDocumentLayoutPosition::CompletePage(const TdxPageCollection& APages) {
+  HoldLayout();
+  const TdxReference<TdxPage> page(IsValid(TLevel::Page) ? FPage : LookupPage(APages, 0));
+  ReleaseLayout();
+  if (!page || IsLaidOutWhole(*page)) return false;
+  EnsurePageSecondaryFormattingComplete(*page);
+  if (IsLaidOutWhole(*page)) return true;
+  // Not laid out yet (no formatter), or laid out anew as another page in its slot.
+  HoldLayout();
+  const int32_t index = page->PageIndex();
+  const bool replaced = index < 0 || index >= APages.GetCount() || APages.GetItem(index) != page.Get();
+  ReleaseLayout();
+  return replaced;
 }
 
 TLevel TdxDocumentLayoutPosition::UpdatePageRecursive(const TdxPageCollection& APages, int32_t AStartIndex,
@@ -174,6 +200,10 @@ TLevel TdxDocumentLayoutPosition::UpdatePageRecursive(const TdxPageCollection& A
     FPage = page;
   }
   return ALevel > TLevel::Page ? UpdatePageAreaRecursive(*FPage, 0, ALevel) : TLevel::Page;
+}
+
+bool TdxDocumentLayoutPosition::IsLaidOutWhole(const TdxPage& APage) {
+  return APage.PrimaryFormattingComplete() && APage.SecondaryFormattingComplete();
 }
 
 TdxPage* TdxDocumentLayoutPosition::LookupPage(const TdxPageCollection& APages, int32_t AStartIndex) {
@@ -225,7 +255,6 @@ TLevel TdxDocumentLayoutPosition::UpdateCellRecursive(TdxColumn& AColumn, TLevel
 TLevel TdxDocumentLayoutPosition::UpdateRowRecursive(const TdxRowCollection& ARows, int32_t AStartIndex,
                                                      TLevel ALevel) {
   if (!IsValid(TLevel::Row)) {
-    if (FPage) EnsurePageSecondaryFormattingComplete(*FPage);
     const int32_t index = GetRowIndex(ARows, AStartIndex, ARows.GetCount() - 1);
     if (index < 0 || index >= ARows.GetCount()) return TLevel::Column;
     SetRow(ARows.GetItem(index));

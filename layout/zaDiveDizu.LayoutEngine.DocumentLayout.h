@@ -584,10 +584,19 @@ protected:
   virtual void EnsureFormattingComplete() {}
   virtual void EnsurePageSecondaryFormattingComplete(TdxPage&) {}
   virtual void CheckPageAreaPieceTable(TdxPageArea&) {}
+  // The background formatter adds pages and rows meanwhile: a position that waits for it
+  // holds it still while it searches the boxes.
+  virtual void HoldLayout() {}
+  virtual void ReleaseLayout() {}
 
   virtual TLevel UpdateCore(const TdxPageCollection& APages, TLevel ALevel);
   virtual TLevel UpdatePageRecursive(const TdxPageCollection& APages, int32_t AStartIndex, TLevel ALevel);
   virtual TdxPage* LookupPage(const TdxPageCollection& APages, int32_t AStartIndex);
+  // Both passes have laid the page out: its rows stay where they are.
+  static bool IsLaidOutWhole(const TdxPage& APage);
+  // Has both passes lay out the page holding the position; true when they did or the page
+  // was laid out anew as another.
+  bool CompletePage(const TdxPageCollection& APages);
   virtual TLevel UpdatePageAreaRecursive(TdxPage& APage, int32_t AStartIndex, TLevel ALevel);
   virtual TdxPageArea* LookupPageArea(TdxPage& APage, int32_t AStartIndex);
   virtual TLevel UpdateColumnRecursive(const TdxColumnCollection& AColumns, int32_t AStartIndex, TLevel ALevel);

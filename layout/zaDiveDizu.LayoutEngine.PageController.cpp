@@ -544,10 +544,14 @@ void TdxDefaultPageAreaControllerState::RestartFormattingFromTheStartOfSection(T
                                                                                int32_t ACurrentAreaIndex) {
   ContinueInLastArea(ACurrentAreaIndex);
   // Laid out again, a Continuous section still starts on the page where the last one ends,
-  // and its columns are cut from the area below it, as when it began.
-  if (ASection.GeneralSettings().GetStartType() == TzaDiveDizuSectionStartType::Continuous) {
+  // and its columns are cut from the area below it, as when it began; one that starts a
+  // page starts the next one.
+  const TzaDiveDizuSectionStartType start = ASection.GeneralSettings().GetStartType();
+  if (start == TzaDiveDizuSectionStartType::Continuous) {
     ApplyContinuousSectionStart(ASection);
     CreateCurrentAreaBounds();
+  } else if (IsPageStart(start)) {
+    FNextAreaIndex = 0;
   }
 }
 

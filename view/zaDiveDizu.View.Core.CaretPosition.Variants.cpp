@@ -53,6 +53,10 @@ void TdxHeaderFooterCaretDocumentLayoutPosition::EnsurePageSecondaryFormattingCo
   FView.EnsurePageSecondaryFormattingComplete(APage);
 }
 
+void TdxHeaderFooterCaretDocumentLayoutPosition::HoldLayout() { FView.SuspendFormatting(); }
+
+void TdxHeaderFooterCaretDocumentLayoutPosition::ReleaseLayout() { FView.ResumeFormatting(); }
+
 // ---- TdxTextBoxCaretDocumentLayoutPosition --------------------------------------
 
 TdxTextBoxCaretDocumentLayoutPosition::TdxTextBoxCaretDocumentLayoutPosition(TzaDiveDizuView& AView,
@@ -84,6 +88,10 @@ void TdxTextBoxCaretDocumentLayoutPosition::EnsureFormattingComplete() {
 void TdxTextBoxCaretDocumentLayoutPosition::EnsurePageSecondaryFormattingComplete(TdxPage& APage) {
   FView.EnsurePageSecondaryFormattingComplete(APage);
 }
+
+void TdxTextBoxCaretDocumentLayoutPosition::HoldLayout() { FView.SuspendFormatting(); }
+
+void TdxTextBoxCaretDocumentLayoutPosition::ReleaseLayout() { FView.ResumeFormatting(); }
 
 // ---- header and footer caret positions -------------------------------------------
 

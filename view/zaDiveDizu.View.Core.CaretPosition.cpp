@@ -55,6 +55,10 @@ void TdxCaretDocumentLayoutPosition::EnsurePageSecondaryFormattingComplete(TdxPa
   FView.EnsurePageSecondaryFormattingComplete(APage);
 }
 
+void TdxCaretDocumentLayoutPosition::HoldLayout() { FView.SuspendFormatting(); }
+
+void TdxCaretDocumentLayoutPosition::ReleaseLayout() { FView.ResumeFormatting(); }
+
 // ---- TdxCaretPosition -----------------------------------------------------------
 
 TdxCaretPosition::TdxCaretPosition(TzaDiveDizuView& AView, int32_t APreferredPageIndex)

@@ -33,6 +33,8 @@ protected:
   std::unique_ptr<TdxDocumentLayoutPosition> CreateEmptyClone() const override;
   void EnsureFormattingComplete() override;
   void EnsurePageSecondaryFormattingComplete(TdxPage& APage) override;
+  void HoldLayout() override;
+  void ReleaseLayout() override;
 
   TzaDiveDizuView& View() const { return FView; }
 
@@ -165,6 +167,8 @@ protected:
   std::unique_ptr<TdxDocumentLayoutPosition> CreateEmptyClone() const override;
   void EnsureFormattingComplete() override;
   void EnsurePageSecondaryFormattingComplete(TdxPage& APage) override;
+  void HoldLayout() override;
+  void ReleaseLayout() override;
 
 private:
   TzaDiveDizuView& FView;
@@ -182,6 +186,8 @@ protected:
   TLevel UpdateCore(const TdxPageCollection& APages, TLevel ALevel) override;
   void EnsureFormattingComplete() override;
   void EnsurePageSecondaryFormattingComplete(TdxPage& APage) override;
+  void HoldLayout() override;
+  void ReleaseLayout() override;
 
 private:
   TzaDiveDizuView& FView;

@@ -448,6 +448,8 @@ void TzaDiveDizuView::EnsurePageSecondaryFormattingComplete(TdxPage& APage) {
   if (APage.PrimaryFormattingComplete() && APage.SecondaryFormattingComplete()) return;
   TdxBackgroundFormatter* formatter = Formatter();
   if (!formatter) return;
+  // Laying the page out may replace it with a new one; the old one is read after.
+  const TdxReference<TdxPage> kept(&APage);
   formatter->WaitForPagePrimaryLayoutComplete(APage);
   formatter->WaitForSecondaryLayoutReachesPosition(APage.GetLastPosition(MainPieceTable()));
 }

@@ -93,6 +93,8 @@ const TEditedCase Cases[] = {
     {"layout-edits/f4-delete-line-break.rtf", "del 6\nundo\nbs 7", "a deleted line break takes its row along"},
     {"layout-edits/old1-table-in-continuous-landscape-section.rtf", "type 4440 x",
      "a landscape section that begins with a table keeps its own width and margin"},
+    {"docx/db001.docx", "del 210\nredo\ntype 27  gjdqhq\nbs 146",
+     "a section that starts a page, laid out again from its start, starts the next page"},
     {"layout-edits/f4-delete-line-break.rtf", "select-all delete\nundo\nredo\nundo",
      "undoing the deletion of everything keeps a selection the text holds"},
     {"layout-edits/endnote.rtf", "select-all delete\nundo\nredo",
