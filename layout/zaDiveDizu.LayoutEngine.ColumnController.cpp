@@ -59,8 +59,8 @@ std::unique_ptr<TdxColumnsBoundsCalculator> TdxColumnController::CreateColumnBou
 }
 
 void TdxColumnController::CreateColumnBounds() {
-  FColumnsBounds = CreateColumnBoundsCalculator()->Calculate(*GetPageController().GetCurrentSection(),
-                                                             FPageAreaController->GetCurrentAreaBounds());
+  FColumnsCutFrom = FPageAreaController->GetCurrentAreaBounds();
+  FColumnsBounds = CreateColumnBoundsCalculator()->Calculate(*GetPageController().GetCurrentSection(), FColumnsCutFrom);
 }
 
 TdxRect TdxColumnController::CalculateColumnBoundsCore(int32_t AColumnIndex) const {
@@ -76,14 +76,12 @@ TdxRect TdxColumnController::CalculateColumnBounds(int32_t AColumnIndex) const {
 }
 
 TdxColumn* TdxColumnController::GetNextColumn(TdxColumn* AColumn, bool AKeepFloatingObjects) {
-  if (FNextColumnIndex == 0) {
-    FPageAreaController->GetNextPageArea(AKeepFloatingObjects);
-    // Cut from the new area itself: laid out again from a section's start, the bounds held
-    // may still be those of the section before, whose last page the restart began on.
+  if (FNextColumnIndex == 0) FPageAreaController->GetNextPageArea(AKeepFloatingObjects);
+  // Laid out again from a section's start on the last page of the section before, the
+  // bounds were cut from that page's area: an area of another width cuts them again.
+  const TdxRect& area = FPageAreaController->GetCurrentAreaBounds();
+  if (FColumnsBounds.empty() || area.Left != FColumnsCutFrom.Left || area.Right != FColumnsCutFrom.Right)
     CreateColumnBounds();
-  } else if (FColumnsBounds.empty()) {
-    CreateColumnBounds();
-  }
   TdxReference<TdxColumn> column = GetNextColumnCore(AColumn);
   AddColumn(*column);
   RaiseGenerateNewColumn();

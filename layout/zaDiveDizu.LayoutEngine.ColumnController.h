@@ -89,6 +89,8 @@ public:
 private:
   TdxPageAreaController* FPageAreaController;
   TdxRectList FColumnsBounds;
+  // The area bounds they were cut from.
+  TdxRect FColumnsCutFrom;
   int32_t FNextColumnIndex = 0;
   TdxNotifyLayoutEvent FOnGenerateNewColumn;
 };

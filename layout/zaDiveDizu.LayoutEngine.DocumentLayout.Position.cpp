@@ -163,11 +163,11 @@ bool TdxDocumentLayoutPosition::Update(const TdxPageCollection& APages, TLevel A
 TLevel TdxDocumentLayoutPosition::UpdateCore(const TdxPageCollection& APages, TLevel ALevel) {
   if (ALevel < TLevel::Page) return TLevel::None;
   EnsureFormattingComplete();
-  // Finishing the page may lay it out anew in new boxes (balanced columns, a floating
-  // object's restart): everything is looked up again after.
-  if (ALevel >= TLevel::Row && CompletePage(APages)) Invalidate();
   HoldLayout();
   try {
+    // Finishing the page may lay it out anew in new boxes (balanced columns, a floating
+    // object's restart): everything is looked up again after.
+    if (ALevel >= TLevel::Row && CompletePage(APages)) Invalidate();
     const TLevel result = UpdatePageRecursive(APages, 0, ALevel);
     ReleaseLayout();
     return result;
@@ -177,19 +177,17 @@ TLevel TdxDocumentLayoutPosition::UpdateCore(const TdxPageCollection& APages, TL
   }
 }
 
+// Called and left holding the layout; lets it go while the page is laid out.
 bool TdxDocumentLayoutPosition::CompletePage(const TdxPageCollection& APages) {
-  HoldLayout();
   const TdxReference<TdxPage> page(IsValid(TLevel::Page) ? FPage : LookupPage(APages, 0));
-  ReleaseLayout();
   if (!page || IsLaidOutWhole(*page)) return false;
+  ReleaseLayout();
   EnsurePageSecondaryFormattingComplete(*page);
+  HoldLayout();
   if (IsLaidOutWhole(*page)) return true;
   // Not laid out yet (no formatter), or laid out anew as another page in its slot.
-  HoldLayout();
   const int32_t index = page->PageIndex();
-  const bool replaced = index < 0 || index >= APages.GetCount() || APages.GetItem(index) != page.Get();
-  ReleaseLayout();
-  return replaced;
+  return index < 0 || index >= APages.GetCount() || APages.GetItem(index) != page.Get();
 }
 
 TLevel TdxDocumentLayoutPosition::UpdatePageRecursive(const TdxPageCollection& APages, int32_t AStartIndex,

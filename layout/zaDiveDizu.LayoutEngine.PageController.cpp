@@ -542,24 +542,28 @@ TdxCompleteFormattingResult TdxDefaultPageAreaControllerState::CompleteCurrentAr
 
 void TdxDefaultPageAreaControllerState::RestartFormattingFromTheStartOfSection(TdxSection& ASection,
                                                                                int32_t ACurrentAreaIndex) {
-  ContinueInLastArea(ACurrentAreaIndex);
   // Laid out again, a Continuous section still starts on the page where the last one ends,
   // and its columns are cut from the area below it, as when it began; one that starts a
-  // page starts the next one.
+  // page starts the next one, and the page before keeps its own text bottom.
   const TzaDiveDizuSectionStartType start = ASection.GeneralSettings().GetStartType();
+  const TdxPage* page = GetPageController().GetPages().Last();
+  if (IsPageStart(start) && page) {
+    ContinueInLastArea(ACurrentAreaIndex, page->ClientBounds().Bottom);
+    FNextAreaIndex = 0;
+    return;
+  }
+  ContinueInLastArea(ACurrentAreaIndex, GetPageController().CurrentPageClientBounds().Bottom);
   if (start == TzaDiveDizuSectionStartType::Continuous) {
     ApplyContinuousSectionStart(ASection);
     CreateCurrentAreaBounds();
-  } else if (IsPageStart(start)) {
-    FNextAreaIndex = 0;
   }
 }
 
 void TdxDefaultPageAreaControllerState::RestartFormattingFromTheMiddleOfSection(TdxSection&, int32_t ACurrentAreaIndex) {
-  ContinueInLastArea(ACurrentAreaIndex);
+  ContinueInLastArea(ACurrentAreaIndex, GetPageController().CurrentPageClientBounds().Bottom);
 }
 
-void TdxDefaultPageAreaControllerState::ContinueInLastArea(int32_t ACurrentAreaIndex) {
+void TdxDefaultPageAreaControllerState::ContinueInLastArea(int32_t ACurrentAreaIndex, int32_t ABottom) {
   FNextAreaIndex = ACurrentAreaIndex + 1;
   TdxPageAreaCollection& areas = GetAreas();
   if (areas.IsEmpty()) {
@@ -567,11 +571,10 @@ void TdxDefaultPageAreaControllerState::ContinueInLastArea(int32_t ACurrentAreaI
     CreateCurrentAreaBounds();
     return;
   }
-  // The area is filled again, so it reaches down to its page's text bottom once more (the
-  // page's own: a restart at a section's start may be on the last page of the one before).
+  // The area is filled again, so it reaches down to the text bottom once more.
   TdxPageArea& area = *areas.Last();
   TdxRect bounds = area.Bounds();
-  bounds.Bottom = GetPageController().GetPages().Last()->ClientBounds().Bottom;
+  bounds.Bottom = ABottom;
   area.SetBounds(bounds);
   RestoreCurrentAreaBounds(bounds);
 }

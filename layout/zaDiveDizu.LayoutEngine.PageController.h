@@ -259,7 +259,7 @@ public:
 
 private:
   // Restarts go on in the last area of the last page.
-  void ContinueInLastArea(int32_t ACurrentAreaIndex);
+  void ContinueInLastArea(int32_t ACurrentAreaIndex, int32_t ABottom);
 
   int32_t FNextAreaIndex;
 };
