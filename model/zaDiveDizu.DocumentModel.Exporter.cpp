@@ -488,9 +488,11 @@ void TdxDocumentModelExporter::PerformExportPieceTable(TdxPieceTable& APieceTabl
 
 void TdxDocumentModelExporter::ExportWithSplitRuns(const std::function<void()>& AAction) {
   TdxDocumentModel& model = *GetDocumentModel();
-  // The paragraphs' kept boxes follow the splits and their undoing; the rows on screen
-  // hold the same boxes, so they must not stop following in between.
+  // The rows on screen hold the paragraphs' kept boxes: the splits are undone, so the boxes
+  // stop following edits first and neither the splits nor their undoing move them (a box
+  // cut in two by a split would not come back whole).
   const auto body = [&] {
+    InvalidateParagraphBoxes();
     SplitRunsAtBoundaries();
     AAction();
     PullVisitableDocumentIntervalBoundaries();

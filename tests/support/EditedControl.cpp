@@ -98,8 +98,10 @@ std::optional<TEdit> TEdit::Parse(const std::string& ALine) {
   if (!(words >> edit.From)) return std::nullopt;
   edit.To = edit.From;
   if (verb == "type") {
+    // One space after the position; the text may begin with more.
     std::string text;
-    std::getline(words >> std::ws, text);
+    words.get();
+    std::getline(words, text);
     edit.Text = Utf8ToUtf16(text);
     return edit.Text.empty() ? std::nullopt : std::optional<TEdit>(edit);
   }
