@@ -179,7 +179,7 @@ void TzaDiveDizuSelectionCommand::ExecuteCore() {
 void TzaDiveDizuSelectionCommand::UpdateCaretXAndY() {
   TdxCaretPosition& caret = GetCaretPosition();
   const TdxDocumentLayoutPosition& layoutPosition = caret.LayoutPosition();
-  if (!GetTryToKeepCaretX() && layoutPosition.Character()) caret.SetX(caret.CalculateCaretBounds().Left);
+  if (!GetTryToKeepCaretX() && caret.HasCaretBounds()) caret.SetX(caret.CalculateCaretBounds().Left);
   if (GetShouldUpdateCaretY()) {
     const TdxTableCellViewInfo* cell = layoutPosition.TableCell();
     caret.SetTableCellTopAnchorIndex(cell ? cell->TopAnchorIndex() : -1);

@@ -275,9 +275,10 @@ int32_t TdxPrevNextScreenCommandBase::CalculateCaretNewLogPosition(const TdxPoin
 void TdxPrevNextScreenCommandBase::ChangeSelection(TdxSelection& ASelection) {
   TdxCaretPosition& caret = GetCaretPosition();
   const TdxPageViewInfo* pageViewInfo = caret.PageViewInfo();
-  // Taken before scrolling, which replaces the page view infos on screen.
+  // Taken before scrolling, which replaces the page view infos on screen. The page view info
+  // is there whenever the caret's page is on screen, also when its row or character is not.
   std::optional<TdxPoint> physical;
-  if (pageViewInfo) {
+  if (pageViewInfo && caret.HasCaretBounds()) {
     const TdxRect bounds = caret.CalculateCaretBounds();
     physical = GetActiveView()->CreatePhysicalPoint(*pageViewInfo, TdxPoint{bounds.Left, bounds.Top});
   }

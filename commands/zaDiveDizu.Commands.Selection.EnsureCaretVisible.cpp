@@ -71,7 +71,7 @@ void TdxEnsureCaretVisibleHorizontallyCommand::ExecuteCore() {
   UpdateCaretPosition(TLevel::Character);
   TdxCaretPosition& caret = GetCaretPosition();
   const TdxPageViewInfo* pageViewInfo = caret.PageViewInfo();
-  if (!pageViewInfo || !caret.LayoutPosition().IsValid(TLevel::Character)) return;
+  if (!pageViewInfo || !caret.HasCaretBounds()) return;
   TzaDiveDizuView& view = *GetActiveView();
   const TdxRect visible = view.CreateLogicalRectangle(*pageViewInfo, view.GetBounds());
   const TdxRect caretBounds = caret.CalculateCaretBounds();

@@ -221,7 +221,7 @@ void TdxAutoCorrectService::UpdateCaretPositionX(const TdxAutoCorrectInfoRecord&
   if (!view) return;
   TdxCaretPosition& caret = view->CaretPosition();
   caret.Update(TdxDocumentLayoutDetailsLevel::Character);
-  if (caret.LayoutPosition().Character()) caret.SetX(caret.CalculateCaretBounds().Left);
+  if (caret.HasCaretBounds()) caret.SetX(caret.CalculateCaretBounds().Left);
 }
 
 // ---- the word provider ----

@@ -218,9 +218,18 @@ void TdxCaretPosition::UpdateCaretBoundsPosition(TLevel ADetailsLevel) {
   SetCaretBoundsPosition(std::move(position));
 }
 
+bool TdxCaretPosition::HasCaretBounds() const {
+  if (!FPosition) return false;
+  return FPosition->IsValid(TLevel::Character) ||
+         (FPosition->IsValid(TLevel::Box) && dynamic_cast<const TdxFloatingObjectAnchorBox*>(FPosition->Box()));
+}
+
 TdxRect TdxCaretPosition::CalculateCaretBounds() const {
   const TdxCustomDocumentModel& model = FView.DocumentModel();
   const int32_t width = model.LayoutUnitConverter().PixelsToLayoutUnits(1, model.ScreenDpiX());
+  // Before an anchor the caret stands where the anchor sits on the row, as high as the row.
+  if (!FPosition->IsValid(TLevel::Character))
+    return WithWidth(FPosition->Row()->Bounds(), FPosition->Box()->Bounds().Left, width);
   const TdxRect own = CharacterBoundsInRow(*FPosition);
   if (GetUsePreviousBoxBounds()) return WithWidth(own, own.Right, width);
   const TdxDocumentLayoutPosition& bounds = *FCaretBoundsPosition;

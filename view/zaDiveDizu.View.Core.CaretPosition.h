@@ -59,8 +59,11 @@ public:
   virtual TdxInputPosition& GetInputPosition();
   // None until GetInputPosition made one.
   virtual TdxInputPosition* TryGetInputPosition() const { return FInputPosition.get(); }
-  // In layout units of the page.
+  // In layout units of the page; only while HasCaretBounds.
   virtual TdxRect CalculateCaretBounds() const;
+  // Whether the position is valid to its character, or to a floating object's anchor: a box
+  // that holds no character, where the layout position stops short of the character level.
+  bool HasCaretBounds() const;
   virtual std::unique_ptr<TdxInputPosition> CreateInputPosition(int32_t ALogPosition) const;
   virtual std::unique_ptr<TdxInputPosition> CreateInputPosition() const { return CreateInputPosition(GetLogPosition()); }
   virtual TdxRect GetRowBoundsRelativeToPage() const;

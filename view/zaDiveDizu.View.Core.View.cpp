@@ -517,9 +517,9 @@ void TzaDiveDizuView::HideCaret() { FControl.HideCaret(); }
 
 TdxRect TzaDiveDizuView::GetCursorBounds() {
   if (DocumentModel().GetSelection()->GetLength() != 0) return {};
-  if (!FCaretPosition->Update(TdxDocumentLayoutDetailsLevel::Character)) return {};
+  FCaretPosition->Update(TdxDocumentLayoutDetailsLevel::Character);
   TdxPageViewInfo* pageViewInfo = FCaretPosition->PageViewInfo();
-  if (!pageViewInfo) return {};
+  if (!pageViewInfo || !FCaretPosition->HasCaretBounds()) return {};
   return CreatePhysicalRectangle(*pageViewInfo, FCaretPosition->CalculateCaretBounds());
 }
 

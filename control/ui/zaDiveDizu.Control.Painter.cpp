@@ -136,7 +136,8 @@ bool TzaDiveDizuControlPainter::PlaceCaret(TdxCaret& ACaret) {
   TzaDiveDizuView* view = GetActiveView();
   if (!view || !ACaret.ShouldDrawCaret(*view)) return false;
   TdxCaretPosition& position = ACaret.GetCaretPosition(*view);
-  if (!position.Update(TdxDocumentLayoutDetailsLevel::Character) || !position.PageViewInfo()) return false;
+  position.Update(TdxDocumentLayoutDetailsLevel::Character);
+  if (!position.HasCaretBounds() || !position.PageViewInfo()) return false;
   TdxPageViewInfo& page = *position.PageViewInfo();
   const TdxRect padding = view->GetActualPadding();
   const TdxRect physicalPadding =

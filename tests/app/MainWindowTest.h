@@ -6,14 +6,19 @@
 #include "app/ui/Unit1.h"
 #include "app/ui/VelmoEditor.Startup.h"
 #include "control/ui/zaDiveDizu.Control.h"
+#include "control/zaDiveDizu.Control.InnerControl.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.DateTime.h"
 #include "platform/Platform.Dialogs.h"
 #include "view/ui/WidgetTestApplication.h"
+#include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
+#include "view/zaDiveDizu.View.Core.View.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QRect>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -81,11 +86,47 @@ protected:
     Process();
     return *Form;
   }
+  // As the program starts: the file is opened before the window is shown, the keys go to the page.
+  void StartWith(const fs::path& AFile) {
+    Form = std::make_unique<TForm1>();
+    Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
+    Form->OpenFile(QString::fromStdString(AFile.string()));
+    Form->resize(900, 700);
+    Form->show();
+    Process();
+    QApplication::setActiveWindow(Form.get());
+    Control().setFocus();
+    Process();
+  }
   static void Process() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
+  // Pressed as a user presses it: on the widget with the focus.
+  void Key(int AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(AKey), AModifiers);
+    Process();
+  }
   TzaDiveDizuControl& Control() const { return *Form->zaDiveDizuControl1(); }
+  TzaDiveDizuView& View() const { return *Control().InnerControl()->GetActiveView(); }
+  TdxBackgroundFormatter& Formatter() const { return *View().Formatter(); }
+  // Lets the background formatter finish both passes as it does on its own, the window's
+  // events (and any failure it reports) handled meanwhile.
+  void LetTheFormatterFinish() {
+    while (!Formatter().LayoutFailed() &&
+           !(Formatter().PrimaryLayoutComplete() && Formatter().SecondaryLayoutComplete()))
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    Process();
+  }
+  // The caret drawn, inside the editing control.
+  bool CaretIsShown() {
+    Control().StartCaretBlinking();
+    const QRect caret = static_cast<QWidget&>(Control()).inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return !caret.isEmpty() && Control().rect().contains(caret);
+  }
   TdxDocumentModel& Model() const { return *Control().GetDocumentModel(); }
+  // The selection's end, where the caret stands.
+  int32_t Caret() const { return Model().GetSelection()->GetEnd(); }
+  int32_t DocumentEnd() const { return Model().GetPieceTable()->GetDocumentEndLogPosition(); }
   void Type(const std::u16string& AText) {
     Form->InsertAtCaret(AText);
     Process();

@@ -40,10 +40,6 @@ using velmo::test::Output;
 
 class DailyUseTest : public DesktopWindowTest {
 protected:
-  void Key(int AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(AKey), AModifiers);
-    Process();
-  }
   // What an input method hands over once a dead key or a compose sequence is complete.
   void Commit(const QString& AText) {
     QInputMethodEvent event;

@@ -32,39 +32,8 @@ constexpr const char* Stress = "stress008.docx";          // 114 pages
 
 class LongDocumentTest : public MainWindowTest {
 protected:
-  // As the program starts: the file is opened before the window is shown, the keys go to the page.
-  void StartWith(const char* AName) {
-    Form = std::make_unique<TForm1>();
-    Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
-    Form->OpenFile(QString::fromStdString((TestData() / AName).string()));
-    Form->resize(900, 700);
-    Form->show();
-    QApplication::setActiveWindow(Form.get());
-    Control().setFocus();
-    Process();
-  }
-  TzaDiveDizuView& View() const { return *Control().InnerControl()->GetActiveView(); }
-  TdxBackgroundFormatter& Formatter() const { return *View().Formatter(); }
+  void StartWith(const char* AName) { MainWindowTest::StartWith(TestData() / AName); }
   int32_t PageCount() const { return View().GetDocumentLayout().Pages().GetCount(); }
-  // Lets the background formatter finish both passes as it does on its own, the window's
-  // events (and any failure it reports) handled meanwhile.
-  void LetTheFormatterFinish() {
-    while (!Formatter().LayoutFailed() &&
-           !(Formatter().PrimaryLayoutComplete() && Formatter().SecondaryLayoutComplete()))
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    Process();
-  }
-  void Key(Qt::Key AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), AKey, AModifiers);
-    Process();
-  }
-  int32_t Caret() const { return Model().GetSelection()->GetEnd(); }
-  int32_t DocumentEnd() const { return Model().GetPieceTable()->GetDocumentEndLogPosition(); }
-  bool CaretIsShown() {
-    Control().StartCaretBlinking();
-    const QRect caret = static_cast<QWidget&>(Control()).inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return !caret.isEmpty() && Control().rect().contains(caret);
-  }
   // The physical bounds of a page of the layout when it is on screen.
   std::optional<TdxRect> ShownBounds(const TdxPage* APage) const {
     const TdxPageViewInfoCollection& shown = View().GetPageViewInfos();

@@ -27,15 +27,6 @@ fs::path TestData() { return velmo::test::DataPath() / "app"; }
 
 class RealUseTest : public MainWindowTest {
 protected:
-  // As the program starts: the file is opened before the window is shown.
-  void StartWith(const fs::path& AFile) {
-    Form = std::make_unique<TForm1>();
-    Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
-    Form->OpenFile(QString::fromStdString(AFile.string()));
-    Form->resize(900, 700);
-    Form->show();
-    Process();
-  }
   // The editing control as painted now; the page is the white, the text the dark in it.
   QImage Painted() const { return Control().grab().toImage().convertToFormat(QImage::Format_RGB32); }
   static int Count(const QImage& AImage, bool (*AWhich)(QRgb)) {
@@ -111,7 +102,6 @@ TEST_F(RealUseTest, EveryDocOfTheCorpusOpensAndItsFirstPageIsPainted) {
 // while the background formatter lays out the rest of the document.
 class TypingTest : public RealUseTest {
 protected:
-  TzaDiveDizuView& View() const { return *Control().InnerControl()->GetActiveView(); }
   TdxPieceTable& MainStory() const { return *Model().GetPieceTable(); }
   // The first position of the page at AIndex, or the document's end for -1.
   int32_t PositionOnPage(int32_t AIndex) {
@@ -172,8 +162,6 @@ TEST_F(TypingTest, TwoHundredCharactersTypedIntoALongDocumentAreItsTextOnceAndAr
     SCOPED_TRACE(std::string(test.File) + " at " + test.Where);
     StartWith(TestData() / test.File);
     ASSERT_TRUE(Messages.empty());
-    QApplication::setActiveWindow(Form.get());
-    Control().setFocus();
     ClickAt(PositionOnPage(test.Page));
     const std::u16string before = Text();
     TypeInBursts(keys, test.Burst);

@@ -237,6 +237,50 @@ TEST_F(ViewTest, AtARunBoundaryTheCaretTakesThePreviousRunsHeightAndAtAParagraph
   EXPECT_GT(caretHeight(0), characterHeight(5));
 }
 
+// Invalidating keeps the objects a position found: only its level tells what is still valid.
+TEST_F(ViewTest, TheCaretHasBoundsAtACharacterOrAnAnchorOnlyWhileItsPositionIsValid) {
+  SetParagraphs({u"main text"});
+  AddTextBox(0, u"boxed");
+  FormatAndShow();
+  const struct {
+    const char* Name;
+    int32_t Position;
+    bool Invalidated;
+    bool Expected;
+  } cases[] = {
+      {"a character", 2, false, true},
+      {"a character, invalidated", 2, true, false},
+      {"the anchor", 0, false, true},
+      {"the anchor, invalidated", 0, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Select(c.Position, c.Position);
+    TdxCaretPosition& caret = View->CaretPosition();
+    caret.Update(TLevel::Character);
+    if (c.Invalidated) caret.Invalidate();
+    EXPECT_EQ(caret.HasCaretBounds(), c.Expected);
+  }
+}
+
+// The layout position stops at the anchor's box, which holds no character.
+TEST_F(ViewTest, BeforeAFloatingObjectsAnchorTheCaretStandsAtTheAnchorAsHighAsItsRow) {
+  SetParagraphs({u"main text"});
+  AddTextBox(0, u"boxed");
+  FormatAndShow();
+  Select(0, 0);
+  TdxCaretPosition& caret = View->CaretPosition();
+  EXPECT_FALSE(caret.Update(TLevel::Character));
+  const TdxDocumentLayoutPosition& position = caret.LayoutPosition();
+  ASSERT_NE(dynamic_cast<const TdxFloatingObjectAnchorBox*>(position.Box()), nullptr);
+  const TdxRect bounds = caret.CalculateCaretBounds();
+  EXPECT_EQ(bounds.Left, position.Box()->Bounds().Left);
+  EXPECT_EQ(bounds.Top, position.Row()->Bounds().Top);
+  EXPECT_EQ(bounds.Bottom, position.Row()->Bounds().Bottom);
+  ASSERT_NE(caret.PageViewInfo(), nullptr);
+  EXPECT_EQ(View->GetCursorBounds(), View->CreatePhysicalRectangle(*caret.PageViewInfo(), bounds));
+}
+
 TEST_F(ViewTest, TheInputPositionAfterHiddenTextTakesThePreviousVisibleRunsFormatting) {
   SetParagraphs({u"abcdefghi"});
   Split(0, 0, 3);
