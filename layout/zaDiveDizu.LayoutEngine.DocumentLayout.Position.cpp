@@ -163,27 +163,30 @@ bool TdxDocumentLayoutPosition::Update(const TdxPageCollection& APages, TLevel A
 TLevel TdxDocumentLayoutPosition::UpdateCore(const TdxPageCollection& APages, TLevel ALevel) {
   if (ALevel < TLevel::Page) return TLevel::None;
   EnsureFormattingComplete();
-  HoldLayout();
-  try {
-    // Finishing the page may lay it out anew in new boxes (balanced columns, a floating
-    // object's restart): everything is looked up again after.
-    if (ALevel >= TLevel::Row && CompletePage(APages)) Invalidate();
-    const TLevel result = UpdatePageRecursive(APages, 0, ALevel);
-    ReleaseLayout();
-    return result;
-  } catch (...) {
-    ReleaseLayout();
-    throw;
-  }
+  struct THeld {
+    TdxDocumentLayoutPosition& Position;
+    explicit THeld(TdxDocumentLayoutPosition& APosition) : Position(APosition) { Position.HoldLayout(); }
+    ~THeld() { Position.ReleaseLayout(); }
+  } held(*this);
+  // Finishing the page may lay it out anew in new boxes (balanced columns, a floating
+  // object's restart): everything is looked up again after.
+  if (ALevel >= TLevel::Row && CompletePage(APages)) Invalidate();
+  return UpdatePageRecursive(APages, 0, ALevel);
 }
 
-// Called and left holding the layout; lets it go while the page is laid out.
+// Called holding the layout; lets it go while the page is laid out, and holds it again
+// also when that fails.
 bool TdxDocumentLayoutPosition::CompletePage(const TdxPageCollection& APages) {
   const TdxReference<TdxPage> page(IsValid(TLevel::Page) ? FPage : LookupPage(APages, 0));
   if (!page || IsLaidOutWhole(*page)) return false;
-  ReleaseLayout();
-  EnsurePageSecondaryFormattingComplete(*page);
-  HoldLayout();
+  {
+    struct TLetGo {
+      TdxDocumentLayoutPosition& Position;
+      explicit TLetGo(TdxDocumentLayoutPosition& APosition) : Position(APosition) { Position.ReleaseLayout(); }
+      ~TLetGo() { Position.HoldLayout(); }
+    } letGo(*this);
+    EnsurePageSecondaryFormattingComplete(*page);
+  }
   if (IsLaidOutWhole(*page)) return true;
   // Not laid out yet (no formatter), or laid out anew as another page in its slot.
   const int32_t index = page->PageIndex();

@@ -53,32 +53,17 @@ protected:
   fs::path Folder;
 };
 
-std::vector<TEdit> EditsOf(const std::string& AText) {
-  std::vector<TEdit> edits;
-  size_t from = 0;
-  while (from < AText.size()) {
-    const size_t end = std::min(AText.find('\n', from), AText.size());
-    if (const std::optional<TEdit> edit = TEdit::Parse(AText.substr(from, end - from))) edits.push_back(*edit);
-    from = end + 1;
-  }
-  return edits;
-}
-
 TEST_P(EditedLayoutTest, ThePagesAfterEachEditAreThoseOfAWholeLayout) {
   const TEditedCase& test = GetParam();
   const fs::path file = DataPath() / test.File;
   TEditedControl edited(file), whole(file);
-  ASSERT_EQ(edited.Layout(false), whole.Layout(true));
+  ASSERT_EQ(FirstDifference(edited.Layout(false), whole.Layout(true)), "") << "as opened";
   const fs::path saveAs = Folder / ("saved" + file.extension().string());
-  for (const TEdit& edit : EditsOf(test.Edits)) {
+  for (const TEdit& edit : ParseEdits(test.Edits)) {
     edited.Apply(edit, saveAs);
     whole.Apply(edit, saveAs);
-    const std::vector<std::string> laidOut = edited.Layout(false);
-    const std::vector<std::string> expected = whole.Layout(true);
-    const int32_t line = FirstDifference(laidOut, expected);
-    ASSERT_LT(line, 0) << test.Shows << ": after " << edit.Describe() << "\n  shown: "
-                       << (line < static_cast<int32_t>(laidOut.size()) ? laidOut[line] : "(none)")
-                       << "\n  whole: " << (line < static_cast<int32_t>(expected.size()) ? expected[line] : "(none)");
+    ASSERT_EQ(FirstDifference(edited.Layout(false), whole.Layout(true)), "")
+        << test.Shows << ": after " << edit.Describe();
   }
   EXPECT_TRUE(Messages->Errors.empty()) << Utf16ToUtf8(Messages->Errors.front().second);
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace velmo::test {
@@ -127,12 +128,17 @@ const std::vector<std::string>& KeyNames() {
   return names;
 }
 
-std::vector<TEdit> ReadEdits(const fs::path& AFile) {
+std::vector<TEdit> ParseEdits(const std::string& AText) {
   std::vector<TEdit> edits;
-  std::ifstream in(AFile);
-  for (std::string line; std::getline(in, line);)
+  std::istringstream lines(AText);
+  for (std::string line; std::getline(lines, line);)
     if (const std::optional<TEdit> edit = TEdit::Parse(line)) edits.push_back(*edit);
   return edits;
+}
+
+std::vector<TEdit> ReadEdits(const fs::path& AFile) {
+  std::ifstream in(AFile);
+  return ParseEdits(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 // ---- the control ----

@@ -43,7 +43,8 @@ struct TEdit {
 // The keys a "key" edit may name.
 const std::vector<std::string>& KeyNames();
 
-// The edits of a file, one a line.
+// The edits of a text or a file, one a line.
+std::vector<TEdit> ParseEdits(const std::string& AText);
 std::vector<TEdit> ReadEdits(const std::filesystem::path& AFile);
 
 class TEditedControl {

@@ -81,10 +81,11 @@ void CompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayo
   AFormatter.ResumeWorkThread();
 }
 
-int32_t FirstDifference(const std::vector<std::string>& A, const std::vector<std::string>& B) {
-  const auto [a, b] = std::mismatch(A.begin(), A.end(), B.begin(), B.end());
-  if (a == A.end() && b == B.end()) return -1;
-  return static_cast<int32_t>(a - A.begin());
+std::string FirstDifference(const std::vector<std::string>& AEdited, const std::vector<std::string>& AWhole) {
+  const auto [edited, whole] = std::mismatch(AEdited.begin(), AEdited.end(), AWhole.begin(), AWhole.end());
+  if (edited == AEdited.end() && whole == AWhole.end()) return {};
+  return "  edited: " + (edited == AEdited.end() ? std::string("(none)") : *edited) +
+         "\n  whole:  " + (whole == AWhole.end() ? std::string("(none)") : *whole);
 }
 
 }  // namespace velmo::test

@@ -19,7 +19,8 @@ std::vector<std::string> DescribeLayout(const TdxDocumentLayout& ALayout, const 
 // all of them would: rows still move in that pass, so layouts compare only after it.
 void CompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout);
 
-// The index of the first line that differs, or -1 when both are the same.
-int32_t FirstDifference(const std::vector<std::string>& A, const std::vector<std::string>& B);
+// The first line where an edited layout differs from a whole one, as two lines to print;
+// empty when both are the same.
+std::string FirstDifference(const std::vector<std::string>& AEdited, const std::vector<std::string>& AWhole);
 
 }  // namespace velmo::test

@@ -124,15 +124,12 @@ std::string Compare(TEditedControl& AEdited, TEditedControl& AWhole, TRecordingM
   const std::vector<std::string> a = AEdited.Layout(false);
   const std::vector<std::string> b = AWhole.Layout(true);
   if (!AMessages.Messages.empty()) return "message laying out after " + AStep + ": " + AMessages.Messages.front();
-  const int32_t line = FirstDifference(a, b);
-  if (line < 0) return {};
+  const std::string difference = FirstDifference(a, b);
+  if (difference.empty()) return {};
   if (qEnvironmentVariableIsSet("VELMO_EDIT_WALK_DUMP"))
     for (const auto& [name, lines] : {std::pair{"edited", &a}, std::pair{"whole", &b}})
       for (const std::string& text : *lines) std::printf("%s: %s\n", name, text.c_str());
-  auto at = [line](const std::vector<std::string>& ALines) {
-    return line < static_cast<int32_t>(ALines.size()) ? ALines[static_cast<size_t>(line)] : std::string("(none)");
-  };
-  return "differs after " + AStep + "\n  edited: " + at(a) + "\n  whole:  " + at(b);
+  return "differs after " + AStep + "\n" + difference;
 }
 
 // Makes the edits ANext gives (none: the walk ends) in both controls; the first fault with
