@@ -22,10 +22,10 @@ void TdxCounter::Reset() {
   FLastValue = 1;
 }
 
+// The next value follows the last position kept, even when nothing was forgotten: a
+// restart of the numbering on a later page or section no longer applies.
 void TdxCounter::ResetFrom(int32_t ALogPosition) {
-  const auto found = LowerBound(ALogPosition);
-  if (found == FItems.end()) return;
-  FItems.erase(found, FItems.end());
+  FItems.erase(LowerBound(ALogPosition), FItems.end());
   FLastValue = FItems.empty() ? 1 : FItems.back().FValue + 1;
 }
 

@@ -24,6 +24,10 @@ public:
   void Reset();
   // Forgets the positions from ALogPosition on, so that numbering resumes there.
   void ResetFrom(int32_t ALogPosition);
+  // Whether a position at or after ALogPosition holds a value.
+  bool HasItemFrom(int32_t ALogPosition) const {
+    return !FItems.empty() && FItems.back().FLogPosition >= ALogPosition;
+  }
   int32_t LastValue() const { return FLastValue; }
   // The value the next new position gets.
   void SetLastValue(int32_t AValue) { FLastValue = AValue; }

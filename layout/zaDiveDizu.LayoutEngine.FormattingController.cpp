@@ -89,6 +89,12 @@ TdxColumn* TdxDocumentFormattingController::LastColumn() const {
 
 void TdxDocumentFormattingController::ResetCounters() { FDocumentLayout->Counters().Reset(); }
 
+void TdxDocumentFormattingController::ResetCountersFrom(const TdxDocumentModelPosition& AFrom, const TdxPage& APage) {
+  FDocumentLayout->Counters().ResetFrom(AFrom.LogPosition());
+  const TdxDocumentModelPosition first = APage.GetFirstPosition(*FPieceTable);
+  FPageController->ResumeNoteCounters(first.GetIsValid() ? first.LogPosition() : AFrom.LogPosition());
+}
+
 void TdxDocumentFormattingController::Reset(bool AKeepFloatingObjects) {
   const TPagesTakenOut takenOut(*this);
   ResetCore(AKeepFloatingObjects);
@@ -214,11 +220,11 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocum
   ClearPageFlags(page);
   const TdxDocumentModelPosition first = page.GetFirstPosition(*FPieceTable);
   if (first.GetIsValid() && first.LogPosition() <= result.LogPosition()) result = first;
-  FDocumentLayout->Counters().ResetFrom(result.LogPosition());
   if (clear == TClear::RestartFromTheStartOfSection)
     RestartFormattingFromTheStartOfSection();
   else
     RestartFormattingFromTheMiddleOfSection();
+  ResetCountersFrom(AFrom, page);
   return result;
 }
 
@@ -235,10 +241,6 @@ void TdxDocumentFormattingController::ResetFromTheStartOfRowCore(const TdxDocume
   TdxPage* page = FPageController->GetPages().Last();
   if (!page) return;
   ClearPageFlags(*page);
-  TdxDocumentModelPosition position = AFrom;
-  const TdxDocumentModelPosition first = page->GetFirstPosition(*FPieceTable);
-  if (first.GetIsValid() && first.LogPosition() <= AFrom.LogPosition()) position = first;
-  FDocumentLayout->Counters().ResetFrom(position.LogPosition());
   if (clear == TClear::RestartFromTheStartOfSection) {
     FPageController->RestartFormattingFromTheStartOfSection();
   } else if (ALayoutEndedElsewhere) {
@@ -249,6 +251,7 @@ void TdxDocumentFormattingController::ResetFromTheStartOfRowCore(const TdxDocume
     FPageAreaController->RestartFormattingFromTheStartOfRowAtCurrentPage();
     FColumnController->RestartFormattingFromTheStartOfRowAtCurrentPage();
   }
+  ResetCountersFrom(AFrom, *page);
   FRowsController->RestartFormattingFromTheStartOfRowAtCurrentPage(CurrentSection(), LastColumn());
 }
 

@@ -76,6 +76,8 @@ protected:
   virtual std::unique_ptr<TdxRowsController> CreateRowController() = 0;
   // A layout of a story apart keeps the counters of the document's own layout.
   virtual void ResetCounters();
+  // The layout goes on from AFrom on APage, the rows before it kept: so are their numbers.
+  void ResetCountersFrom(const TdxDocumentModelPosition& AFrom, const TdxPage& APage);
 
 private:
   class TPagesTakenOut;

@@ -219,7 +219,8 @@ void TdxPageController::RestartFormattingFromTheMiddleOfSection(TdxSection& ASec
   if (TdxPage* page = GetPages().Last()) {
     ApplyExistingHeaderAreaBounds(*page);
     ApplyExistingFooterAreaBounds(*page);
-    FCurrentPageClientBounds = page->ClientBounds();
+    // A section that began further down this page keeps its own bounds, as it had then.
+    if (!BeginsOnPageAfterItsStart(ASection, *page)) FCurrentPageClientBounds = page->ClientBounds();
   }
   FNextPageOrdinalType = TzaDiveDizuSectionStartType::Continuous;
 }
@@ -238,6 +239,28 @@ void TdxPageController::RestartNoteCounters(const TdxSection& ASection, TzaDiveD
   };
   restart(ASection.FootNote(), u"_counter_footnotes");
   restart(ASection.EndNote(), u"_counter_endnotes");
+}
+
+bool TdxPageController::BeginsOnPageAfterItsStart(const TdxSection& ASection, const TdxPage& APage) const {
+  TdxPieceTable& story = GetPieceTable();
+  const TdxDocumentModelPosition first = APage.GetFirstPosition(story);
+  return first.GetIsValid() &&
+         story.GetParagraphs()->GetItem(ASection.FirstParagraphIndex())->GetLogPosition() > first.LogPosition();
+}
+
+void TdxPageController::ResumeNoteCounters(int32_t APageStart) {
+  using R = TzaDiveDizuLineNumberingRestart;
+  const TdxSection& section = *FCurrentSection;
+  const int32_t sectionStart = GetPieceTable().GetParagraphs()->GetItem(section.FirstParagraphIndex())->GetLogPosition();
+  const auto resume = [&](const TdxSectionFootNote& ANotes, const char16_t* ACounter) {
+    const R restart = ANotes.GetNumberingRestartType();
+    if (restart != R::NewPage && restart != R::NewSection) return;
+    TdxCounter* counter = FDocumentLayout->Counters().GetCounter(ACounter);
+    if (counter && !counter->HasItemFrom(restart == R::NewPage ? APageStart : sectionStart))
+      counter->SetLastValue(ANotes.GetStartingNumber());
+  };
+  resume(section.FootNote(), u"_counter_footnotes");
+  resume(section.EndNote(), u"_counter_endnotes");
 }
 
 void TdxPageController::ApplySectionStart(TdxSection& ASection) {

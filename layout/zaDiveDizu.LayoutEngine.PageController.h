@@ -67,6 +67,10 @@ public:
   virtual void AddFootNotes(TdxColumn&, const TdxRow& /*ARow*/) {}
   // The document's text ended: its endnotes follow on the last page and on pages of their own.
   virtual void AddEndNotes() {}
+  // The layout resumes within a page that starts at APageStart: numbering that restarts on
+  // each page or section starts again where nothing kept on the page or in the current
+  // section holds a number.
+  void ResumeNoteCounters(int32_t APageStart);
   virtual TdxSection* GetCurrentSection() const { return FCurrentSection; }
   virtual int32_t GetCurrentSectionIndex() const { return FCurrentSectionIndex; }
   virtual bool GetFirstPageOfSection() const { return FFirstPageOfSection; }
@@ -144,6 +148,8 @@ protected:
   virtual void RestartNoteCounters(const TdxSection& ASection, TzaDiveDizuLineNumberingRestart ARestart);
   // The index of the page that holds APos; the complement of the insertion index when none.
   int32_t FindPageIndex(const TdxDocumentModelPosition& APos) const;
+  // Whether ASection starts on APage below the page's first text.
+  bool BeginsOnPageAfterItsStart(const TdxSection& ASection, const TdxPage& APage) const;
   // Drops the pages after the text that hold only endnotes; they are made again when the text ends.
   void RemoveEndNotePages();
 

@@ -89,6 +89,12 @@ const TEditedCase Cases[] = {
     {"docx/sidebar-text.docx", "select-all copy ctrl+end paste\nselect-all copy ctrl+end paste\nselect-all delete\nundo\nsave",
      "a save that splits a word's box keeps the word whole on screen"},
     {"docx/footnote.docx", "save\ntype 10 x\nsave", "after a save the rows show their own text"},
+    {"layout-edits/footnote-numbers.rtf", "type 236 x",
+     "a letter typed between two notes keeps the second note's number"},
+    {"layout-edits/footnote-numbers-each-page.rtf", "type 250 x",
+     "notes numbered by page start again on a page whose first rows are kept"},
+    {"layout-edits/continuous-section-bottom.rtf", "type 300 x",
+     "a continuous section laid out again keeps its own bottom margin on the page it shares"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));

@@ -136,9 +136,12 @@ std::string Compare(TEditedControl& AEdited, TEditedControl& AWhole, TRecordingM
 // the edits up to it, or empty.
 std::string Walk(const fs::path& AFile, const std::string& AName, const std::function<std::optional<TEdit>(int32_t)>& ANext,
                  TRecordingMessageBox& AMessages) {
+  // Both save under one name, which a file-name field shows.
   const fs::path folder = fs::temp_directory_path() / ("velmo-edit-walk-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const std::string extension = AFile.extension().string();
+  const fs::path editedAs = folder / "edited" / ("saved" + AFile.extension().string());
+  const fs::path wholeAs = folder / "whole" / editedAs.filename();
+  fs::create_directories(editedAs.parent_path());
+  fs::create_directories(wholeAs.parent_path());
   TEditedControl edited(AFile), whole(AFile);
   std::string edits;
   std::string fault = Compare(edited, whole, AMessages, "loading");
@@ -148,8 +151,8 @@ std::string Walk(const fs::path& AFile, const std::string& AName, const std::fun
     edits += "  " + std::to_string(i) + ": " + edit->Describe() + "\n";
     std::printf("%s edit %d: %s\n", AName.c_str(), i, edit->Describe().c_str());
     std::fflush(stdout);
-    edited.Apply(*edit, folder / ("edited" + extension));
-    whole.Apply(*edit, folder / ("whole" + extension));
+    edited.Apply(*edit, editedAs);
+    whole.Apply(*edit, wholeAs);
     fault = Compare(edited, whole, AMessages, "edit " + std::to_string(i));
   }
   fs::remove_all(folder);
