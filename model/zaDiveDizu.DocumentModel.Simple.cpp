@@ -489,13 +489,23 @@ void TdxSimpleParagraph::SetParagraphStyleIndex(int32_t AValue) {
   });
 }
 
+namespace {
+
+// The spacing after a paragraph depends on the style of the one that follows (contextual
+// spacing): a change to a paragraph's formatting reaches back to the mark of the one before.
+int32_t FirstRunAffectedByFormatting(const TdxSimpleParagraph& AParagraph) {
+  return std::max(0, AParagraph.GetFirstRunIndex() - 1);
+}
+
+}  // namespace
+
 void TdxSimpleParagraph::SetParagraphStyleIndexCore(int32_t ANewStyleIndex) {
   FParagraphStyleIndex = ANewStyleIndex;
   ResetCachedIndices(TdxResetFormattingCacheType::All);
   if (!Parent()) return;
   PieceTable()->ApplyChangesCore(
       TdxParagraphFormattingChangeActionsCalculator::CalculateChangeActions(TdxParagraphFormattingChangeType::ParagraphStyle),
-      GetFirstRunIndex(), GetLastRunIndex());
+      FirstRunAffectedByFormatting(*this), GetLastRunIndex());
 }
 
 namespace {
@@ -610,7 +620,7 @@ bool TdxSimpleParagraph::TryUseMergedCharacterCachedResult(
 void TdxSimpleParagraph::NotifyObtainAffectedRange(TdxObtainAffectedRangeEventArgs& E) {
   // A paragraph its undo item is still building has no runs to report yet.
   if (!Parent()) return;
-  E.SetStart(GetFirstRunIndex());
+  E.SetStart(FirstRunAffectedByFormatting(*this));
   E.SetEnd(GetLastRunIndex());
 }
 

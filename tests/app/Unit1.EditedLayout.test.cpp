@@ -93,6 +93,8 @@ const TEditedCase Cases[] = {
      "a letter typed between two notes keeps the second note's number"},
     {"layout-edits/footnote-numbers-each-page.rtf", "type 250 x",
      "notes numbered by page start again on a page whose first rows are kept"},
+    {"layout-edits/contextual-spacing.rtf", "select-all copy ctrl+end paste",
+     "a paste that gives the last paragraph another style brings back the spacing after the one before"},
     {"layout-edits/continuous-section-bottom.rtf", "type 300 x",
      "a continuous section laid out again keeps its own bottom margin on the page it shares"},
 };
