@@ -91,11 +91,9 @@ TdxDocumentModelPosition TdxDocumentChangesHandler::CalculateResetFromPosition(
     const TdxDocumentModelDeferredChanges& AChanges, TdxDocumentLayoutResetType AResetType) {
   const TdxDocumentModelPosition& start = AChanges.ChangeStart();
   if (AResetType != R::PrimaryLayoutFormPosition) return start;
-  int32_t index = start.ParagraphIndex();
-  // Contextual spacing depends on the paragraph before.
-  if (index > 0 && ParagraphOf(&APieceTable, index).GetContextualSpacing()) --index;
-  index = OutermostFormattedTableStart(AFormattingController, index);
-  TdxDocumentModelPosition position = TdxDocumentModelPosition::FromParagraphStart(&APieceTable, index);
+  const int32_t index = OutermostFormattedTableStart(AFormattingController, start.ParagraphIndex());
+  TdxDocumentModelPosition position = AFormattingController.WithColumnsOfSectionBefore(
+      TdxDocumentModelPosition::FromParagraphStart(&APieceTable, index));
   EnsurePositionVisibleWhenHiddenTextNotShown(*APieceTable.GetDocumentModel(), position, position);
   EnsurePositionNotBeforeSectionBreakAfterParagraphBreak(position, position);
   EnsureTopLevelParagraph(position, position);

@@ -328,6 +328,27 @@ TdxDocumentModelPosition TdxDocumentFormattingController::EditRestartPosition(
   return start;
 }
 
+TdxDocumentModelPosition TdxDocumentFormattingController::WithColumnsOfSectionBefore(
+    const TdxDocumentModelPosition& AFrom) const {
+  if (!FPieceTable->GetIsMain() || AFrom.ParagraphIndex() == 0 ||
+      AFrom.LogPosition() != FPieceTable->GetParagraphs()->GetItem(AFrom.ParagraphIndex())->GetLogPosition())
+    return AFrom;
+  const TdxDocumentModel& model = GetDocumentModel();
+  const int32_t sectionIndex = model.LookupSectionIndexByParagraphIndex(AFrom.ParagraphIndex());
+  const TdxSectionCollection& sections = *model.GetSections();
+  if (sectionIndex <= 0 || sections.GetItem(sectionIndex)->FirstParagraphIndex() != AFrom.ParagraphIndex() ||
+      sections.GetItem(sectionIndex - 1)->GetActualColumnsCount() < 2)
+    return AFrom;
+  const int32_t endBefore = AFrom.LogPosition() - 1;
+  const TdxPage* page = LastStartingAtOrBefore(FPageController->GetPages(), *FPieceTable, endBefore);
+  const TdxPageArea* area = page ? LastStartingAtOrBefore(page->Areas(), *FPieceTable, endBefore) : nullptr;
+  if (!area) return AFrom;
+  const TdxDocumentModelPosition start = area->GetFirstPosition(*FPieceTable);
+  return start.GetIsValid() && start.LogPosition() < AFrom.LogPosition()
+             ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, start.ParagraphIndex())
+             : AFrom;
+}
+
 TdxClearInvalidatedContentResult TdxDocumentFormattingController::ClearInvalidatedContent(
     const TdxDocumentModelPosition& AFrom, bool ARoundToParagraphBoundary, bool AKeepFloatingObjects) {
   const TdxDocumentModelPosition position =

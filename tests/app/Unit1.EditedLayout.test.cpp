@@ -95,6 +95,8 @@ const TEditedCase Cases[] = {
      "notes numbered by page start again on a page whose first rows are kept"},
     {"layout-edits/contextual-spacing.rtf", "select-all copy ctrl+end paste",
      "a paste that gives the last paragraph another style brings back the spacing after the one before"},
+    {"layout-edits/columns-before-pasted-section.rtf", "select-all copy ctrl+end paste",
+     "a paste that makes the last section start a new page stops balancing the columns before it"},
     {"layout-edits/continuous-section-bottom.rtf", "type 300 x",
      "a continuous section laid out again keeps its own bottom margin on the page it shares"},
 };

@@ -57,10 +57,9 @@ protected:
 }  // namespace
 
 TEST_F(DocumentChangesHandlerTest, PrimaryLayoutRestartsAtAVisibleTopLevelParagraph) {
-  SetParagraphs({u"zero", u"spaced", u"two", u"hidden", u"four", u"framed", u"framed", u"seven", u"section", u"x",
+  SetParagraphs({u"zero", u"one", u"two", u"hidden", u"four", u"framed", u"framed", u"seven", u"section", u"x",
                  u""});
   Update([&] {
-    Paragraph(1).SetContextualSpacing(true);
     Run(Paragraph(3).GetFirstRunIndex()).GetCharacterProperties()->SetHidden(true);
     Run(Paragraph(3).GetLastRunIndex()).GetCharacterProperties()->SetHidden(true);
     Paragraph(5).CreateFrameProperties();
@@ -86,7 +85,6 @@ TEST_F(DocumentChangesHandlerTest, PrimaryLayoutRestartsAtAVisibleTopLevelParagr
     int32_t Expected;
   };
   const TCase cases[] = {{"paragraph 0 stays", 0, 0},
-                         {"contextual spacing reads the paragraph before", 1, 0},
                          {"after a hidden mark", 4, 3},
                          {"after framed paragraphs", 7, 5},
                          {"a nested table", nested, outerStart}};
@@ -115,8 +113,13 @@ TEST_F(DocumentChangesHandlerTest, AChangeAfterASectionBreakInAOneCharacterParag
 }
 
 TEST_F(DocumentChangesHandlerTest, OnlyAPrimaryResetWidensTheStart) {
-  SetParagraphs({u"zero", u"spaced"});
-  Update([&] { Paragraph(1).SetContextualSpacing(true); });
+  SetParagraphs({u"hidden", u"one"});
+  Update([&] {
+    Run(Paragraph(0).GetFirstRunIndex()).GetCharacterProperties()->SetHidden(true);
+    Run(Paragraph(0).GetLastRunIndex()).GetCharacterProperties()->SetHidden(true);
+  });
+  Story.SetShowHiddenText(false);
+  EXPECT_EQ(ResetFrom(1).ParagraphIndex(), 0);
   EXPECT_EQ(ResetFrom(1, R::SecondaryLayout).ParagraphIndex(), 1);
   EXPECT_EQ(ResetFrom(1, R::None).ParagraphIndex(), 1);
 }

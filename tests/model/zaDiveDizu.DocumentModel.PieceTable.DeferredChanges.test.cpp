@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -133,6 +134,30 @@ TEST(DeferredChanges, TwoEditsMakeOneRangeFromTheFirstRunToTheLast) {
   EXPECT_EQ(end.StartRun, 3);
   EXPECT_EQ(end.EndLogPosition, TdxDocumentModelPosition::FromRunEnd(&story, 12).LogPosition());
   EXPECT_EQ(end.EndLogPosition, 13);
+}
+
+// Contextual spacing makes the spacing after a paragraph depend on the next one's formatting.
+TEST(DeferredChanges, AParagraphFormattingChangeStartsAtTheMarkOfTheParagraphBefore) {
+  const std::pair<const char*, std::function<void(TdxParagraph&)>> changes[] = {
+      {"contextual spacing", [](TdxParagraph& AParagraph) { AParagraph.SetContextualSpacing(true); }},
+      {"spacing before", [](TdxParagraph& AParagraph) { AParagraph.SetSpacingBefore(240); }},
+  };
+  for (const auto& [name, change] : changes) {
+    TdxDocumentModel model;
+    TdxPieceTable& story = *model.GetPieceTable();
+    InModelUpdate(model, [&] {
+      story.InsertText(0, u"zero");
+      story.InsertParagraph(story.GetDocumentEndLogPosition());
+      story.InsertText(story.GetDocumentEndLogPosition(), u"one");
+    });
+    auto& first = static_cast<TdxParagraph&>(*story.GetParagraphs()->GetItem(0));
+    auto& second = static_cast<TdxParagraph&>(*story.GetParagraphs()->GetItem(1));
+    TEndOfUpdate end(model);
+    InModelUpdate(model, [&] { change(second); });
+    EXPECT_EQ(end.StartRun, first.GetLastRunIndex()) << name;
+    InModelUpdate(model, [&] { change(first); });
+    EXPECT_EQ(end.StartRun, 0) << name << " of the first paragraph";
+  }
 }
 
 TEST(DeferredChanges, TheChangeStartFollowsStructureChangesOfTheMainStory) {

@@ -66,13 +66,14 @@ struct TOptions {
 
 // ---- one document, in the child process ----
 
-// Messages the controls show, which no edit of a sound document may cause.
+// Error messages the controls show, which no edit of a sound document may cause.
 class TRecordingMessageBox : public IdxMessageBox {
 public:
   // A question (open a link?) is the editor's to ask: it is answered no.
   bool AskYesNo(const std::u16string&, const std::u16string&, void*) override { return false; }
-  void ShowInformation(const std::u16string&, const std::u16string& AText, void*) override { Add(AText); }
-  void ShowWarning(const std::u16string&, const std::u16string& AText, void*) override { Add(AText); }
+  // A notice answers what the user asked for (a link it will not open, pressed Enter on).
+  void ShowInformation(const std::u16string&, const std::u16string&, void*) override {}
+  void ShowWarning(const std::u16string&, const std::u16string&, void*) override {}
   void ShowError(const std::u16string&, const std::u16string& AText, void*) override { Add(AText); }
   void Add(const std::u16string& AText) { Messages.push_back(Utf16ToUtf8(AText)); }
 
