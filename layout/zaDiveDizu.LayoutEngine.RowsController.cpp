@@ -262,6 +262,7 @@ void TdxRowsController::RestartFormattingFromTheStartOfSection(TdxSection& ASect
   SetCurrentColumn(AColumn);
   CreateNewCurrentRowAfterRestart(ASection, *FCurrentColumn);
   ApplySectionStart(ASection, GetTopLevelColumnController().GetTopLevelColumnsCount());
+  SetValidSpacingAfterPrevParagraph(0);
   FSuppressLineNumberingRecalculationForLastPage = true;
   CompleteCurrentColumnFormatting();
   MoveRowToNextColumn();

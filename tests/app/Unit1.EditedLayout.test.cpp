@@ -97,6 +97,8 @@ const TEditedCase Cases[] = {
      "a paste that gives the last paragraph another style brings back the spacing after the one before"},
     {"layout-edits/columns-before-pasted-section.rtf", "select-all copy ctrl+end paste",
      "a paste that makes the last section start a new page stops balancing the columns before it"},
+    {"layout-edits/section-start-spacing.rtf", "bs 120",
+     "a section laid out again from its start keeps its first paragraph's spacing before"},
     {"layout-edits/continuous-section-bottom.rtf", "type 300 x",
      "a continuous section laid out again keeps its own bottom margin on the page it shares"},
 };
