@@ -92,7 +92,7 @@ TdxDocumentModelPosition TdxDocumentChangesHandler::CalculateResetFromPosition(
   const TdxDocumentModelPosition& start = AChanges.ChangeStart();
   if (AResetType != R::PrimaryLayoutFormPosition) return start;
   const int32_t index = OutermostFormattedTableStart(AFormattingController, start.ParagraphIndex());
-  TdxDocumentModelPosition position = AFormattingController.WithColumnsOfSectionBefore(
+  TdxDocumentModelPosition position = AFormattingController.WithBalancedColumns(
       TdxDocumentModelPosition::FromParagraphStart(&APieceTable, index));
   EnsurePositionVisibleWhenHiddenTextNotShown(*APieceTable.GetDocumentModel(), position, position);
   EnsurePositionNotBeforeSectionBreakAfterParagraphBreak(position, position);

@@ -328,20 +328,25 @@ TdxDocumentModelPosition TdxDocumentFormattingController::EditRestartPosition(
   return start;
 }
 
-TdxDocumentModelPosition TdxDocumentFormattingController::WithColumnsOfSectionBefore(
-    const TdxDocumentModelPosition& AFrom) const {
+TdxDocumentModelPosition TdxDocumentFormattingController::WithBalancedColumns(const TdxDocumentModelPosition& AFrom) const {
   if (!FPieceTable->GetIsMain() || AFrom.ParagraphIndex() == 0 ||
       AFrom.LogPosition() != FPieceTable->GetParagraphs()->GetItem(AFrom.ParagraphIndex())->GetLogPosition())
     return AFrom;
   const TdxDocumentModel& model = GetDocumentModel();
   const int32_t sectionIndex = model.LookupSectionIndexByParagraphIndex(AFrom.ParagraphIndex());
   const TdxSectionCollection& sections = *model.GetSections();
-  if (sectionIndex <= 0 || sections.GetItem(sectionIndex)->FirstParagraphIndex() != AFrom.ParagraphIndex() ||
-      sections.GetItem(sectionIndex - 1)->GetActualColumnsCount() < 2)
-    return AFrom;
-  const int32_t endBefore = AFrom.LogPosition() - 1;
-  const TdxPage* page = LastStartingAtOrBefore(FPageController->GetPages(), *FPieceTable, endBefore);
-  const TdxPageArea* area = page ? LastStartingAtOrBefore(page->Areas(), *FPieceTable, endBefore) : nullptr;
+  const TdxSection& section = *sections.GetItem(sectionIndex);
+  int32_t inArea = -1;
+  if (sectionIndex > 0 && section.FirstParagraphIndex() == AFrom.ParagraphIndex()) {
+    if (sections.GetItem(sectionIndex - 1)->GetActualColumnsCount() > 1) inArea = AFrom.LogPosition() - 1;
+  } else if (section.GetActualColumnsCount() > 1 && sectionIndex + 1 < sections.GetCount() &&
+             sections.GetItem(sectionIndex + 1)->GeneralSettings().GetStartType() ==
+                 TzaDiveDizuSectionStartType::Continuous) {
+    inArea = AFrom.LogPosition();
+  }
+  if (inArea < 0) return AFrom;
+  const TdxPage* page = LastStartingAtOrBefore(FPageController->GetPages(), *FPieceTable, inArea);
+  const TdxPageArea* area = page ? LastStartingAtOrBefore(page->Areas(), *FPieceTable, inArea) : nullptr;
   if (!area) return AFrom;
   const TdxDocumentModelPosition start = area->GetFirstPosition(*FPieceTable);
   return start.GetIsValid() && start.LogPosition() < AFrom.LogPosition()

@@ -45,11 +45,11 @@ public:
   // main story outside tables and frames, not kept on one page, on a page of one column and
   // text alone; else AParagraphStart.
   TdxDocumentModelPosition EditRestartPosition(const TdxDocumentModelPosition& AParagraphStart) const;
-  // Whether the section before balances the columns of its last page depends on how the
-  // next one starts: a change from a section's start lays that page's area out again. The
-  // start of the paragraph the area begins with when AFrom starts a section after one of
-  // several columns, else AFrom.
-  TdxDocumentModelPosition WithColumnsOfSectionBefore(const TdxDocumentModelPosition& AFrom) const;
+  // Columns balanced at a section's end depend on all the text of their area and on how
+  // the next section starts: from a paragraph start in such an area, or at the start of the
+  // section after one of several columns, the layout starts again at the start of the
+  // paragraph the area begins with. Else AFrom.
+  TdxDocumentModelPosition WithBalancedColumns(const TdxDocumentModelPosition& AFrom) const;
   void ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects,
                                            bool AForceRestart);
   void BeginNextSectionFormatting(int32_t ASectionIndex);

@@ -99,6 +99,8 @@ const TEditedCase Cases[] = {
      "a paste that makes the last section start a new page stops balancing the columns before it"},
     {"layout-edits/section-start-spacing.rtf", "bs 120",
      "a section laid out again from its start keeps its first paragraph's spacing before"},
+    {"layout-edits/unequal-balanced-columns.rtf", "enter 1020\nenter 1069",
+     "paragraphs split inside balanced columns give the columns the height of a fresh balance"},
     {"layout-edits/continuous-section-bottom.rtf", "type 300 x",
      "a continuous section laid out again keeps its own bottom margin on the page it shares"},
 };
