@@ -261,8 +261,10 @@ void TdxRowsController::RestartFormattingFromTheStartOfRowAtCurrentPage(TdxSecti
 void TdxRowsController::RestartFormattingFromTheStartOfSection(TdxSection& ASection, TdxColumn* AColumn) {
   SetCurrentColumn(AColumn);
   CreateNewCurrentRowAfterRestart(ASection, *FCurrentColumn);
+  // As when the section before ended: spacing starts afresh and the next page is the section's first.
   ApplySectionStart(ASection, GetTopLevelColumnController().GetTopLevelColumnsCount());
   SetValidSpacingAfterPrevParagraph(0);
+  GetTopLevelColumnController().GetPageAreaController().GetPageController().SetNextSection(true);
   FSuppressLineNumberingRecalculationForLastPage = true;
   CompleteCurrentColumnFormatting();
   MoveRowToNextColumn();

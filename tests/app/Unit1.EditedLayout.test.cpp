@@ -55,7 +55,8 @@ protected:
 
 TEST_P(EditedLayoutTest, ThePagesAfterEachEditAreThoseOfAWholeLayout) {
   const TEditedCase& test = GetParam();
-  const fs::path file = DataPath() / test.File;
+  const fs::path file = fs::weakly_canonical(DataPath() / test.File);
+  if (!fs::exists(file)) GTEST_SKIP() << file << " is not beside the checkout";
   TEditedControl edited(file), whole(file);
   ASSERT_EQ(FirstDifference(edited.Layout(false), whole.Layout(true)), "") << "as opened";
   const fs::path saveAs = Folder / ("saved" + file.extension().string());
@@ -106,6 +107,20 @@ const TEditedCase Cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
+
+// The documents of the first reports, where the shared test files lie beside the checkout.
+#define VELMO_REPORTED "../../../shared/testdata/editor-finds/"
+const TEditedCase ReportedCases[] = {
+    {VELMO_REPORTED "biosketch.doc", "select-all copy ctrl+end paste",
+     "the page after a continuous section laid out again from its start has the section's first-page header"},
+    {VELMO_REPORTED "bookmark.docx", "select-all copy ctrl+end paste",
+     "a heading that starts a section keeps its spacing before after a paste at the end"},
+    {VELMO_REPORTED "complex2010.docx", "select-all copy ctrl+end paste",
+     "the columns before a pasted section stop balancing"},
+};
+#undef VELMO_REPORTED
+
+INSTANTIATE_TEST_SUITE_P(ReportedFiles, EditedLayoutTest, ::testing::ValuesIn(ReportedCases));
 
 }  // namespace
 }  // namespace velmo::test
