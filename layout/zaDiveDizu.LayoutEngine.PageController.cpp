@@ -248,6 +248,11 @@ bool TdxPageController::BeginsOnPageAfterItsStart(const TdxSection& ASection, co
          story.GetParagraphs()->GetItem(ASection.FirstParagraphIndex())->GetLogPosition() > first.LogPosition();
 }
 
+int32_t TdxPageController::SectionTextBottom(const TdxSection& ASection, const TdxPage& APage) const {
+  return BeginsOnPageAfterItsStart(ASection, APage) ? FPageBoundsCalculator->CalculatePageClientBounds(ASection).Bottom
+                                                    : APage.ClientBounds().Bottom;
+}
+
 void TdxPageController::ResumeNoteCounters(int32_t APageStart) {
   using R = TzaDiveDizuLineNumberingRestart;
   const TdxSection& section = *FCurrentSection;
@@ -571,7 +576,10 @@ void TdxDefaultPageAreaControllerState::RestartFormattingFromTheStartOfSection(T
   const TzaDiveDizuSectionStartType start = ASection.GeneralSettings().GetStartType();
   const TdxPage* page = GetPageController().GetPages().Last();
   if (IsPageStart(start) && page) {
-    ContinueInLastArea(ACurrentAreaIndex, page->ClientBounds().Bottom);
+    const TdxPageAreaCollection& areas = page->Areas();
+    const TdxSection* last = areas.IsEmpty() ? nullptr : areas.Last()->Section();
+    ContinueInLastArea(ACurrentAreaIndex, last ? GetPageController().SectionTextBottom(*last, *page)
+                                               : page->ClientBounds().Bottom);
     FNextAreaIndex = 0;
     return;
   }

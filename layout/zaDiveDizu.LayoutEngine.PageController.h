@@ -71,6 +71,11 @@ public:
   // each page or section starts again where nothing kept on the page or in the current
   // section holds a number.
   void ResumeNoteCounters(int32_t APageStart);
+  // Whether ASection starts on APage below the page's first text: its text then ends at its
+  // own bottom, not the page's.
+  bool BeginsOnPageAfterItsStart(const TdxSection& ASection, const TdxPage& APage) const;
+  // Where the text of ASection's area on APage ends.
+  int32_t SectionTextBottom(const TdxSection& ASection, const TdxPage& APage) const;
   virtual TdxSection* GetCurrentSection() const { return FCurrentSection; }
   virtual int32_t GetCurrentSectionIndex() const { return FCurrentSectionIndex; }
   virtual bool GetFirstPageOfSection() const { return FFirstPageOfSection; }
@@ -148,8 +153,6 @@ protected:
   virtual void RestartNoteCounters(const TdxSection& ASection, TzaDiveDizuLineNumberingRestart ARestart);
   // The index of the page that holds APos; the complement of the insertion index when none.
   int32_t FindPageIndex(const TdxDocumentModelPosition& APos) const;
-  // Whether ASection starts on APage below the page's first text.
-  bool BeginsOnPageAfterItsStart(const TdxSection& ASection, const TdxPage& APage) const;
   // Drops the pages after the text that hold only endnotes; they are made again when the text ends.
   void RemoveEndNotePages();
 

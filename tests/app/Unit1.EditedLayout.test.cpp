@@ -117,6 +117,10 @@ const TEditedCase ReportedCases[] = {
      "a heading that starts a section keeps its spacing before after a paste at the end"},
     {VELMO_REPORTED "complex2010.docx", "select-all copy ctrl+end paste",
      "the columns before a pasted section stop balancing"},
+    {"../../../shared/corpus/docx/"
+     "oxsdk-TestDataStorage_v2FxTestFiles_wordprocessing_page_layout_text_direction_textdirection-1.docx",
+     "select-all copy ctrl+end paste",
+     "a continuous section's area keeps its own bottom when the section after it comes to start a page"},
 };
 #undef VELMO_REPORTED
 
