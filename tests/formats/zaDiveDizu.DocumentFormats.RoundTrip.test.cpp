@@ -137,6 +137,22 @@ TEST_F(DocumentFormatsRoundTrip, ARealFileOfTablesNestedAHundredDeepKeepsItsText
   ExpectEachFormatKeepsTheText(model, 64);
 }
 
+// A lone surrogate is no character: every writer keeps its place with U+FFFD, as the text
+// shows it (in UTF-8, the way the converter prints it).
+TEST_F(DocumentFormatsRoundTrip, ALoneSurrogateKeepsItsPlaceInEveryFormat) {
+  TdxDocumentModel model;
+  const std::string rtf = "{\\rtf1\\ansi\\uc1 a\\u-10240?b\\u-9216?c\\par}";
+  Load(model, std::vector<uint8_t>(rtf.begin(), rtf.end()), F::Rtf);
+  ASSERT_EQ(Utf16ToUtf8(LinesOf(model).at(0)), "a\uFFFD" "b\uFFFD" "c");
+  const TFormat formats[] = {Formats[0], Formats[1], Formats[2], Formats[3], {F::PlainText, "txt"}};
+  for (const TFormat& format : formats) {
+    SCOPED_TRACE(format.Name);
+    TdxDocumentModel read;
+    Load(read, Saved(model, format.Format), format.Format);
+    EXPECT_EQ(Utf16ToUtf8(LinesOf(read).at(0)), "a\uFFFD" "b\uFFFD" "c");
+  }
+}
+
 // More UTF-8 bytes in one run than an XML reader takes in one text.
 TEST_F(DocumentFormatsRoundTrip, ARunOfMegabytesKeepsItsTextInEveryFormat) {
   std::u16string text;
