@@ -3,6 +3,7 @@
 #include "control/zaDiveDizu.Control.InnerDocumentServer.h"
 #include "formats/core/zaDiveDizu.Import.Services.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
+#include "model/zaDiveDizu.Export.Core.h"
 #include "platform/Platform.Stream.h"
 #include "platform/Platform.Unicode.h"
 
@@ -82,9 +83,10 @@ void TdxNativeDocument::SaveDocument(TdxStream& AStream, TzaDiveDizuDocumentForm
 
 // A failed export must not destroy the file it would have replaced.
 void TdxNativeDocument::SaveDocument(const std::string& AFileName, TzaDiveDizuDocumentFormat AFormat) {
-  TdxMemoryStream stream;
-  TdxInnerDiveDizuDocumentServer::SaveDocumentCore(*GetDocumentModel(), stream, AFormat, Utf8ToUtf16(AFileName));
-  stream.SaveToFile(std::filesystem::path(AFileName));
+  SaveExportedFile(std::filesystem::path(AFileName), [&](TdxStream& AStream) {
+    TdxInnerDiveDizuDocumentServer::SaveDocumentCore(*GetDocumentModel(), AStream, AFormat, Utf8ToUtf16(AFileName));
+    return true;
+  });
 }
 
 // ---- mail merge: the server's, arguments unchanged ----

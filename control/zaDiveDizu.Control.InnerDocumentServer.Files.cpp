@@ -7,12 +7,14 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "model/zaDiveDizu.Export.Core.h"
 #include "model/zaDiveDizu.MailMerge.DataSource.h"
 #include "platform/Platform.Stream.h"
 #include "view/zaDiveDizu.Api.Layout.Painters.Document.h"
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -34,8 +36,12 @@ void ShareService(TdxDocumentModel& ASource, TdxDocumentModel& ATarget) {
   if (auto service = ServiceOf<TService>(ASource)) ATarget.AddService<TService>(std::move(service));
 }
 
-void WriteFile(const TdxString& AFileName, const TdxMemoryStream& AStream) {
-  SaveFileContents(std::filesystem::path(AFileName), AStream.Data().data(), AStream.Data().size());
+// What AWrite exports, as the file AFileName.
+void WriteFile(const TdxString& AFileName, const std::function<void(TdxStream&)>& AWrite) {
+  SaveExportedFile(std::filesystem::path(AFileName), [&](TdxStream& AStream) {
+    AWrite(AStream);
+    return true;
+  });
 }
 
 }  // namespace
@@ -152,11 +158,11 @@ void TdxInnerDiveDizuDocumentServer::SaveDocument(const TdxString& AFileName,
 void TdxInnerDiveDizuDocumentServer::SaveDocument(const TdxString& AFileName,
                                                   TzaDiveDizuDocumentFormat ADocumentFormat,
                                                   IdxDocumentSaveOptions& AOptions) {
-  TdxMemoryStream stream;
-  SaveDocumentCore(stream, ADocumentFormat, AFileName);
-  AOptions.SetCurrentFileName(AFileName);
-  AOptions.SetCurrentFormat(ADocumentFormat);
-  WriteFile(AFileName, stream);
+  WriteFile(AFileName, [&](TdxStream& AStream) {
+    SaveDocumentCore(AStream, ADocumentFormat, AFileName);
+    AOptions.SetCurrentFileName(AFileName);
+    AOptions.SetCurrentFormat(ADocumentFormat);
+  });
 }
 
 void TdxInnerDiveDizuDocumentServer::SaveDocumentCore(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat,
@@ -208,9 +214,7 @@ void TdxInnerDiveDizuDocumentServer::MailMerge(TdxStream& AStream, TzaDiveDizuDo
 
 void TdxInnerDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions,
                                                const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat) {
-  TdxMemoryStream stream;
-  MailMergeToStream(AOptions, stream, AFormat, AFileName);
-  WriteFile(AFileName, stream);
+  WriteFile(AFileName, [&](TdxStream& AStream) { MailMergeToStream(AOptions, AStream, AFormat, AFileName); });
 }
 
 void TdxInnerDiveDizuDocumentServer::MailMerge(const IzaDiveDizuMailMergeOptions* AOptions, TdxStream& AStream,

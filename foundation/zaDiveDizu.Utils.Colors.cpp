@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,18 @@ TdxAlphaColor MakeColor(int32_t AAlpha, int32_t ARed, int32_t AGreen, int32_t AB
          static_cast<TdxAlphaColor>(static_cast<uint8_t>(AGreen)) << 8 | static_cast<uint8_t>(ABlue);
 }
 
+// A component beyond the byte range, an integer of any length, stands at the nearer end of
+// it, as in style sheets; none for a text that is no integer.
+std::optional<int32_t> RgbComponent(const std::u16string& AText) {
+  int32_t value = 0;
+  if (TdxNumber::TryParse(AText, value)) return std::clamp(value, 0, 255);
+  const size_t sign = AText.starts_with(u'-') || AText.starts_with(u'+') ? 1 : 0;
+  const bool digits = AText.size() > sign && std::all_of(AText.begin() + static_cast<std::ptrdiff_t>(sign), AText.end(),
+                                                         [](char16_t AChar) { return AChar >= u'0' && AChar <= u'9'; });
+  if (!digits) return std::nullopt;
+  return AText.starts_with(u'-') ? 0 : 255;
+}
+
 TdxAlphaColor ParseHashColor(std::u16string_view AValue) {
   const std::u16string_view digits = AValue.substr(1);
   switch (digits.size()) {
@@ -154,8 +167,7 @@ TdxAlphaColor TdxMarkupLanguageColorParser::ParseRGB(std::u16string_view AValue)
   std::u16string number;
   for (char16_t c : AValue) {
     if (c == u',' || c == u')') {
-      int32_t component = 0;
-      if (TdxNumber::TryParse(number, component)) components.push_back(component);
+      if (const std::optional<int32_t> component = RgbComponent(number)) components.push_back(*component);
       number.clear();
     } else if (!IsWhiteSpace(c)) {
       number += c;

@@ -20,13 +20,9 @@ bool Exists(const TdxString& AFileName) {
   return std::filesystem::exists(PathOf(AFileName), error);
 }
 
-bool TryToSave(const TdxString& AFileName, const std::vector<uint8_t>& ABytes) {
-  try {
-    SaveFileContents(PathOf(AFileName), ABytes.data(), ABytes.size());
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+// A file that cannot be written raises: the page would go without its picture unnoticed.
+void Save(const TdxString& AFileName, const std::vector<uint8_t>& ABytes) {
+  SaveFileContents(PathOf(AFileName), ABytes.data(), ABytes.size());
 }
 
 std::vector<uint8_t> Ascii(const TdxString& AText) {
@@ -109,21 +105,25 @@ TdxString TdxFileBasedUriProvider::GetImageFileExtension(TdxOfficeImage& AImage)
   return extension.empty() ? TdxString(u"img") : extension;
 }
 
+// False, with no file written, for a picture that has no bytes of its own format.
 bool TdxFileBasedUriProvider::TryToSaveImageInNativeFormat(TdxOfficeImage& AImage, const TdxString& AFileName) {
-  try {
-    if (AImage.GetRawFormat() == TdxOfficeImageFormat::MemoryBmp) return TryToSaveImageAsPng(AImage, AFileName);
-    return TryToSave(AFileName, AImage.StoredData());
-  } catch (const std::exception&) {
-    return false;
-  }
+  if (AImage.GetRawFormat() == TdxOfficeImageFormat::MemoryBmp) return TryToSaveImageAsPng(AImage, AFileName);
+  const std::vector<uint8_t> data = AImage.StoredData();
+  if (data.empty()) return false;
+  Save(AFileName, data);
+  return true;
 }
 
+// False, with no file written, for a picture that cannot be encoded.
 bool TdxFileBasedUriProvider::TryToSaveImageAsPng(TdxOfficeImage& AImage, const TdxString& AFileName) {
+  std::vector<uint8_t> data;
   try {
-    return TryToSave(AFileName, AImage.GetImageBytesStream(TdxOfficeImageFormat::Png)->TakeData());
+    data = AImage.GetImageBytesStream(TdxOfficeImageFormat::Png)->TakeData();
   } catch (const std::exception&) {
     return false;
   }
+  Save(AFileName, data);
+  return true;
 }
 
 TdxString TdxFileBasedUriProvider::AddressOf(const TdxString& ADirectory, const TdxString& AFileName,
@@ -154,7 +154,7 @@ TdxString TdxFileBasedUriProvider::CreateCssUri(const TdxString& ARootUri, const
   const TdxString directory = DirectoryOf(ARootUri);
   if (!EnsureDirectoryExists(directory)) return {};
   const TdxString fileName = CreateNextFileName(directory, u"style", u"css");
-  if (!TryToSave(fileName, Ascii(AStyleText))) return {};
+  Save(fileName, Ascii(AStyleText));
   return AddressOf(directory, fileName, ARelativeUri);
 }
 

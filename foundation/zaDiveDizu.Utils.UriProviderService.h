@@ -48,7 +48,8 @@ private:
 };
 
 // Files in the folder of the root address: image0.png, image1.png ... and
-// style0.css ..., never replacing a file that exists.
+// style0.css ..., never replacing a file that exists. A folder that cannot be made
+// gives no address; a file that cannot be written raises EPlatformStreamError.
 class TdxFileBasedUriProvider : public IdxUriProvider {
 public:
   TdxString CreateImageUri(const TdxString& ARootUri, TdxOfficeImage* AImage, const TdxString& ARelativeUri) override;

@@ -1,6 +1,7 @@
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.Export.Core.h"
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "platform/Platform.Stream.h"
@@ -70,9 +71,9 @@ TzaDiveDizuDocumentFormat TdxDocumentModel::LoadDocumentFile(const TdxString& AF
 }
 
 bool TdxDocumentModel::SaveDocumentFile(const TdxString& AFileName, TzaDiveDizuDocumentFormat AFormat) {
-  TdxMemoryStream stream;
-  if (!SaveDocument(stream, AFormat, nullptr, AFileName)) return false;
-  SaveFileContents(std::filesystem::path(AFileName), stream.Data().data(), stream.Data().size());
+  if (!SaveExportedFile(std::filesystem::path(AFileName),
+                        [&](TdxStream& AStream) { return SaveDocument(AStream, AFormat, nullptr, AFileName); }))
+    return false;
   SetDocumentFileName(AFileName);
   SetDocumentFormat(AFormat);
   DocumentSaveOptions().SetCurrentFileName(AFileName);

@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 #include "model/zaDiveDizu.FileFormatRegistry.h"
+#include "platform/Platform.FolderReplacement.h"
 #include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -24,7 +26,42 @@ TdxString ClassNameOf(const std::type_info& AType) {
   return Utf8ToUtf16(name);
 }
 
+// The folders waiting for the file that the save on this thread writes.
+thread_local std::vector<std::unique_ptr<TdxFolderReplacement>>* GWaitingFolders = nullptr;
+
+// Makes AFolders the waiting list for the length of one export, also after a failure.
+class TWaitingFoldersScope {
+public:
+  explicit TWaitingFoldersScope(std::vector<std::unique_ptr<TdxFolderReplacement>>& AFolders)
+      : FOuter(std::exchange(GWaitingFolders, &AFolders)) {}
+  ~TWaitingFoldersScope() { GWaitingFolders = FOuter; }
+  TWaitingFoldersScope(const TWaitingFoldersScope&) = delete;
+  TWaitingFoldersScope& operator=(const TWaitingFoldersScope&) = delete;
+
+private:
+  std::vector<std::unique_ptr<TdxFolderReplacement>>* FOuter;
+};
+
 }  // namespace
+
+bool SaveExportedFile(const std::filesystem::path& AFileName, const std::function<bool(TdxStream&)>& AWrite) {
+  std::vector<std::unique_ptr<TdxFolderReplacement>> folders;
+  TdxMemoryStream stream;
+  {
+    const TWaitingFoldersScope scope(folders);
+    if (!AWrite(stream)) return false;
+  }
+  SaveFileContents(AFileName, stream.Data().data(), stream.Data().size());
+  for (const auto& folder : folders) folder->Commit();
+  return true;
+}
+
+void AddExportedFolder(std::unique_ptr<TdxFolderReplacement> AFolder) {
+  if (GWaitingFolders)
+    GWaitingFolders->push_back(std::move(AFolder));
+  else
+    AFolder->Commit();
+}
 
 TdxCustomDocumentModelExporter::TdxCustomDocumentModelExporter(TdxCustomDocumentModel* ADocumentModel,
                                                                std::shared_ptr<IdxExporterOptions> AOptions,
@@ -45,9 +82,10 @@ std::unique_ptr<TdxChunkedStringBuilder> TdxCustomDocumentModelExporter::ExportS
 }
 
 void TdxExportTarget::Save(const std::function<void(TdxStream&)>& AWrite) const {
-  TdxMemoryStream stream;
-  AWrite(stream);
-  SaveFileContents(FFileName, stream.Data().data(), stream.Data().size());
+  SaveExportedFile(FFileName, [&](TdxStream& AStream) {
+    AWrite(AStream);
+    return true;
+  });
 }
 
 // ---- the export registry ----

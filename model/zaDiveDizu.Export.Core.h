@@ -15,6 +15,16 @@
 class TdxCustomDocumentModel;
 class TdxDocumentModel;
 class TdxDocumentModelUnitConverter;
+class TdxFolderReplacement;
+
+// Runs AWrite on a stream in memory and, when it answers true, replaces AFileName with what it
+// wrote; then the folders the export added (the pictures of an HTML page) take their places.
+// A save that fails or is killed before leaves the file and those folders as they were.
+// Whether the file was written.
+bool SaveExportedFile(const std::filesystem::path& AFileName, const std::function<bool(TdxStream&)>& AWrite);
+// A folder an export wrote beside its file, complete: put in place after the file that the
+// save running on this thread writes, or at once when the export goes into a stream only.
+void AddExportedFolder(std::unique_ptr<TdxFolderReplacement> AFolder);
 
 // The base of every model-level writer: one object per save.
 class TdxCustomDocumentModelExporter {
@@ -101,8 +111,7 @@ public:
 
   const std::filesystem::path& FileName() const { return FFileName; }
   const std::shared_ptr<IdxExporter>& Exporter() const { return FExporter; }
-  // Runs AWrite on a stream in memory and replaces the file with what it wrote only
-  // when it succeeded: a failed or shorter save never leaves old bytes behind.
+  // SaveExportedFile with AWrite: a failed or shorter save never leaves old bytes behind.
   void Save(const std::function<void(TdxStream&)>& AWrite) const;
 
 private:

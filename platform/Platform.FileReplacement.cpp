@@ -48,8 +48,12 @@ std::filesystem::path FolderOf(const std::filesystem::path& AFileName) {
   return AFileName.has_parent_path() ? AFileName.parent_path() : std::filesystem::path(".");
 }
 
-// ".NAME.velmo-" and twelve random letters and digits; a long NAME is cut, so that the
-// whole stays within the 255 bytes a file name may have.
+bool FileSystemHasNoAnonymousFiles(int AError) {
+  return AError == EOPNOTSUPP || AError == EISDIR || AError == EINVAL;
+}
+
+}  // namespace
+
 std::filesystem::path UnguessableNameBeside(const std::filesystem::path& AFileName) {
   static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   uint8_t random[12] = {};
@@ -58,12 +62,6 @@ std::filesystem::path UnguessableNameBeside(const std::filesystem::path& AFileNa
   for (const uint8_t byte : random) name += Letters[byte % (sizeof Letters - 1)];
   return FolderOf(AFileName) / name;
 }
-
-bool FileSystemHasNoAnonymousFiles(int AError) {
-  return AError == EOPNOTSUPP || AError == EISDIR || AError == EINVAL;
-}
-
-}  // namespace
 
 TdxFileReplacement::TdxFileReplacement(const std::filesystem::path& AFileName)
     : FFileName(AFileName), FTarget(FollowLinks(AFileName)) {

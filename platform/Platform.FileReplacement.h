@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 
+// ".NAME.velmo-" and twelve random letters and digits, in AFileName's folder; a long NAME
+// is cut, so that the whole stays within the 255 bytes a file name may have.
+std::filesystem::path UnguessableNameBeside(const std::filesystem::path& AFileName);
+
 // A new file that takes the place of AFileName only when it is committed, complete.
 // A link at the name is followed: the file it points to is replaced and the link kept.
 // The new file is made exclusively in that file's folder, anonymous where the file system

@@ -15,6 +15,7 @@ inline constexpr std::string_view PlatformTextsProductKey = "VelmoPlatform";
   X(sdxFileOpenError, u"Cannot open file \"%s\". %s") \
   X(sdxFileCreateError, u"Cannot create file \"%s\". %s") \
   X(sdxFileWriteError, u"Cannot write file \"%s\". %s") \
+  X(sdxFolderCreateError, u"Cannot create folder \"%s\". %s") \
   X(sdxFileNotFound, u"No such file or directory") \
   X(sdxFileAccessDenied, u"Permission denied") \
   X(sdxFileIsDirectory, u"Is a directory") \

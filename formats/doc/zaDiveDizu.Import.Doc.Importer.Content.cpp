@@ -12,6 +12,21 @@
 
 #include <algorithm>
 
+namespace {
+
+// The builder makes its pictures as references into the document's picture cache already:
+// such a one is the run's own, never cached again as a picture of its own (it has no bytes
+// of its own, so it would be written as an empty file and match every such reference).
+std::unique_ptr<TdxOfficeImageReference> CachedImage(TdxDocumentModel& AModel, std::unique_ptr<TdxOfficeImage> AImage) {
+  if (auto* reference = dynamic_cast<TdxOfficeImageReference*>(AImage.get())) {
+    AImage.release();
+    return std::unique_ptr<TdxOfficeImageReference>(reference);
+  }
+  return AModel.CreateImage(std::move(AImage));
+}
+
+}  // namespace
+
 // One piece table being filled: its input position, its open fields and its tables.
 struct TdxDocContentImporter::TPieceTableInfo {
   TPieceTableInfo(TdxDocContentImporter& AImporter, TdxPieceTable& APieceTable)
@@ -311,7 +326,7 @@ void TdxDocContentImporter::InsertImage(IdxDocObject& AObject, TPieceTableInfo& 
   auto* image = dynamic_cast<TdxDocImage*>(&AObject);
   if (!image || !image->Image() || !FModel.GetDocumentCapabilities()->InlinePicturesAllowed()) return;
   SpecifyCharacterFormatting(AObject.GetPropertyContainer(), AInfo.Position);
-  const std::unique_ptr<TdxOfficeImageReference> reference = FModel.CreateImage(image->TakeImage());
+  const std::unique_ptr<TdxOfficeImageReference> reference = CachedImage(FModel, image->TakeImage());
   AInfo.PieceTable.AppendImage(AInfo.Position, *reference, false, static_cast<float>(image->ScaleX()),
                                static_cast<float>(image->ScaleY()));
   RegisterDelayedFormatting(AInfo.PieceTable.GetLastInsertedInlinePictureRunInfo().Run(),
@@ -331,7 +346,7 @@ void TdxDocContentImporter::InsertPictureFloatingObject(IdxDocObject& AObject, T
   auto& picture = static_cast<TdxDocPictureFloatingObject&>(AObject);
   if (!picture.Image()) return;
   TdxFloatingObjectAnchorRun& run = InsertFloatingObjectAnchor(picture, AInfo);
-  const std::unique_ptr<TdxOfficeImageReference> reference = FModel.CreateImage(picture.TakeImage());
+  const std::unique_ptr<TdxOfficeImageReference> reference = CachedImage(FModel, picture.TakeImage());
   run.SetContent(std::make_unique<TdxPictureFloatingObjectContent>(run, *reference));
   run.SetName(picture.Name());
 }

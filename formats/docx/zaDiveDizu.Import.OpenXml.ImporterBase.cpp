@@ -9,7 +9,9 @@
 #include "platform/Platform.Unicode.h"
 #include "platform/Platform.Xml.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 ZADIVEDIZU_IMPORT_OPENXML_STRS(VELMO_DEFINE_RESOURCE_STRING)
 
@@ -208,16 +210,16 @@ int32_t TdxDestinationAndXmlBasedImporter::GetIntegerValue(std::string_view AVal
   const std::u16string text = Utf8ToUtf16(AValue);
   int32_t value32 = 0;
   if (TdxNumber::TryParse(text, AStyles, value32)) return value32;
-  int64_t value64 = 0;
-  if (TdxNumber::TryParse(text, AStyles, value64)) return static_cast<int32_t>(static_cast<uint32_t>(value64));
-  // Word writes fractions where the schema wants integers: they are truncated.
+  // Word writes fractions where the schema wants integers: they are truncated. A number
+  // beyond 32 bits, of any length, stands at the nearer end of their range (short of the
+  // lowest, which means no value), where every value's own limits take it as they take any
+  // other value out of range: one value never refuses the whole file.
   double number = 0;
   const std::optional<double> fraction =
       TdxNumber::TryParse(text, AStyles, number) && std::isfinite(number) ? number : UniversalMeasure(AValue);
   if (fraction) {
-    const double truncated = std::trunc(*fraction);
-    if (truncated >= std::numeric_limits<int32_t>::min() && truncated <= std::numeric_limits<int32_t>::max())
-      return static_cast<int32_t>(truncated);
+    constexpr double Lowest = NoValue + 1.0, Highest = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(std::trunc(*fraction), Lowest, Highest));
   }
   if (!GetIgnoreParseErrors()) ThrowInvalidFile();
   return ADefault;

@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Character.h"
+#include "platform/Platform.FolderReplacement.h"
 #include "platform/Platform.Unicode.h"
 
 #include <filesystem>
@@ -42,14 +43,6 @@ public:
 private:
   TdxChunkedStringBuilder& FBuilder;
 };
-
-// The folder of the target, or of the running program for a bare name.
-std::u16string TargetFolder(const std::filesystem::path& ATarget) {
-  if (ATarget.has_parent_path()) return ATarget.parent_path().u16string();
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::u16string(u".") : program.parent_path().u16string();
-}
 
 // Pictures as data addresses for the length of one export, also after a failure.
 class TDataProviderRegistration {
@@ -181,11 +174,25 @@ TdxHtmlExporterBase::~TdxHtmlExporterBase() = default;
 void TdxHtmlExporterBase::Initialize(const std::u16string& ATargetUri, bool AAbsolute) {
   const std::filesystem::path target(ATargetUri);
   const std::u16string stem = target.stem().u16string();
-  // Without a target the files go into "_files/" of the working folder.
-  FFilesPath = ATargetUri.empty() ? std::u16string(u"_files/") : TargetFolder(target) + u"/" + stem + u"_files/";
   if (!AAbsolute) FRelativeUri = stem + u"_files/";
+  FFilesAddress = FRelativeUri;
+  if (ATargetUri.empty()) {
+    // Without a target the files go into "_files/" of the working folder.
+    FFilesPath = u"_files/";
+  } else {
+    // Beside the target, a bare name's in the working folder. They are written into a new
+    // folder that takes the place of the earlier save's once the page is complete.
+    const std::filesystem::path folder = target.parent_path() / (stem + u"_files");
+    FFilesFolder = std::make_unique<TdxFolderReplacement>(folder);
+    FFilesPath = FFilesFolder->Path().u16string() + u"/";
+    if (AAbsolute) FFilesAddress = u"file://" + std::filesystem::absolute(folder).u16string() + u"/";
+  }
   FScriptContainer = GetScriptContainer();
-  FImageRepository = std::make_unique<TdxServiceBasedImageRepository>(FServiceProvider, FRelativeUri, FFilesPath);
+  FImageRepository = std::make_unique<TdxServiceBasedImageRepository>(FServiceProvider, FFilesAddress, FFilesPath);
+}
+
+void TdxHtmlExporterBase::HandOverFiles() {
+  if (FFilesFolder) AddExportedFolder(std::move(FFilesFolder));
 }
 
 IdxScriptContainer* TdxHtmlExporterBase::GetScriptContainer() {
@@ -213,7 +220,7 @@ void TdxHtmlExporterBase::WriteStyleLink(TdxHtmlControl& AContainer) {
   TdxHtmlTextWriter writer(text);
   FStyleControl->RenderStyles(writer);
   const auto service = FServiceProvider->GetService<IdxUriProviderService>();
-  const std::u16string address = service ? service->CreateCssUri(FFilesPath, text.Text(), FRelativeUri) : u"";
+  const std::u16string address = service ? service->CreateCssUri(FFilesPath, text.Text(), FFilesAddress) : u"";
   auto link = std::make_unique<TdxHtmlGenericControl>(TdxHtmlTextWriterTag::Link);
   link->SetAttribute(u"rel", u"stylesheet");
   link->SetAttribute(u"type", u"text/css");
@@ -323,12 +330,16 @@ std::unique_ptr<TdxHtmlContentExporter> TdxHtmlExporter::CreateContentExporter(
                                                   ScriptContainer());
 }
 
-void TdxHtmlExporter::Export(TdxStream& AStream) { ExportToStream(AStream); }
+void TdxHtmlExporter::Export(TdxStream& AStream) {
+  ExportToStream(AStream);
+  HandOverFiles();
+}
 
 std::unique_ptr<TdxChunkedStringBuilder> TdxHtmlExporter::ExportSaveMemory() {
   auto result = std::make_unique<TdxChunkedStringBuilder>();
   TChunkedBuilderWriter writer(*result);
   ExportCore(writer);
+  HandOverFiles();
   return result;
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class TdxFolderReplacement;
 class TdxHtmlContentExporter;
 class TdxOfficeImage;
 
@@ -128,9 +129,17 @@ protected:
 
   // The whole document through a stream writer of the actual encoding.
   void ExportToStream(TdxStream& AStream);
+  // After a complete export: the folder of the written files goes to the save, which puts
+  // it in the place of the earlier save's after the page.
+  void HandOverFiles();
 
 private:
   std::u16string FFilesPath;
+  // The folder the files are written into, until it is handed over.
+  std::unique_ptr<TdxFolderReplacement> FFilesFolder;
+  // What the written files' addresses start with: the relative address, or the folder's
+  // own file address for absolute ones.
+  std::u16string FFilesAddress;
   std::unique_ptr<IdxOfficeImageRepository> FImageRepository;
   std::u16string FRelativeUri;
   IdxScriptContainer* FScriptContainer = nullptr;

@@ -360,8 +360,10 @@ TdxHtmlElementList TdxHtmlCorrector::GetCorrectedHtmlElements(const TdxHtmlEleme
       AHtmlTagPresent = true;
     // Each level copies what its tables hold into the level above: a depth bound keeps
     // the work linear. The reader could not keep tables nested deeper open anyway.
-    if (FStates.size() >= MaxStateDepth && IsTableOpen(*element)) continue;
-    Process(element);
+    if (FFlattenedTables > 0 || (FStates.size() >= MaxStateDepth && IsTableOpen(*element)))
+      ProcessFlattened(element);
+    else
+      Process(element);
   }
   // Each state closes its own construct; nesting depth costs no call depth here.
   while (FStates.size() > 1) {
@@ -409,6 +411,24 @@ void TdxHtmlCorrector::Process(const TdxHtmlElementReference& AElement) {
     }
     default: break;
   }
+}
+
+void TdxHtmlCorrector::ProcessFlattened(const TdxHtmlElementReference& AElement) {
+  const TdxTableTagOperations* operations = FindTableTagOperations(*AElement);
+  if (!operations) return Process(AElement);
+  const TdxHtmlElementType type = AElement->GetElementType();
+  if (operations->ID == N::Table) {
+    if (type == TdxHtmlElementType::OpenTag) {
+      ++FFlattenedTables;
+    } else if (type == TdxHtmlElementType::CloseTag && FFlattenedTables > 0) {
+      // The text after the table goes on in a paragraph of its own, as in its cell.
+      --FFlattenedTables;
+      ForceOpenTag(N::Paragraph);
+    }
+    return;
+  }
+  const bool startsCell = operations->ID == N::TD || operations->ID == N::TH || operations->ID == N::Caption;
+  if (startsCell && type != TdxHtmlElementType::CloseTag) ForceOpenTag(N::Paragraph);
 }
 
 void TdxHtmlCorrector::ForceOpenTag(TdxHtmlTagNameID AID) { Process(NewTag(TdxHtmlElementType::OpenTag, AID)); }

@@ -246,9 +246,10 @@ private:
 
 class TdxHtmlCorrector {
 public:
-  // Table open tags read while this many states are open are dropped, as the reader
-  // drops tags beyond its open-tag depth.
-  static constexpr size_t MaxStateDepth = 1024;
+  // A table opened while this many states are open is flattened (see ProcessFlattened).
+  // Half the reader's open-tag depth: a table level takes three of its tags, and the tags
+  // inside the cells need room there too, so the reader never drops a cell of a table kept.
+  static constexpr size_t MaxStateDepth = 512;
 
   TdxHtmlCorrector() = default;
   TdxHtmlCorrector(const TdxHtmlCorrector&) = delete;
@@ -283,10 +284,17 @@ private:
   template <class TState>
   void StartSection(TdxHtmlElementList& AOutput);
   void PutFragmentMarks();
+  // A table beyond the depth bound, with the tables it holds, loses its own tags: its
+  // content stays in the deepest cell kept, each of its cells and the text after it a
+  // paragraph of its own there, so that no two cells' texts run together and no close
+  // tag of it ends a table kept.
+  void ProcessFlattened(const TdxHtmlElementReference& AElement);
 
   std::vector<TdxHtmlCorrectorStateBase*> FStates;
   std::vector<std::unique_ptr<TdxHtmlCorrectorStateBase>> FStatesStorage;
   TdxHtmlCorrectorTableStateBase* FLastOpenedTableState = nullptr;
+  // The flattened tables open.
+  size_t FFlattenedTables = 0;
   TdxHtmlElementList FOutput;
   TdxHtmlElementReference FStartFragment;
   TdxHtmlElementReference FStartFragmentAnchor;

@@ -30,6 +30,12 @@ std::u16string_view SpecialMarkOf(char16_t ACh) {
   return found != SpecialMarks.end() ? found->Text : std::u16string_view{};
 }
 
+// Outside the body a reader ignores "\page" and "\column": there the two breaks go as their
+// hexadecimal escapes, which every story reads back as the characters they are.
+std::u16string_view OutsideBodyMarkOf(char16_t ACh) {
+  return ACh == u'\x000C' || ACh == u'\x000E' ? std::u16string_view{} : SpecialMarkOf(ACh);
+}
+
 // "\'" and two lowercase hexadecimal digits for U+0000..U+001E and \ { }.
 constexpr auto MakePCDataMarks() {
   std::array<std::array<char16_t, 4>, 128> result{};
@@ -143,6 +149,8 @@ void TdxRtfBuilder::WriteMarked(std::u16string_view AText, std::u16string_view (
 void TdxRtfBuilder::WriteText(std::u16string_view AText, bool AEscapeSemicolon) {
   WriteMarked(AText, SpecialMarkOf, AEscapeSemicolon);
 }
+
+void TdxRtfBuilder::WriteTextOutsideBody(std::u16string_view AText) { WriteMarked(AText, OutsideBodyMarkOf, false); }
 
 void TdxRtfBuilder::WritePCData(std::u16string_view AText, bool AEscapeSemicolon) {
   WriteMarked(AText, PCDataMarkOf, AEscapeSemicolon);

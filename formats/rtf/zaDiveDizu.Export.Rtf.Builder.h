@@ -33,6 +33,9 @@ public:
   static constexpr bool IsSpecialSymbol(char16_t ACh) { return ACh == u'\\' || ACh == u'{' || ACh == u'}'; }
   // AEscapeSemicolon: ";" as "\'3b", for names and values that ";" would end.
   void WriteText(std::u16string_view AText, bool AEscapeSemicolon = false);
+  // Text of a note, header, footer or text box, where a page or column break is kept as the
+  // character it is.
+  void WriteTextOutsideBody(std::u16string_view AText);
   // Control characters and the three special characters as hexadecimal escapes.
   void WritePCData(std::u16string_view AText, bool AEscapeSemicolon = false);
   // Unchanged, or with every character from U+0080 as its unsigned "\u" escape.

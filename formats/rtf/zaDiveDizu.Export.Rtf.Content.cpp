@@ -317,7 +317,11 @@ void TdxRtfContentExporter::ExportTextRun(TdxTextRun& ARun) {
     const bool kerning = FOptions->Compatibility().Kerning();
     if (kerning) FRtfBuilder->WriteCommand(u"\\kerning", 1);
     // The stored letters: all caps is the \caps property, not the run's text.
-    FRtfBuilder->WriteText(GetExportedText(ARun));
+    const TdxString text = GetExportedText(ARun);
+    if (PieceTable() == GetDocumentModel()->GetPieceTable())
+      FRtfBuilder->WriteText(text);
+    else
+      FRtfBuilder->WriteTextOutsideBody(text);
     if (kerning) FRtfBuilder->WriteCommand(u"\\kerning", 0);
   }
   FRtfBuilder->CloseGroup();

@@ -2,6 +2,8 @@
 
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr TdxAlphaColor Rgb(uint8_t ARed, uint8_t AGreen, uint8_t ABlue) {
@@ -38,9 +40,9 @@ void TdxColorTableDestination::ProcessCharCore(char16_t AChar) {
   if (AChar != u';') return;
   TdxRtfColorCollection& colors = Importer().DocumentProperties().Colors();
   if (FWasColor) {
-    const auto inRange = [](int32_t AValue) { return AValue >= 0 && AValue <= 255; };
-    if (!inRange(R) || !inRange(G) || !inRange(B)) TdxRtfImporter::ThrowInvalidRtfFile();
-    colors.Add(Rgb(static_cast<uint8_t>(R), static_cast<uint8_t>(G), static_cast<uint8_t>(B)));
+    // A component out of range stands at the nearer end of it, as other values do.
+    const auto component = [](int32_t AValue) { return static_cast<uint8_t>(std::clamp(AValue, 0, 255)); };
+    colors.Add(Rgb(component(R), component(G), component(B)));
   } else if (colors.Count() < FDefaultMSWordColor.size()) {
     colors.Add(FDefaultMSWordColor[colors.Count()]);
   }

@@ -14,6 +14,7 @@
 #include <array>
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <typeinfo>
 
@@ -41,11 +42,15 @@ std::shared_ptr<TdxRtfDocumentImporterOptions> RtfOptionsOf(const std::shared_pt
   return options;
 }
 
+// A number beyond 32 bits stands at the nearer end of their range, where every keyword's
+// own limits take it as they take any other value out of range: one value never refuses
+// the whole file.
 int32_t ParseParameter(const std::string& AText) {
   int32_t value = 0;
   const auto [end, error] = std::from_chars(AText.data(), AText.data() + AText.size(), value);
-  if (error != std::errc() || end != AText.data() + AText.size())
-    TdxRtfImporter::ThrowInvalidRtfFile();
+  if (error == std::errc::result_out_of_range)
+    return AText.front() == '-' ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+  if (error != std::errc() || end != AText.data() + AText.size()) TdxRtfImporter::ThrowInvalidRtfFile();
   return value;
 }
 

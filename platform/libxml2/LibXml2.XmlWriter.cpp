@@ -70,7 +70,8 @@ TDecoded DecodeUtf8(std::string_view AText, size_t AIndex) {
   return {code, valid ? length : 1, valid};
 }
 
-// UTF-16 to UTF-8 without the characters XML forbids; lone surrogates are dropped.
+// UTF-16 to UTF-8 without the characters XML forbids. A lone surrogate is U+FFFD, as in
+// every UTF-8 text the program writes: the text keeps the place of what it could not hold.
 std::string XmlUtf8(std::u16string_view AText, bool ACheck) {
   std::string result;
   result.reserve(AText.size());
@@ -79,7 +80,7 @@ std::string XmlUtf8(std::u16string_view AText, bool ACheck) {
     if (code >= 0xD800 && code <= 0xDBFF && i + 1 < AText.size() && AText[i + 1] >= 0xDC00 && AText[i + 1] <= 0xDFFF)
       code = 0x10000 + ((code - 0xD800) << 10) + (AText[++i] - 0xDC00);
     else if (code >= 0xD800 && code <= 0xDFFF)
-      continue;
+      code = 0xFFFD;
     if (!ACheck || IsXmlCharacter(code)) AppendUtf8(result, code);
   }
   return result;

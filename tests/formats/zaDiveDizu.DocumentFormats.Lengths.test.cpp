@@ -1,6 +1,7 @@
-// Lengths and sizes beyond the model's ranges, in files of every format: each reader clamps
-// them where it converts them, and the document opens, lays out and prints to PDF with the
-// text around them (the hostile text itself may lie off the page: 22 inches are in range).
+// Lengths, sizes and colour components beyond the model's ranges, in files of every format,
+// numbers longer than any integer among them: each reader clamps them where it converts them,
+// and the document opens, lays out and prints to PDF with the text around them (the hostile
+// text itself may lie off the page: 22 inches are in range).
 #include "formats/zaDiveDizu.DocumentFormats.h"
 
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
@@ -55,6 +56,9 @@ double RightIndent(TdxDocumentModel& AModel) { return Hostile(AModel).GetRightIn
 double FirstLineIndent(TdxDocumentModel& AModel) { return Hostile(AModel).GetFirstLineIndent(); }
 double DoubleFontSize(TdxDocumentModel& AModel) {
   return AModel.GetPieceTable()->GetRuns()->GetItem(HostileRun(AModel))->GetDoubleFontSize();
+}
+double ForeColor(TdxDocumentModel& AModel) {
+  return AModel.GetPieceTable()->GetRuns()->GetItem(HostileRun(AModel))->GetForeColor();
 }
 double PageWidth(TdxDocumentModel& AModel) { return Section(AModel).Page().GetWidth(); }
 double PageHeight(TdxDocumentModel& AModel) { return Section(AModel).Page().GetHeight(); }
@@ -130,6 +134,7 @@ const std::string Png =
 std::vector<TCase> Cases() {
   constexpr double MaxIndent = 31680, MaxSpacing = 31680, MaxMultiple = 132, MaxDoubleFontSize = 3276;
   constexpr double MaxPage = 63360, MaxMargin = 31680, MaxTableLength = 63360;
+  constexpr double Red = 0xFFFF0000u;
   return {
       // RTF: 32-bit parameters.
       {"rtf exact line spacing", "rtf", Rtf("", "\\sl-1000000000\\slmult0"), LineSpacing, MaxSpacing},
@@ -138,6 +143,13 @@ std::vector<TCase> Cases() {
       {"rtf spacing before", "rtf", Rtf("", "\\sb1000000000"), SpacingBefore, MaxSpacing},
       {"rtf negative spacing after", "rtf", Rtf("", "\\sa-1000000000"), SpacingAfter, 0},
       {"rtf left indent", "rtf", Rtf("", "\\li1000000000"), LeftIndent, MaxIndent},
+      {"rtf left indent beyond 32 bits", "rtf", Rtf("", "\\li99999999999"), LeftIndent, MaxIndent},
+      {"rtf negative spacing beyond 64 bits", "rtf", Rtf("", "\\sl-99999999999999999999\\slmult0"), LineSpacing,
+       MaxSpacing},
+      {"rtf colour component", "rtf",
+       Bytes("{\\rtf1\\ansi{\\colortbl;\\red256\\green0\\blue-99999999999;}\\pard before\\par"
+             "\\pard\\cf1 hostile\\par\\pard\\plain after\\par}"),
+       ForeColor, Red},
       {"rtf negative right indent", "rtf", Rtf("", "\\ri-2147483648"), RightIndent, -MaxIndent},
       {"rtf hanging indent", "rtf", Rtf("", "\\fi-2147483648"), FirstLineIndent, MaxIndent},
       {"rtf font size", "rtf", Rtf("", "\\fs1000000000"), DoubleFontSize, MaxDoubleFontSize},
@@ -150,11 +162,15 @@ std::vector<TCase> Cases() {
       {"rtf table width", "rtf", Rtf("", "\\trftsWidth3\\trwWidth2147483647", true), TableWidth, MaxTableLength},
       {"rtf picture", "rtf",
        Rtf("", "{\\pict\\pngblip\\picw1000000000\\pich1\\picwgoal1000000000\\pichgoal2147483647 " + Png + "}"), {}},
-      // DOCX: 32-bit attributes; a longer number keeps its low 32 bits.
+      // DOCX: 32-bit attributes; a longer number stands at the nearer end of their range.
       {"docx exact line spacing", "docx", Docx("<w:spacing w:line=\"1000000000\" w:lineRule=\"exact\"/>"), LineSpacing,
        MaxSpacing},
       {"docx multiple line spacing", "docx", Docx("<w:spacing w:line=\"99999999999\" w:lineRule=\"auto\"/>"),
        LineSpacing, MaxMultiple},
+      {"docx multiple line spacing beyond 64 bits", "docx",
+       Docx("<w:spacing w:line=\"99999999999999999999\" w:lineRule=\"auto\"/>"), LineSpacing, MaxMultiple},
+      {"docx negative left indent beyond 64 bits", "docx", Docx("<w:ind w:left=\"-99999999999999999999\"/>"),
+       LeftIndent, -MaxIndent},
       {"docx spacing before", "docx", Docx("<w:spacing w:before=\"1000000000\"/>"), SpacingBefore, MaxSpacing},
       {"docx negative left indent", "docx", Docx("<w:ind w:left=\"-1000000000\"/>"), LeftIndent, -MaxIndent},
       {"docx first-line indent", "docx", Docx("<w:ind w:firstLine=\"1000000000\"/>"), FirstLineIndent, MaxIndent},
@@ -190,6 +206,8 @@ std::vector<TCase> Cases() {
       {"css negative left margin", "html", Html("<p style=\"margin-left:-1e40pt\">hostile</p>"), LeftIndent,
        -MaxIndent},
       {"css text indent", "html", Html("<p style=\"text-indent:1e9pt\">hostile</p>"), FirstLineIndent, MaxIndent},
+      {"css colour component", "html", Html("<p style=\"color:rgb(256,0,-99999999999)\">hostile</p>"), ForeColor,
+       Red},
       {"css font size", "html", Html("<p style=\"font-size:1e30pt\">hostile</p>"), DoubleFontSize, MaxDoubleFontSize},
       {"css cell padding", "html", Html("<table><tr><td style=\"padding:1e9pt\">hostile</td></tr></table>"),
        CellLeftMargin, MaxTableLength},

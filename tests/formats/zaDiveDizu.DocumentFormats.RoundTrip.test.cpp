@@ -137,6 +137,54 @@ TEST_F(DocumentFormatsRoundTrip, ARealFileOfTablesNestedAHundredDeepKeepsItsText
   ExpectEachFormatKeepsTheText(model, 64);
 }
 
+std::vector<std::u16string> WordsOf(TdxDocumentModel& AModel) {
+  std::vector<std::u16string> words;
+  std::u16string word;
+  for (const char16_t c : AModel.InternalAPI()->GetText() + u' ') {
+    if (c > u' ') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+// Found by a hostile-file trial: beyond the depth the reader keeps, two neighbouring cells'
+// texts ran together ("c659s659").
+TEST_F(DocumentFormatsRoundTrip, ARealFileOfTwoCellTablesNestedAThousandDeepKeepsEachCellsTextAWordOfItsOwn) {
+  TdxDocumentModel model;
+  TdxMemoryStream file;
+  file.LoadFromFile(velmo::test::DataPath() / "html" / "html-cells-glued-deep-1000.html");
+  Load(model, file.TakeData(), F::Html);
+  std::vector<std::u16string> expected{u"before"};
+  for (int32_t level = 1; level <= 1000; ++level) expected.push_back(u"o" + IntToStr(level));
+  for (int32_t level = 1000; level >= 1; --level) {
+    expected.push_back(u"c" + IntToStr(level));
+    expected.push_back(u"s" + IntToStr(level));
+  }
+  expected.push_back(u"end");
+  EXPECT_EQ(WordsOf(model), expected);
+  ExpectEachFormatKeepsTheText(model, 64);
+}
+
+// A lone surrogate is no character: every writer keeps its place with U+FFFD, as the text
+// shows it (in UTF-8, the way the converter prints it).
+TEST_F(DocumentFormatsRoundTrip, ALoneSurrogateKeepsItsPlaceInEveryFormat) {
+  TdxDocumentModel model;
+  const std::string rtf = "{\\rtf1\\ansi\\uc1 a\\u-10240?b\\u-9216?c\\par}";
+  Load(model, std::vector<uint8_t>(rtf.begin(), rtf.end()), F::Rtf);
+  ASSERT_EQ(Utf16ToUtf8(LinesOf(model).at(0)), "a\uFFFD" "b\uFFFD" "c");
+  const TFormat formats[] = {Formats[0], Formats[1], Formats[2], Formats[3], {F::PlainText, "txt"}};
+  for (const TFormat& format : formats) {
+    SCOPED_TRACE(format.Name);
+    TdxDocumentModel read;
+    Load(read, Saved(model, format.Format), format.Format);
+    EXPECT_EQ(Utf16ToUtf8(LinesOf(read).at(0)), "a\uFFFD" "b\uFFFD" "c");
+  }
+}
+
 // More UTF-8 bytes in one run than an XML reader takes in one text.
 TEST_F(DocumentFormatsRoundTrip, ARunOfMegabytesKeepsItsTextInEveryFormat) {
   std::u16string text;

@@ -30,11 +30,12 @@ TEST(MarkupLanguageColorParser, ParseColor) {
       {u"FFFFFF", 0xFFFFFFFF},     {u"00FF00", 0xFF00FF00},       {u"#000000", 0xFF000000},
       {u"#00000000", 0},           {u"#", 0},                     {u"#red", 0},
       {u"", 0},                    {u"rgb(255, 0, 0)", 0xFFFF0000}, {u"RGB( 1 ,2,3 )", 0xFF010203},
-      {u"rgb(300,-1,0)", 0xFF2CFF00}, {u"rgb(10%,0,0)", 0},       {u"rgb(1,2)", 0},
+      {u"rgb(300,-1,0)", 0xFFFF0000}, {u"rgb(10%,0,0)", 0},       {u"rgb(1,2)", 0},
       {u"rgb(1,2,3,4)", 0},        {u"rgb(1,2,3", 0},             {u"rgb(1,2,3)junk", 0xFF010203},
       {u"rgb(0,0,0)", 0xFF000000}, {u"Red", 0xFFFF0000},          {u"red", 0xFFFF0000},
       {u"yellow", 0xFFFFFF00},     {u"WindowText", 0xFF000000},   {u"transparentish", 0},
-      {u"rgb(99999999999,0,0)", 0}, {u"rgb(,,,)", 0},             {u"\xD800", 0},
+      {u"rgb(99999999999,0,-99999999999999999999)", 0xFFFF0000}, {u"rgb(,,,)", 0}, {u"\xD800", 0},
+      {u"rgb(1,2,-)", 0},
       {u"#\xD800\xD800\xD800", 0},
   };
   for (const TCase& c : cases) EXPECT_EQ(P::ParseColor(c.Text), c.Expected) << Utf16ToUtf8(c.Text);

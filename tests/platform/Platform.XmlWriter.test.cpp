@@ -73,6 +73,7 @@ TEST(XmlWriter, MarkupIsEscaped) {
   EXPECT_EQ(xml, "<t v=\"&quot;&lt;&amp;&gt;&quot;\">&lt;a &amp; b&gt;</t>\n");
 }
 
+// A lone surrogate, no character at all, stands as U+FFFD.
 TEST(XmlWriter, CharactersXmlForbidsAreDroppedFromTextAndAttributes) {
   const std::u16string text = u"a\x01" u"b\uFFFE" u"c\uFFFF" u"d\xDC00" u"e\xD800";
   const std::string xml = Written([&](TdxXmlWriter& W) {
@@ -82,7 +83,7 @@ TEST(XmlWriter, CharactersXmlForbidsAreDroppedFromTextAndAttributes) {
     W.WriteString(std::string_view("f\xEF\xBF\xBF" "g\xC0\x80" "h"));
     W.WriteEndElement();
   });
-  EXPECT_EQ(xml, "<t v=\"abcde\">abcdefgh</t>\n");
+  EXPECT_EQ(xml, "<t v=\"abcd&#xFFFD;e&#xFFFD;\">abcd\xEF\xBF\xBD" "e\xEF\xBF\xBD" "fgh</t>\n");
 }
 
 TEST(XmlWriter, UncheckedCharactersPassAsTheyAre) {

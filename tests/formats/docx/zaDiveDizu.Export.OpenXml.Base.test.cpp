@@ -58,7 +58,8 @@ TEST(DocxBodyWriter, TextTabsAndBreaks) {
       {"markup characters", Text(u"a<b&c>"), {"<w:t>a&lt;b&amp;c&gt;</w:t>"}, {}},
       // Characters XML forbids would make the part unreadable (the checker reads it):
       // they are dropped, the rest stays.
-      {"characters XML forbids", Text(u"a\uFFFE" u"b\uFFFF" u"c\xD800" u"d"), {"bcd</w:t>"}, {"\xEF\xBF\xBE"}},
+      {"characters XML forbids, a lone surrogate as U+FFFD", Text(u"a\uFFFE" u"b\uFFFF" u"c\xD800" u"d"),
+       {"bc\xEF\xBF\xBD" "d</w:t>"}, {"\xEF\xBF\xBE"}},
       {"a surrogate pair stays", Text(u"x\U0001F600y"), {"\xF0\x9F\x98\x80y</w:t>"}, {}},
   });
 }

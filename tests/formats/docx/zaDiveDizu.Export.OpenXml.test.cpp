@@ -157,11 +157,12 @@ TEST_F(DocxPackageWriter, BookmarkNamesAreCutTo40CharactersAndKeptApart) {
   EXPECT_EQ(CountOf(body, "<w:bookmarkEnd"), 2u);
 }
 
+// A lone surrogate is U+FFFD there, as in the text.
 TEST_F(DocxPackageWriter, CharactersXmlForbidsInNamesAreDropped) {
   Story().InsertText(0, u"abc");
   Story().CreateBookmark(0, 2, u"na\uFFFEme\xDFFF");
   const std::string body = BodyOf(SaveCheckedDocx(Model));
-  EXPECT_NE(body.find("w:name=\"name\""), std::string::npos) << body;
+  EXPECT_NE(body.find("w:name=\"name\xEF\xBF\xBD\""), std::string::npos) << body;
 }
 
 TEST_F(DocxPackageWriter, TheNameCutterCountsOnUntilANameIsFree) {

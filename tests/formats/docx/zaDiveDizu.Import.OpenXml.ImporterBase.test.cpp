@@ -209,7 +209,16 @@ TEST_F(TValues, Integers) {
   const struct {
     const char* Value;
     int32_t Expected;
-  } cases[] = {{"12", 12}, {" -7 ", -7}, {"12.7", 12}, {"-3.9", -3}, {"4294967297", 1}, {"1e3", 1000}};
+  } cases[] = {{"12", 12},
+               {" -7 ", -7},
+               {"12.7", 12},
+               {"-3.9", -3},
+               {"1e3", 1000},
+               // Beyond 32 bits, at the nearer end of their range, short of the lowest (no value).
+               {"4294967297", 2147483647},
+               {"99999999999999999999", 2147483647},
+               {"-99999999999", -2147483647},
+               {"-1e30", -2147483647}};
   for (const auto& c : cases)
     EXPECT_EQ(Importer.GetWpSTIntegerValue(On(std::string("w:val=\"") + c.Value + "\""), "val"), c.Expected) << c.Value;
   EXPECT_EQ(Importer.GetWpSTIntegerValue(On(""), "val"), std::numeric_limits<int32_t>::min());

@@ -149,13 +149,28 @@ TEST(HtmlTableCorrector, DeepNestingIsBoundedAndClosedAtTheEnd) {
   std::string markup;
   for (int i = 0; i < 3000; ++i) markup += "<table><tr><td>";
   const std::string corrected = Correct(markup);
-  // Table, row and cell states per level: the levels beyond the bound become rows.
+  // Table, row and cell states per level: the levels beyond the bound lose their tags, and
+  // each of their cells starts a paragraph in the deepest cell.
   const size_t tables = CountOf(corrected, "<table>");
-  EXPECT_EQ(tables, TdxHtmlCorrector::MaxStateDepth / 3);
+  EXPECT_EQ(tables, 171u);
   EXPECT_EQ(CountOf(corrected, "</table>"), tables);
-  EXPECT_EQ(CountOf(corrected, "<td>"), 3000u);
-  EXPECT_EQ(CountOf(corrected, "</td>"), 3000u);
+  EXPECT_EQ(CountOf(corrected, "<td>"), tables);
+  EXPECT_EQ(CountOf(corrected, "</td>"), tables);
+  EXPECT_EQ(CountOf(corrected, "<p>"), 3000u - tables);
   EXPECT_EQ(corrected.substr(corrected.size() - 18), "</td></tr></table>");
+}
+
+// The closing tags of the tables flattened end them, never a table kept: the cells of every
+// level keep their texts apart.
+TEST(HtmlTableCorrector, FlattenedTablesKeepEveryCellApart) {
+  const auto level = [](const char* AText, int AIndex) { return AText + std::to_string(AIndex); };
+  std::string markup, expected;
+  for (int i = 1; i <= 173; ++i) markup += level("<table><tr><td>o", i);
+  for (int i = 173; i >= 1; --i) markup += level("c", i) + level("</td><td>s", i) + "</td></tr></table>";
+  for (int i = 1; i <= 171; ++i) expected += level("<table><tr><td>o", i);
+  expected += "<p>o172<p>o173c173<p>s173<p>c172<p>s172<p>c171</td><td>s171</td></tr></table>";
+  for (int i = 170; i >= 1; --i) expected += level("c", i) + level("</td><td>s", i) + "</td></tr></table>";
+  EXPECT_EQ(Correct(markup), expected);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "model/TestStoryText.h"
+#include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "RtfStrictChecker.h"
 
@@ -13,6 +16,17 @@
 #include <string>
 
 namespace {
+
+TdxDocumentModel& Read(TdxDocumentModel& AModel, const std::string& ARtf) {
+  TdxMemoryStream stream(std::vector<uint8_t>(ARtf.begin(), ARtf.end()));
+  TdxRtfImporter(&AModel, nullptr).Import(&stream);
+  return AModel;
+}
+
+std::string Written(TdxDocumentModel& AModel) {
+  const std::u16string rtf = TdxRtfExporter(&AModel, nullptr).Export();
+  return std::string(rtf.begin(), rtf.end());
+}
 
 std::u16string TextOf(TdxDocumentModel& AModel) {
   std::shared_ptr<TdxPlainTextDocumentExporterOptions> options =
@@ -144,6 +158,39 @@ TEST(RtfRoundTrip, DocumentsComeBackEqual) {
   }
 }
 
+// A page or column break where the reader takes no "\page" or "\column" (in a note or a
+// header) comes back as the character it read as: a raw byte of the file here.
+TEST(RtfRoundTrip, BreaksOutsideTheBodyComeBackAsTheyRead) {
+  using TStory = std::function<TdxSimplePieceTable&(TdxDocumentModel&)>;
+  const TStory footNote = [](TdxDocumentModel& AModel) -> TdxSimplePieceTable& {
+    return *static_cast<TdxPieceTable*>(AModel.GetFootNotes().GetItem(0)->PieceTable());
+  };
+  const TStory header = [](TdxDocumentModel& AModel) -> TdxSimplePieceTable& {
+    return *static_cast<TdxPieceTable*>(AModel.GetSections()->GetItem(0)->GetInnerOddPageHeader()->PieceTable());
+  };
+  const TStory body = [](TdxDocumentModel& AModel) -> TdxSimplePieceTable& { return *AModel.GetPieceTable(); };
+  const struct {
+    const char* Name;
+    std::string Rtf;
+    TStory Story;
+    std::u16string Text;
+  } cases[] = {
+      {"column break in a footnote", "{\\rtf{\\footnote\x0e}}", footNote, u"\x0E\r"},
+      {"page and column breaks in a footnote", "{\\rtf1{\\footnote a\x0c" "b\x0e" "c}\\par}", footNote,
+       u"a\x0C" u"b\x0E" u"c\r"},
+      {"breaks in a header", "{\\rtf1{\\header a\x0e" "b\x0c" "c}\\pard x\\par}", header, u"a\x0E" u"b\x0C" u"c\r"},
+      {"breaks in the body", "{\\rtf1 a\x0e" "b\\column c\x0c" "d\\par}", body, u"a\x0E" u"b\x0E" u"c\x0C" u"d\r"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Name);
+    TdxDocumentModel source;
+    ASSERT_EQ(velmo::test::StoryText(test.Story(Read(source, test.Rtf))), test.Text);
+    const std::string written = Written(source);
+    TdxDocumentModel target;
+    EXPECT_EQ(velmo::test::StoryText(test.Story(Read(target, written))), test.Text) << written;
+  }
+}
+
 // RTF as found by fuzzing with real files as seeds: read, written and read again, it
 // keeps its text.
 TEST(RtfRoundTrip, ReadFilesComeBackWithTheirText) {
@@ -158,15 +205,10 @@ TEST(RtfRoundTrip, ReadFilesComeBackWithTheirText) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.Name);
     TdxDocumentModel source;
-    TdxMemoryStream input(std::vector<uint8_t>(test.Rtf.begin(), test.Rtf.end()));
-    TdxRtfImporter(&source, nullptr).Import(&input);
-    ASSERT_EQ(TextOf(source), test.Text);
-    const std::u16string rtf = TdxRtfExporter(&source, nullptr).Export();
-    const std::string bytes(rtf.begin(), rtf.end());
-    TdxMemoryStream stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    ASSERT_EQ(TextOf(Read(source, test.Rtf)), test.Text);
+    const std::string bytes = Written(source);
     TdxDocumentModel target;
-    TdxRtfImporter(&target, nullptr).Import(&stream);
-    EXPECT_EQ(TextOf(target), test.Text) << bytes;
+    EXPECT_EQ(TextOf(Read(target, bytes)), test.Text) << bytes;
   }
 }
 

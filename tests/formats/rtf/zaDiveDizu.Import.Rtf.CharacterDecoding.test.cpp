@@ -201,7 +201,16 @@ TEST(RtfColorTable, EmptyEntriesTakeTheDefaultColoursUpToEighteen) {
                  });
 }
 
-TEST(RtfColorTable, ComponentsOutsideTheByteRangeAreInvalid) {
-  for (const char* rtf : {"{\\rtf1{\\colortbl;\\red256;}}", "{\\rtf1{\\colortbl;\\blue-1;}}"})
-    EXPECT_EQ(MessageOf([&] { ReadRtf(rtf); }), u"Invalid RTF file") << rtf;
+TEST(RtfColorTable, ComponentsOutsideTheByteRangeStandAtItsNearerEnd) {
+  const struct {
+    const char* Components;
+    TdxAlphaColor Expected;
+  } cases[] = {{"\\red256", 0xFFFF0000u},
+               {"\\red1\\green99999999999\\blue-1", 0xFF01FF00u},
+               {"\\red-99999999999\\blue300", 0xFF0000FFu}};
+  for (const auto& c : cases)
+    WithProperties(std::string("{\\rtf1{\\colortbl;") + c.Components + ";}}",
+                   [&](TdxRtfDocumentProperties& AProperties, const TRtfLog&) {
+                     EXPECT_EQ(AProperties.Colors().GetRtfColorById(1), c.Expected) << c.Components;
+                   });
 }

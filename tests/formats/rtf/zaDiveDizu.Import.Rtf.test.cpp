@@ -100,7 +100,6 @@ TEST(RtfReaderLoop, BadStreamsRaiseTheReadersErrors) {
       {"{\\rtf1\\bin5 abc", u"Unexpected end of file"},
       {"{\\rtf1\\uc-1 x}", u"Invalid RTF file"},
       {"{\\rtf1\\bin-1 x}", u"Invalid RTF file"},
-      {"{\\rtf1\\fs99999999999 x}", u"Invalid RTF file"},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Rtf), c.Message) << c.Rtf;
   EXPECT_EQ(ErrorOf("{\\rtf1\\bin0 x}"), u"<nothing raised>");
@@ -118,7 +117,9 @@ TEST(RtfReaderLoop, DamagedValuesGetTheReadersMessageOrAreIgnored) {
       {"{\\rtf1\\ansi\\ansicpg1252\\deff0 x\\bin-5 y}", u"Invalid RTF file"},
       {"{\\rtf1 {\\*\\pnseclvl-1\\pnucrm\\pnstart1}x}", u"x\r"},
       {"{\\rtf1 {\\pn\\pnlvl-1\\pndec}x}", u"x\r"},
-      {"{\\rtf1\\fs4294967296 x}", u"Invalid RTF file"},
+      {"{\\rtf1\\fs4294967296 x}", u"x\r"},
+      {"{\\rtf1\\fs99999999999999999999 x}", u"x\r"},
+      {"{\\rtf1\\li-99999999999 x}", u"x\r"},
   };
   for (const auto& c : cases) {
     std::u16string result;
