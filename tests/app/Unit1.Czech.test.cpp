@@ -194,6 +194,8 @@ TEST_F(CzechWindowTest, EachReadersRefusalOfAFileIsShownInCzech) {
       {"refused/negative-unicode-skip-count.rtf", "Neplatný soubor RTF"},
       {"refused/bold-written-as-True.docx", "Neplatný soubor OpenXml"},
       {"refused/encryption-not-supported.docx", "Šifrované soubory zatím nejsou podporovány"},
+      {"refused/damaged-deflate-data.docx",
+       "Neplatný soubor OpenXml. Komprimovaná data položky „word/document.xml“ jsou poškozená."},
   };
   for (const auto& c : cases) {
     Messages.clear();
