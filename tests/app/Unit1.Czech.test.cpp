@@ -512,7 +512,6 @@ TEST_F(CzechLocaleWindowTest, EveryLengthDialogShowsCzechNumbersAndAcceptsThemOn
   EXPECT_EQ(tabs.Texts.join(" | ").toStdString(), "1,27 cm");
 }
 
-// The size box takes only digits from the keyboard: a half-point size comes pasted.
 TEST_F(CzechLocaleWindowTest, TheFontDialogTakesAHalfPointSizeWithACommaAndShowsItSo) {
   Control().InnerControl()->SetText(u"ahoj");
   TdxDocumentModel& model = *Control().GetDocumentModel();
@@ -522,11 +521,12 @@ TEST_F(CzechLocaleWindowTest, TheFontDialogTakesAHalfPointSizeWithACommaAndShows
   model.EndUpdate();
   Process();
   using TForm = TzaDiveDizuFontDialogForm;
-  const TAnswer pasted = RunDialog<TForm>("TzaDiveDizuControlShowFontForm", [](TForm& AForm) {
+  const TAnswer typed = RunDialog<TForm>("TzaDiveDizuControlShowFontForm", [](TForm& AForm) {
+    AForm.FontSizeEdit()->setFocus();
     AForm.FontSizeEdit()->selectAll();
-    AForm.FontSizeEdit()->insert("10,5");
+    QTest::keyClicks(AForm.FontSizeEdit(), "10,5");
   });
-  EXPECT_TRUE(pasted.Closed) << Refusals();
+  EXPECT_TRUE(typed.Closed) << Refusals();
   QString shown;
   const TAnswer again = RunDialog<TForm>("TzaDiveDizuControlShowFontForm",
                                          [&](TForm& AForm) { shown = AForm.FontSizeEdit()->text(); });
