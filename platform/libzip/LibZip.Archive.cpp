@@ -46,7 +46,8 @@ void FailWhenOutOfMemory(int ACode) {
 // Data that begin as an archive's first entry does, as a package cut short does.
 bool StartsAsArchive(std::span<const uint8_t> AData) {
   static constexpr uint8_t EntrySignature[] = {'P', 'K', 3, 4};
-  return AData.size() >= sizeof EntrySignature && std::equal(std::begin(EntrySignature), std::end(EntrySignature), AData.begin());
+  return AData.size() >= sizeof EntrySignature &&
+         std::equal(std::begin(EntrySignature), std::end(EntrySignature), AData.begin());
 }
 
 // AData that libzip cannot open as an archive.
