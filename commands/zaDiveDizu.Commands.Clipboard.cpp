@@ -12,7 +12,6 @@
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Stream.h"
-#include "platform/Platform.Unicode.h"
 #include "view/zaDiveDizu.View.Core.CaretPosition.h"
 #include "view/zaDiveDizu.View.Core.Control.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
@@ -32,11 +31,6 @@ namespace {
 constexpr char16_t FileDropFormat[] = u"FileDrop";
 
 TzaDiveDizuBehaviorOptions& Behavior(const TzaDiveDizuCommand& ACommand) { return *ACommand.GetOptions()->GetBehavior(); }
-
-TdxString MessageOf(const std::exception& AException) {
-  if (const auto* platform = dynamic_cast<const EPlatformException*>(&AException)) return platform->Message();
-  return Utf8ToUtf16(AException.what());
-}
 
 // A step of the open history transaction that can be taken back: what it recorded is
 // undone and the selection it found comes back.
@@ -316,7 +310,7 @@ void TdxPasteLoadDocumentFromFileCommand::LoadDroppedDocument(IdxInnerControl& A
     AControl.LoadDocument(AFileName);
   } catch (const std::exception& E) {
     AControl.SetModified(modified);
-    AOwner.ShowErrorMessage(MessageOf(E));
+    AOwner.ShowErrorMessage(ExceptionMessage(E));
   }
 }
 
@@ -372,7 +366,7 @@ bool TdxPasteSelectionCoreCommand::ExecuteCommand(TdxCommand& ACommand, IdxComma
     return true;
   } catch (const std::exception& E) {
     point.Rollback();
-    FFailure = MessageOf(E);
+    FFailure = ExceptionMessage(E);
     return false;
   }
 }

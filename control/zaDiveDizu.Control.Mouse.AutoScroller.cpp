@@ -4,7 +4,7 @@
 #include "control/zaDiveDizu.Control.Mouse.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfoGenerator.h"
-#include "platform/Platform.Unicode.h"
+#include "platform/Platform.Exceptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
 #include <exception>
@@ -214,6 +214,6 @@ void TdxAutoScroller::TimerHandler() {
   } catch (const std::exception& AException) {
     StopTimer();
     FActiveHotZone = nullptr;
-    FController->GetControl()->ShowErrorMessage(Utf8ToUtf16(AException.what()));
+    FController->GetControl()->ShowErrorMessage(ExceptionMessage(AException));
   }
 }

@@ -1,7 +1,9 @@
 #include "platform/Platform.Application.h"
 
+#include "platform/Platform.Exceptions.h"
 #include "platform/Platform.SharedValue.h"
 #include "platform/Platform.UIThreadSync.h"
+#include "platform/Platform.Unicode.h"
 
 #include <condition_variable>
 #include <cstdio>
@@ -93,7 +95,7 @@ void HandleApplicationException(std::exception_ptr AException) {
   try {
     std::rethrow_exception(AException);
   } catch (const std::exception& AError) {
-    std::fprintf(stderr, "%s\n", AError.what());
+    std::fprintf(stderr, "%s\n", Utf16ToUtf8(ExceptionMessage(AError)).c_str());
   } catch (...) {
     std::fprintf(stderr, "Unknown error\n");
   }

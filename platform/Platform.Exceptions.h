@@ -16,6 +16,10 @@ private:
   std::string FUtf8Message;
 };
 
+// What the user reads of a failure: the message of the program's own exceptions, the
+// program's text for running out of memory, the library's text of any other.
+std::u16string ExceptionMessage(const std::exception& AError);
+
 // The silent abort: ends an operation the user cancelled, and is shown to nobody.
 class EPlatformAbort : public EPlatformException {
 public:

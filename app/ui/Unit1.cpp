@@ -57,7 +57,7 @@ QString ExceptionText(const std::exception_ptr& AFailure) {
   try {
     std::rethrow_exception(AFailure);
   } catch (const std::exception& AError) {
-    return QString::fromUtf8(AError.what());
+    return QString::fromStdU16String(ExceptionMessage(AError));
   } catch (...) {
     return QStringLiteral("?");
   }

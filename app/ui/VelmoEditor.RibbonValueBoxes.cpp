@@ -114,21 +114,29 @@ TdxRibbonFontSizeBox::TdxRibbonFontSizeBox(TzaDiveDizuControlAction& AAction, QW
 }
 
 void TdxRibbonFontSizeBox::ActionValueChanged(const QVariant& AValue) {
-  FShownText = AValue.isNull() ? QString() : SizeText(AValue.toFloat());
-  setEditText(FShownText);
+  setEditText(AValue.isNull() ? QString() : SizeText(AValue.toFloat()));
+}
+
+// The action holds what was applied last, which a dialog may have changed since: the state
+// is taken afresh.
+void TdxRibbonFontSizeBox::ShowSelectionSize() {
+  if (!Action()) return;
+  Action()->UpdateState();
+  ActionValueChanged(Action()->GetValueAsVariant());
 }
 
 void TdxRibbonFontSizeBox::ApplyText() {
   const TdxString text = currentText().trimmed().toStdU16String();
   int32_t halfSize = 0;
   if (const std::optional<TdxString> error = ValidateFontSizeText(text)) {
-    setEditText(FShownText);
+    ShowSelectionSize();
     if (OnInvalidSize) OnInvalidSize(QString::fromStdU16String(*error));
     return;
   }
   // An empty box (a mixed selection left as it was) changes nothing.
-  if (!TzaDiveDizuFontSizeHelper::TryGetHalfSizeValue(text, halfSize)) return setEditText(FShownText);
-  Apply(halfSize / 2.0f);
+  if (TzaDiveDizuFontSizeHelper::TryGetHalfSizeValue(text, halfSize)) Apply(halfSize / 2.0f);
+  // As the selection has it now, in the culture's numbers ("11,5" for a typed "11.5").
+  ShowSelectionSize();
 }
 
 // ---- TdxRibbonColorButton ----

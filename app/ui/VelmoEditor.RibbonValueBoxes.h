@@ -53,13 +53,14 @@ class TdxRibbonFontSizeBox final : public QComboBox, public TdxRibbonActionValue
 public:
   TdxRibbonFontSizeBox(TzaDiveDizuControlAction& AAction, QWidget* AParent);
   void ActionValueChanged(const QVariant& AValue) override;
-  // A valid size goes to the action; a wrong one is reported and the box shows the value again.
+  // A valid size goes to the action; a wrong one is reported. Either way the box then shows
+  // the selection's size.
   void ApplyText();
   // Told the complaint about a size that is not valid.
   std::function<void(const QString& AText)> OnInvalidSize;
 
 private:
-  QString FShownText;
+  void ShowSelectionSize();
 };
 
 // Which colours a colour button offers and what its "no colour" entry is called.

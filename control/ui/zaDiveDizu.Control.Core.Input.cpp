@@ -5,7 +5,7 @@
 #include "control/zaDiveDizu.Control.Keyboard.h"
 #include "control/zaDiveDizu.Control.Mouse.h"
 #include "foundation/zaDiveDizu.Utils.DataObject.h"
-#include "platform/Platform.Unicode.h"
+#include "platform/Platform.Exceptions.h"
 #include "platform/qt/Qt.Clipboard.h"
 
 #include <QDropEvent>
@@ -152,7 +152,7 @@ auto ShowingErrors(TzaDiveDizuControlBase& AControl, F AHandle) {
   try {
     return AHandle();
   } catch (const std::exception& AException) {
-    AControl.ShowErrorMessage(Utf8ToUtf16(AException.what()));
+    AControl.ShowErrorMessage(ExceptionMessage(AException));
   }
   if constexpr (std::is_same_v<decltype(AHandle()), THResult>)
     return E_UNEXPECTED;
@@ -364,7 +364,7 @@ void TzaDiveDizuControlBase::FlushPendingTextInput() {
   try {
     FInnerControl->FlushPendingTextInput();
   } catch (const std::exception& AException) {
-    FailPendingInput(Utf8ToUtf16(AException.what()));
+    FailPendingInput(ExceptionMessage(AException));
   }
 }
 

@@ -8,7 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.Export.Core.h"
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
-#include "platform/Platform.Unicode.h"
+#include "platform/Platform.Exceptions.h"
 #include "view/zaDiveDizu.View.Core.ControlOptions.h"
 #include "view/zaDiveDizu.View.Core.View.h"
 
@@ -534,7 +534,7 @@ bool MouseControllerAllowsPopup(TdxCustomDiveDizuControl& AControl, const TdxPoi
     return controller->DoContextPopup(
         TdxMouseEventArgs(TdxMouseButtons{TdxMouseButton::mbRight}, TShiftState{}, APoint));
   } catch (const std::exception& AError) {
-    AControl.ShowErrorMessage(Utf8ToUtf16(AError.what()));
+    AControl.ShowErrorMessage(ExceptionMessage(AError));
     return false;
   }
 }

@@ -318,6 +318,7 @@ QWidget* TzaDiveDizuBorderShadingDialogForm::CreateBordersPage() {
   auto* colorLabel = new QLabel(page);
   colorLabel->setObjectName(QStringLiteral("lblBorderLineColor"));
   cmbBorderLineColor = new TdxColorEdit(page);
+  colorLabel->setBuddy(cmbBorderLineColor);
   auto* weightLabel = new QLabel(page);
   weightLabel->setObjectName(QStringLiteral("lblBorderLineWeight"));
   cmbBorderLineWeight = new TdxBorderLineWeightComboBox(page);
@@ -353,6 +354,7 @@ QWidget* TzaDiveDizuBorderShadingDialogForm::CreateBordersPage() {
   preview->addLayout(vertical, 3, 1, 1, 2);
   lblApplyTo = new QLabel(page);
   cmbApplyTo = new QComboBox(page);
+  lblApplyTo->setBuddy(cmbApplyTo);
   btnOptions = new QPushButton(page);
   for (QWidget* hidden : std::initializer_list<QWidget*>{lblApplyTo, cmbApplyTo, btnOptions}) hidden->setVisible(false);
   preview->addWidget(lblApplyTo, 4, 0);

@@ -82,7 +82,7 @@ TzaDiveDizuFontDialogForm::TzaDiveDizuFontDialogForm(QWidget* AOwner)
       FCancel(Named(new QPushButton(), "btnCancel")) {
   for (const TCheckBoxRow& row : GCheckBoxes) FCheckBoxes[row.Name] = Named(new TdxFontCheckBox(), row.Name);
   for (const TLabelRow& row : GLabels) FLabels[row.Name] = Named(new QLabel(), row.Name);
-  FFontSizeEdit->SetDigitsOnly(true);
+  FFontSizeEdit->SetNumbersOnly(true);
   for (int32_t size : TdxPredefinedFontSizeCollection::DefaultSizes)
     FFontSizeList->AddItem(QString::number(size).toStdU16String(), size);
   FUnderlineColor->setEnabled(false);

@@ -23,7 +23,9 @@ bool TdxValidatedTextEdit::ValidateEdit() {
 }
 
 void TdxValidatedTextEdit::keyPressEvent(QKeyEvent* AEvent) {
-  if (FDigitsOnly && IsTypedNonDigit(*AEvent)) return AEvent->accept();
+  const QString text = AEvent->text();
+  const bool decimalSeparator = text == QStringLiteral(",") || text == QStringLiteral(".");
+  if (FNumbersOnly && IsTypedNonDigit(*AEvent) && !decimalSeparator) return AEvent->accept();
   TdxTextEdit::keyPressEvent(AEvent);
 }
 

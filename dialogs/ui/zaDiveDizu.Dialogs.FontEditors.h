@@ -17,14 +17,15 @@ class QKeyEvent;
 bool IsTypedNonDigit(const QKeyEvent& AEvent);
 
 // A text box whose value a validator checks; a rejected text is reported and the box
-// takes the focus. With digits only, no other character can be typed.
+// takes the focus. Made for numbers, it takes no typed character but digits and a decimal
+// comma or point: a half-point size can be typed as the culture writes it ("10,5").
 class TdxValidatedTextEdit : public TdxTextEdit {
 public:
   using TValidator = std::function<std::optional<TdxString>(const TdxString& AText)>;
   using TdxTextEdit::TdxTextEdit;
 
   void SetValidator(TValidator AValue) { FValidator = std::move(AValue); }
-  void SetDigitsOnly(bool AValue) { FDigitsOnly = AValue; }
+  void SetNumbersOnly(bool AValue) { FNumbersOnly = AValue; }
   // The validator's error for the current text; none when it passes.
   std::optional<TdxString> Validate() const { return FValidator ? FValidator(GetText()) : std::nullopt; }
   bool ValidateEdit() override;
@@ -34,7 +35,7 @@ protected:
 
 private:
   TValidator FValidator;
-  bool FDigitsOnly = false;
+  bool FNumbersOnly = false;
 };
 
 // A list box whose entries carry integers (style values, sizes, font types).

@@ -2,6 +2,7 @@
 
 #include "dialogs/zaDiveDizu.Dialogs.Strs.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.Strs.h"
+#include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Format.h"
 
 #include <QAction>
@@ -263,6 +264,15 @@ bool TzaDiveDizuTabsDialogForm::DoValidateStopPosition() {
   return !error;
 }
 
+// Set and OK, pressed on a position that is refused, say why, as the dialogs' measurement
+// boxes do, and put the focus back for a correction.
+bool TzaDiveDizuTabsDialogForm::ConfirmStopPosition() {
+  if (DoValidateStopPosition()) return true;
+  GetMessageBox().ShowError(GetApplicationTitle(), FPositionError, this);
+  teTabStopPosition->setFocus();
+  return false;
+}
+
 // ---- refilling ----
 
 void TzaDiveDizuTabsDialogForm::UpdateTabStopPositions() {
@@ -314,7 +324,7 @@ void TzaDiveDizuTabsDialogForm::AlignmentOrLeaderSelected() {
 }
 
 void TzaDiveDizuTabsDialogForm::BtnSetClick() {
-  if (!DoValidateStopPosition()) return;
+  if (!ConfirmStopPosition()) return;
   const TdxNullableValue<int32_t> position = GetTabStopPosition();
   if (!position) return;
   TdxTabFormattingInfo& tabs = TabsController().TabFormattingInfo();

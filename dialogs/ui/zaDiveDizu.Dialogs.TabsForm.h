@@ -71,6 +71,7 @@ private:
   // Empty text passes; otherwise the box is validated (showing its error) and must hold
   // a position within the limits.
   bool DoValidateStopPosition();
+  bool ConfirmStopPosition();
   std::optional<TdxString> ValidatePositionText(const TdxString& AText) const;
   void ShowPositionError(const std::optional<TdxString>& AError);
 

@@ -328,12 +328,18 @@ TdxAlphaColor TdxColorScheme::GetColorByName(std::string_view AName) const {
 const TdxElementHandlerTable& TdxSchemeColorDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{{"alphaOff", OnSchemeColorValue<&TdxSchemeColorDestination::SetAlphaOffset>},
                                             {"alphaMod", OnSchemeColorValue<&TdxSchemeColorDestination::SetAlphaModulation>},
-                                            {"alpha", OnSchemeColorValue<&TdxSchemeColorDestination::SetAlpha>}};
+                                            {"alpha", OnSchemeColorValue<&TdxSchemeColorDestination::SetAlpha>},
+                                            {"lumMod", OnSchemeColorValue<&TdxSchemeColorDestination::SetLuminanceModulation>},
+                                            {"lumOff", OnSchemeColorValue<&TdxSchemeColorDestination::SetLuminanceOffset>}};
   return table;
 }
 
+// The document's theme first, as the text's theme colours come from it too.
 void TdxSchemeColorDestination::ProcessElementOpen(TdxXmlReader& AReader) {
-  FBaseColor = TdxColorScheme::Instance().GetColorByName(TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "val"));
+  const std::string name = TdxDestinationAndXmlBasedImporter::ReadPlainAttribute(AReader, "val");
+  auto* package = dynamic_cast<TdxOpenXmlImporter*>(&GetImporter());
+  FBaseColor = package ? package->ThemeColors().GetColorByName(name) : TdxAlphaColors::Empty;
+  if (FBaseColor == TdxAlphaColors::Empty) FBaseColor = TdxColorScheme::Instance().GetColorByName(name);
 }
 
 void TdxSchemeColorDestination::ProcessElementClose(TdxXmlReader&) {
@@ -357,5 +363,5 @@ TdxAlphaColor TdxSchemeColorDestination::GetColor() const {
   if (FAlphaOffset) percent += *FAlphaOffset;
   const float factor = std::clamp(percent, 0.0f, 100.0f) / 100;
   const int32_t alpha = TdxRounding::Trunc(TdxAlphaColors::Alpha(FBaseColor) * factor);
-  return WithAlpha(FBaseColor, static_cast<uint32_t>(alpha));
+  return WithAlpha(ModulateLuminance(FBaseColor, FLuminanceModulation, FLuminanceOffset), static_cast<uint32_t>(alpha));
 }

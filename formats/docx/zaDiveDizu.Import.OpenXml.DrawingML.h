@@ -570,7 +570,8 @@ public:
   void ProcessElementOpen(TdxXmlReader& AReader) override;
 };
 
-// The colours a:schemeClr names. The scheme is fixed: a theme part is not consulted.
+// The colours a:schemeClr names where the document's theme gives none: the usual
+// office theme.
 class TdxColorScheme {
 public:
   static const TdxColorScheme& Instance();
@@ -578,7 +579,8 @@ public:
   TdxAlphaColor GetColorByName(std::string_view AName) const;
 };
 
-// a:schemeClr with its opacity children, applied when it closes.
+// a:schemeClr, a colour of the document's theme, with its opacity and luminance
+// children, applied when it closes.
 class TdxSchemeColorDestination : public TdxColorAccessorDestination<TdxElementDestination> {
 public:
   using TdxColorAccessorDestination::TdxColorAccessorDestination;
@@ -590,7 +592,10 @@ public:
   void SetAlphaOffset(int32_t AValue);
   void SetAlphaModulation(int32_t AValue);
   void SetAlpha(int32_t AValue);
-  // The base colour with the opacity its children give; the empty colour when the base is.
+  void SetLuminanceModulation(int32_t AValue) { FLuminanceModulation = AValue / 100000.0; }
+  void SetLuminanceOffset(int32_t AValue) { FLuminanceOffset = AValue / 100000.0; }
+  // The base colour with the luminance and opacity its children give; the empty colour
+  // when the base is.
   TdxAlphaColor GetColor() const;
 
 private:
@@ -598,6 +603,8 @@ private:
   std::optional<float> FAlphaOffset;
   std::optional<float> FAlphaModulation;
   std::optional<float> FAlpha;
+  double FLuminanceModulation = 1;
+  double FLuminanceOffset = 0;
 };
 
 // wps:txbx and v:textbox: the text box's story, read into a piece table of its own that

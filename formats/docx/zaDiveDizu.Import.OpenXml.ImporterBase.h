@@ -22,6 +22,7 @@
 // The DOCX reader's messages, registered under the engine's key.
 #define ZADIVEDIZU_IMPORT_OPENXML_STRS(X) \
   X(szaDiveDizuImportOpenXmlInvalidFile, u"Invalid OpenXml file") \
+  X(szaDiveDizuImportOpenXmlDamagedPackage, u"Invalid OpenXml file. %s") \
   X(szaDiveDizuImportOpenXmlPackagesNestTooDeeply, u"The document's embedded packages nest too deeply.")
 
 ZADIVEDIZU_IMPORT_OPENXML_STRS(VELMO_DECLARE_RESOURCE_STRING)

@@ -2,10 +2,12 @@
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.ImageInfo.h"
+#include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "foundation/zaDiveDizu.Utils.UriOfficeImage.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Character.h"
 #include "platform/Platform.ExternalContent.h"
+#include "platform/Platform.Format.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/Platform.Xml.h"
 
@@ -25,6 +27,16 @@ std::u16string PartKey(std::string_view AName) {
   std::replace(name.begin(), name.end(), '\\', '/');
   if (!name.empty() && name.front() == '/') name.erase(0, 1);
   return InvariantUpperCase(Utf8ToUtf16(name));
+}
+
+// A package that cannot be unpacked is refused as the reader refuses any damaged file,
+// with the reason the archive gives.
+std::vector<TdxZipEntry> ExtractPackage(std::span<const uint8_t> AArchive, const TdxZipLimits& ALimits) {
+  try {
+    return ExtractZipArchive(AArchive, ALimits);
+  } catch (const EPlatformZipError& AError) {
+    throw EzaDiveDizuArgumentException(Format(GetResString(szaDiveDizuImportOpenXmlDamagedPackage), {AError.Message()}));
+  }
 }
 
 }  // namespace
@@ -65,7 +77,7 @@ void TdxOpenXmlImporter::GetPackageFiles(TdxStream& AStream) {
   const int64_t start = AStream.Position();
   const std::vector<uint8_t> archive = AStream.ReadToEnd();
   AStream.Seek(start, TdxSeekOrigin::Begin);
-  std::vector<TdxZipEntry> entries = ExtractZipArchive(archive, *FPackageLimits);
+  std::vector<TdxZipEntry> entries = ExtractPackage(archive, *FPackageLimits);
   // The budget is shared with the packages of chunks still to come.
   for (TdxZipEntry& entry : entries) {
     FPackageLimits->MaxTotalSize -= static_cast<int64_t>(entry.Data.size());

@@ -1,6 +1,7 @@
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Settings.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Sections.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentProperties.h"
@@ -81,6 +82,7 @@ TdxDestinationPtr OnDocumentNoteProperties(TdxWordProcessingMLBaseImporter& AImp
 const TdxElementHandlerTable& TdxDocumentSettingsDestination::GetElementHandlerTable() const {
   static const TdxElementHandlerTable table{
       {"autoHyphenation", CreateDestination<TdxDocumentSettingsAutoHyphenationDestination>},
+      {"clrSchemeMapping", CreateDestination<TdxColorSchemeMappingDestination>},
       {"defaultTabStop", CreateDestination<TdxDocumentSettingsDefaultTabStopDestination>},
       {"evenAndOddHeaders", CreateDestination<TdxDocumentSettingsDifferentOddAndEvenPagesDestination>},
       {"gutterAtTop", CreateDestination<TdxDocumentSettingsGutterAtTopDestination>},
@@ -108,6 +110,13 @@ void TdxDocumentSettingsDifferentOddAndEvenPagesDestination::ProcessElementOpen(
 
 void TdxDocumentSettingsGutterAtTopDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   GetImporter().SetGutterAtTop(GetImporter().GetWpSTOnOffValue(AReader, "val", true));
+}
+
+void TdxColorSchemeMappingDestination::ProcessElementOpen(TdxXmlReader& AReader) {
+  auto* package = dynamic_cast<TdxOpenXmlImporter*>(&GetImporter());
+  if (!package) return;
+  for (const std::string_view attribute : TdxThemeColors::MappingAttributes())
+    package->ThemeColors().SetMapping(attribute, GetImporter().ReadAttribute(AReader, attribute));
 }
 
 void TdxDisplayBackgroundShapeDestination::ProcessElementOpen(TdxXmlReader& AReader) {

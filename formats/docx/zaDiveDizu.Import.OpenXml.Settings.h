@@ -1,7 +1,7 @@
 #pragma once
 
 // The settings part (w:settings: hyphenation, tab width, odd and even headers, the
-// background shape, protection, document variables) and the web settings part (the
+// background shape, protection, document variables, the mapping of the theme's colours) and the web settings part (the
 // body margins of w:divs). Everything else in these parts is skipped.
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.ImporterBase.h"
@@ -39,6 +39,13 @@ public:
 
 // w:gutterAtTop: the sections keep their gutter above the text.
 class TdxDocumentSettingsGutterAtTopDestination : public TdxLeafElementDestination {
+public:
+  using TdxLeafElementDestination::TdxLeafElementDestination;
+  void ProcessElementOpen(TdxXmlReader& AReader) override;
+};
+
+// w:clrSchemeMapping: which theme colours the text and background colour names stand for.
+class TdxColorSchemeMappingDestination : public TdxLeafElementDestination {
 public:
   using TdxLeafElementDestination::TdxLeafElementDestination;
   void ProcessElementOpen(TdxXmlReader& AReader) override;

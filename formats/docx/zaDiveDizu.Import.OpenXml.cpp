@@ -191,7 +191,7 @@ void TdxOpenXmlImporter::BeforeImportMainDocument() {
   FEndNotes.clear();
   ImportSettings();
   ImportWebSettings();
-  ImportThemeFonts();
+  ImportTheme();
   ImportFontTable();
   ImportStyles();
   ImportNumbering();
@@ -245,15 +245,16 @@ void TdxOpenXmlImporter::ImportWebSettings() {
 }
 
 // The theme part is DrawingML, not WordprocessingML: read as it is, from its root.
-void TdxOpenXmlImporter::ImportThemeFonts() {
-  FThemeFonts = {};
-  if (const std::unique_ptr<TdxXmlReader> reader =
-          GetPackageFileXmlReader(LookupDocumentPart(dxOpenXml::ThemeType, "theme/theme1.xml"))) {
-    try {
-      FThemeFonts = ReadThemeFonts(*reader);
-    } catch (const EPlatformXmlError&) {
-      // A broken theme leaves the runs their own fonts.
-    }
+void TdxOpenXmlImporter::ImportTheme() {
+  const std::unique_ptr<TdxXmlReader> reader =
+      GetPackageFileXmlReader(LookupDocumentPart(dxOpenXml::ThemeType, "theme/theme1.xml"));
+  if (!reader) return;
+  try {
+    ReadDocumentTheme(*reader, FTheme);
+  } catch (const EPlatformXmlError&) {
+    // A broken theme leaves the runs their own fonts and the drawings the usual colours.
+    FTheme.Fonts = {};
+    FTheme.Colors.ClearSlots();
   }
 }
 

@@ -189,8 +189,10 @@ public:
   int32_t LookupEndNoteIndex(const std::string& AId) const;
   virtual void CheckVersion() {}
 
-  // The fonts of the document's theme, read before the styles.
-  const TdxThemeFonts& ThemeFonts() const { return FThemeFonts; }
+  // The fonts and colours of the document's theme, read before the styles; the
+  // colours' mapping comes from the settings, read before the theme.
+  const TdxThemeFonts& ThemeFonts() const { return FTheme.Fonts; }
+  TdxThemeColors& ThemeColors() { return FTheme.Colors; }
   const std::string& DocumentRootFolder() const { return FDocumentRootFolder; }
   TdxOpenXmlRelationCollection& GetDocumentRelations() const { return *FDocumentRelationsStack.back(); }
   // The relations of the part of that name (its folder dropped: the part's relations lie
@@ -223,7 +225,7 @@ protected:
   // The parts read before the main document, in this order.
   virtual void ImportSettings();
   virtual void ImportWebSettings();
-  void ImportThemeFonts();
+  void ImportTheme();
   void ImportFontTable();
   virtual void ImportStyles();
   virtual void ImportNumbering();
@@ -280,7 +282,7 @@ private:
   std::map<std::u16string, std::unique_ptr<TdxUriOfficeImage>> FUniqueUriBasedImages;
   std::shared_ptr<TdxZipLimits> FPackageLimits;
   int32_t FChunkNesting = 0;
-  TdxThemeFonts FThemeFonts;
+  TdxDocumentTheme FTheme;
 };
 
 // A part's own relations on top of the importer's stacks while the part is read.

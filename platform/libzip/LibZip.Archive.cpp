@@ -1,4 +1,6 @@
 // ZIP packages on libzip: reading from and writing to memory buffers.
+#include "platform/Platform.Format.h"
+#include "platform/Platform.Stream.Strs.h"
 #include "platform/Platform.Unicode.h"
 #include "platform/Platform.Zip.h"
 
@@ -6,18 +8,74 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+
+// Why an archive cannot be read or written, in the words of the program's language: the
+// readers name the reason in their refusal.
+#define PLATFORM_ZIP_STRS(X) \
+  X(sdxZipNotArchive, u"The data are not a ZIP archive.") \
+  X(sdxZipDamaged, u"The ZIP archive is damaged.") \
+  X(sdxZipEntryDamaged, u"The compressed data of the entry \"%s\" are damaged.") \
+  X(sdxZipEntryChecksum, u"The data of the entry \"%s\" do not match their checksum.") \
+  X(sdxZipEntryCompression, u"The entry \"%s\" is compressed by a method that cannot be read.") \
+  X(sdxZipEntryEncrypted, u"The entry \"%s\" is encrypted.") \
+  X(sdxZipTooManyEntries, u"The ZIP archive holds more than %d entries.") \
+  X(sdxZipTooLarge, u"The ZIP archive unpacks to more than the allowed size.") \
+  X(sdxZipCannotWrite, u"The ZIP archive cannot be written.")
+
+PLATFORM_ZIP_STRS(VELMO_DECLARE_RESOURCE_STRING)
+PLATFORM_ZIP_STRS(VELMO_DEFINE_RESOURCE_STRING)
 
 namespace {
+
+const TdxResourceString* const GTexts[] = {PLATFORM_ZIP_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
+const TdxResourceTableRegistration GTextsRegistration(PlatformTextsProductKey, GTexts);
 
 // The end of central directory record, all an empty archive holds.
 constexpr size_t EndRecordSize = 22;
 
-[[noreturn]] void Fail(std::u16string AMessage) { throw EPlatformZipError(std::move(AMessage)); }
+[[noreturn]] void Fail(const TdxResourceString& AReason, std::initializer_list<TdxFormatArg> AArgs = {}) {
+  throw EPlatformZipError(Format(GetResString(AReason), AArgs));
+}
 
-[[noreturn]] void FailWith(zip_error_t* AError) {
-  const std::u16string detail = Utf8ToUtf16(zip_error_strerror(AError));
+// libzip runs out of memory as the rest of the program does.
+void FailWhenOutOfMemory(int ACode) {
+  if (ACode == ZIP_ER_MEMORY) throw std::bad_alloc();
+}
+
+// Data that begin as an archive's first entry does, as a package cut short does.
+bool StartsAsArchive(std::span<const uint8_t> AData) {
+  static constexpr uint8_t EntrySignature[] = {'P', 'K', 3, 4};
+  return AData.size() >= sizeof EntrySignature &&
+         std::equal(std::begin(EntrySignature), std::end(EntrySignature), AData.begin());
+}
+
+// AData that libzip cannot open as an archive.
+[[noreturn]] void FailToOpen(zip_error_t* AError, std::span<const uint8_t> AData) {
+  const int code = zip_error_code_zip(AError);
   zip_error_fini(AError);
-  Fail(u"The ZIP archive cannot be read: " + detail);
+  FailWhenOutOfMemory(code);
+  Fail(code == ZIP_ER_NOZIP && !StartsAsArchive(AData) ? sdxZipNotArchive : sdxZipDamaged);
+}
+
+// An entry libzip cannot open or inflate, by what went wrong.
+[[noreturn]] void FailToRead(const zip_error_t* AError, const std::string& AName) {
+  const int code = zip_error_code_zip(AError);
+  FailWhenOutOfMemory(code);
+  const std::u16string name = Utf8ToUtf16(AName);
+  switch (code) {
+    case ZIP_ER_CRC: Fail(sdxZipEntryChecksum, {name});
+    case ZIP_ER_COMPNOTSUPP: Fail(sdxZipEntryCompression, {name});
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD: Fail(sdxZipEntryEncrypted, {name});
+    default: Fail(sdxZipEntryDamaged, {name});
+  }
+}
+
+[[noreturn]] void FailToWrite(int ACode) {
+  FailWhenOutOfMemory(ACode);
+  Fail(sdxZipCannotWrite);
 }
 
 struct TArchiveCloser {
@@ -34,45 +92,45 @@ TArchive OpenArchive(std::span<const uint8_t> AData) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(AData.data(), AData.size(), 0, &error);
-  if (!source) FailWith(&error);
+  if (!source) FailToOpen(&error, AData);
   // No consistency check of the whole archive: office programs write packages whose
   // local headers differ from the central directory in details, and read them; each
   // entry's data is still checked as it is read.
   zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
   if (!archive) {
     zip_source_free(source);
-    FailWith(&error);
+    FailToOpen(&error, AData);
   }
   zip_error_fini(&error);
   return TArchive(archive);
 }
 
 // Reads by chunks against the budget left, so a false size in the header cannot inflate past it.
-std::vector<uint8_t> ReadEntry(zip_t* AArchive, zip_uint64_t AIndex, int64_t& ABudget) {
+std::vector<uint8_t> ReadEntry(zip_t* AArchive, zip_uint64_t AIndex, const std::string& AName, int64_t& ABudget) {
   TFile file(zip_fopen_index(AArchive, AIndex, 0));
-  if (!file) Fail(u"The ZIP archive cannot be read: " + Utf8ToUtf16(zip_strerror(AArchive)));
+  if (!file) FailToRead(zip_get_error(AArchive), AName);
   std::vector<uint8_t> data;
   uint8_t buffer[65536];
   for (;;) {
     const zip_int64_t count = zip_fread(file.get(), buffer, sizeof buffer);
-    if (count < 0) Fail(u"The ZIP archive is damaged: " + Utf8ToUtf16(zip_file_strerror(file.get())));
+    if (count < 0) FailToRead(zip_file_get_error(file.get()), AName);
     if (count == 0) return data;
     ABudget -= count;
-    if (ABudget < 0) Fail(u"The ZIP archive unpacks to more than the allowed size.");
+    if (ABudget < 0) Fail(sdxZipTooLarge);
     data.insert(data.end(), buffer, buffer + count);
   }
 }
 
 // AArchive opened, with at least its end record: libzip takes empty input for an empty archive.
 TArchive OpenCheckedArchive(std::span<const uint8_t> AArchive) {
-  if (AArchive.size() < EndRecordSize) Fail(u"The data are not a ZIP archive.");
+  if (AArchive.size() < EndRecordSize) Fail(StartsAsArchive(AArchive) ? sdxZipDamaged : sdxZipNotArchive);
   return OpenArchive(AArchive);
 }
 
 // The entry's name; empty for a folder entry.
 std::string FileEntryName(zip_t* AArchive, zip_uint64_t AIndex) {
   const char* name = zip_get_name(AArchive, AIndex, ZIP_FL_ENC_GUESS);
-  if (!name) Fail(u"The ZIP archive is damaged: " + Utf8ToUtf16(zip_strerror(AArchive)));
+  if (!name) Fail(sdxZipDamaged);
   std::string result(name);
   if (!result.empty() && result.back() == '/') result.clear();
   return result;
@@ -83,14 +141,15 @@ std::string FileEntryName(zip_t* AArchive, zip_uint64_t AIndex) {
 std::vector<TdxZipEntry> ExtractZipArchive(std::span<const uint8_t> AArchive, const TdxZipLimits& ALimits) {
   TArchive archive = OpenCheckedArchive(AArchive);
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-  if (count < 0 || static_cast<uint64_t>(count) > ALimits.MaxEntries)
-    Fail(u"The ZIP archive holds more than " + IntToStr(static_cast<int64_t>(ALimits.MaxEntries)) + u" entries.");
+  if (count < 0) Fail(sdxZipDamaged);
+  if (static_cast<uint64_t>(count) > ALimits.MaxEntries) Fail(sdxZipTooManyEntries, {ALimits.MaxEntries});
   std::vector<TdxZipEntry> entries;
   int64_t budget = ALimits.MaxTotalSize;
   for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
     std::string entryName = FileEntryName(archive.get(), i);
     if (entryName.empty()) continue;
-    entries.push_back({std::move(entryName), ReadEntry(archive.get(), i, budget)});
+    std::vector<uint8_t> data = ReadEntry(archive.get(), i, entryName, budget);
+    entries.push_back({std::move(entryName), std::move(data)});
   }
   return entries;
 }
@@ -122,14 +181,20 @@ struct TSourceCloser {
   void operator()(zip_source_t* ASource) const { zip_source_free(ASource); }
 };
 
+[[noreturn]] void DiscardAndFail(zip_t* AArchive) {
+  const int code = zip_error_code_zip(zip_get_error(AArchive));
+  zip_discard(AArchive);
+  FailToWrite(code);
+}
+
 std::vector<uint8_t> ReadSource(zip_source_t* ASource) {
   zip_stat_t stat;
   if (zip_source_stat(ASource, &stat) < 0 || zip_source_open(ASource) < 0)
-    Fail(u"The ZIP archive cannot be written: " + Utf8ToUtf16(zip_error_strerror(zip_source_error(ASource))));
+    FailToWrite(zip_error_code_zip(zip_source_error(ASource)));
   std::vector<uint8_t> result(stat.size);
   const zip_int64_t read = zip_source_read(ASource, result.data(), result.size());
   zip_source_close(ASource);
-  if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) Fail(u"The ZIP archive cannot be written.");
+  if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) Fail(sdxZipCannotWrite);
   return result;
 }
 
@@ -146,12 +211,12 @@ std::vector<uint8_t> TdxZipArchiveWriter::Finish() {
   zip_error_t error;
   zip_error_init(&error);
   std::unique_ptr<zip_source_t, TSourceCloser> target(zip_source_buffer_create(nullptr, 0, 0, &error));
-  if (!target) FailWith(&error);
+  if (!target) FailToWrite(zip_error_code_zip(&error));
   zip_source_keep(target.get());  // the archive's close would free it, but its bytes are read after
   zip_t* archive = zip_open_from_source(target.get(), ZIP_TRUNCATE, &error);
   if (!archive) {
     zip_source_free(target.get());
-    FailWith(&error);
+    FailToWrite(zip_error_code_zip(&error));
   }
   zip_error_fini(&error);
   for (const TdxZipEntry& entry : FEntries) {
@@ -159,16 +224,10 @@ std::vector<uint8_t> TdxZipArchiveWriter::Finish() {
     const zip_int64_t index = data ? zip_file_add(archive, entry.Name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) < 0) {
       if (data && index < 0) zip_source_free(data);
-      const std::u16string detail = Utf8ToUtf16(zip_strerror(archive));
-      zip_discard(archive);
-      Fail(u"The ZIP archive cannot be written: " + detail);
+      DiscardAndFail(archive);
     }
   }
-  if (zip_close(archive) < 0) {
-    const std::u16string detail = Utf8ToUtf16(zip_strerror(archive));
-    zip_discard(archive);
-    Fail(u"The ZIP archive cannot be written: " + detail);
-  }
+  if (zip_close(archive) < 0) DiscardAndFail(archive);
   FEntries.clear();
   return ReadSource(target.get());
 }

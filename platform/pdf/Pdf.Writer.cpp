@@ -9,11 +9,12 @@
 #include <cstdio>
 #include <thread>
 
+// The file's failures name the file and the reason, as the user is to read them.
 TdxPdfWriter::TdxPdfWriter(const std::string& AFileName) {
   try {
     FFile = std::make_unique<TdxFileReplacement>(AFileName);
-  } catch (const EPlatformStreamError&) {
-    throw EPlatformGraphicsError(u"The file cannot be created");
+  } catch (const EPlatformStreamError& AError) {
+    throw EPlatformGraphicsError(AError.Message());
   }
   // The binary marker tells transfer programs the file is not text.
   Put("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
@@ -30,9 +31,9 @@ void TdxPdfWriter::Put(std::string_view AText) {
 // A failed write is told at the end, where the file is given up.
 void TdxPdfWriter::Flush() {
   try {
-    if (!FFailed) FFile->Write(FBuffer.data(), FBuffer.size());
-  } catch (const EPlatformStreamError&) {
-    FFailed = true;
+    if (FFailure.empty()) FFile->Write(FBuffer.data(), FBuffer.size());
+  } catch (const EPlatformStreamError& AError) {
+    FFailure = AError.Message();
   }
   FBuffer.clear();
 }
@@ -89,11 +90,11 @@ void TdxPdfWriter::Finish(int32_t ACatalog) {
   Flush();
   const std::unique_ptr<TdxFileReplacement> file = std::move(FFile);
   try {
-    if (!FFailed) file->Commit();
-  } catch (const EPlatformStreamError&) {
-    FFailed = true;
+    if (FFailure.empty()) file->Commit();
+  } catch (const EPlatformStreamError& AError) {
+    FFailure = AError.Message();
   }
-  if (FFailed) throw EPlatformGraphicsError(u"The file cannot be written");
+  if (!FFailure.empty()) throw EPlatformGraphicsError(FFailure);
 }
 
 size_t PdfWorkerCount() {

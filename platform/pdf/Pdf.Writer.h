@@ -14,7 +14,8 @@
 // killed print leaves the file that was there as it was, and nothing else.
 class TdxPdfWriter {
 public:
-  // Raises EPlatformGraphicsError when the file cannot be created.
+  // Raises EPlatformGraphicsError, naming the file and the reason, when the file cannot be
+  // created.
   explicit TdxPdfWriter(const std::string& AFileName);
   ~TdxPdfWriter();
   TdxPdfWriter(const TdxPdfWriter&) = delete;
@@ -30,7 +31,8 @@ public:
   void WriteStream(int32_t ANumber, std::string_view ADictionary, std::span<const uint8_t> AData);
   int32_t AddStream(std::string_view ADictionary, std::span<const uint8_t> AData);
   // The cross-reference table and the trailer for the catalog ACatalog; the file takes its
-  // name. Raises EPlatformGraphicsError when the file could not be written whole.
+  // name. Raises EPlatformGraphicsError, naming the file and the reason, when the file
+  // could not be written whole.
   void Finish(int32_t ACatalog);
 
 private:
@@ -41,7 +43,7 @@ private:
   std::unique_ptr<TdxFileReplacement> FFile;
   std::string FBuffer;
   uint64_t FPosition = 0;
-  bool FFailed = false;
+  std::u16string FFailure;  // the first failed write's message; empty while none failed
   std::vector<uint64_t> FOffsets;  // by object number less one; 0: not written
 };
 

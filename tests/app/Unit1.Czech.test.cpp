@@ -7,6 +7,7 @@
 #include "app/VelmoEditor.Localizer.h"
 #include "app/ui/Unit1.h"
 #include "app/ui/VelmoEditor.Startup.h"
+#include "commands/zaDiveDizu.Commands.IDs.h"
 #include "control/ui/zaDiveDizu.Control.MenuBuilder.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "dialogs/ui/ModalDialogTestSupport.h"
@@ -26,13 +27,19 @@
 #include "support/TestSupport.h"
 #include "view/ui/WidgetTestApplication.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -68,6 +75,90 @@ void CollectClashes(const QMenu& AMenu, QString& AClashes) {
     if (!added) AClashes += QString("\n  %1: %2 / %3").arg(key, owner->second, action->text());
   }
 }
+
+// The texts of AWindow that show an access key's "&" as a character: a label without a
+// buddy (a label with one underlines the letter), the entries of a list or a combo box,
+// and the window's title; each as "widget: text".
+QStringList ShownAmpersands(const QWidget& AWindow) {
+  QStringList found;
+  const auto check = [&found](const QObject& AWidget, const QString& AText) {
+    if (!AccessKey(AText).isNull()) found << AWidget.objectName() + ": " + AText;
+  };
+  check(AWindow, AWindow.windowTitle());
+  for (const QLabel* label : AWindow.findChildren<QLabel*>())
+    if (!label->buddy() && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text()))
+      check(*label, label->text());
+  for (const QComboBox* box : AWindow.findChildren<QComboBox*>())
+    for (int i = 0; i < box->count(); ++i) check(*box, box->itemText(i));
+  for (const QAbstractItemView* view : AWindow.findChildren<QAbstractItemView*>()) {
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) check(*view, model->index(row, 0).data().toString());
+  }
+  return found;
+}
+
+// Every dialog of the program shown while it lives: each is looked at once, on every page of
+// its tabs the dialogs its buttons ending in "..." and the entries of its menu buttons open
+// are looked at in turn, and then it is cancelled. The toolkit's own dialogs (a colour
+// dialog) are only cancelled.
+class TDialogTour : public QObject {
+public:
+  TDialogTour() { qApp->installEventFilter(this); }
+  ~TDialogTour() override { qApp->removeEventFilter(this); }
+
+  int Seen = 0;
+  QStringList Found;  // "dialog title | widget: text"
+
+protected:
+  bool eventFilter(QObject* AObject, QEvent* AEvent) override {
+    auto* dialog = qobject_cast<QDialog*>(AObject);
+    if (AEvent->type() == QEvent::Show && dialog && dialog->isWindow())
+      QTimer::singleShot(0, dialog, [this, dialog] { Visit(*dialog); });
+    return false;
+  }
+
+private:
+  // Forms without a meta-object of their own are ours as well.
+  static bool IsOurs(const QDialog& ADialog) {
+    const QString name = QString::fromLatin1(ADialog.metaObject()->className());
+    return name == "QDialog" || !name.startsWith('Q');
+  }
+  void Visit(QDialog& ADialog) {
+    // Marked on the dialog itself: a new dialog may take a freed one's address.
+    if (ADialog.property("toured").toBool() || !ADialog.isVisible()) return;
+    ADialog.setProperty("toured", true);
+    const QPointer<QDialog> dialog(&ADialog);
+    if (IsOurs(ADialog)) {
+      ++Seen;
+      for (const QString& text : ShownAmpersands(ADialog)) Found << ADialog.windowTitle() + " | " + text;
+      const QList<QTabWidget*> tabs = ADialog.findChildren<QTabWidget*>();
+      OpenWhatItsButtonsOpen(dialog);
+      for (QTabWidget* tab : tabs)
+        for (int page = 0; dialog && page < tab->count(); ++page) {
+          tab->setCurrentIndex(page);
+          OpenWhatItsButtonsOpen(dialog);
+        }
+    }
+    if (dialog) dialog->reject();
+  }
+  static QMenu* MenuOf(QAbstractButton& AButton) {
+    if (auto* push = qobject_cast<QPushButton*>(&AButton)) return push->menu();
+    if (auto* tool = qobject_cast<QToolButton*>(&AButton)) return tool->menu();
+    return nullptr;
+  }
+  static void OpenWhatItsButtonsOpen(const QPointer<QDialog>& ADialog) {
+    for (QAbstractButton* button : ADialog->findChildren<QAbstractButton*>()) {
+      if (!ADialog || !button->isVisible() || !button->isEnabled()) continue;
+      QMenu* menu = MenuOf(*button);
+      if (!menu) {
+        if (qobject_cast<QPushButton*>(button) && button->text().endsWith("...")) button->click();
+        continue;
+      }
+      for (QAction* action : menu->actions())
+        if (ADialog && action->isEnabled() && !action->isSeparator()) action->trigger();
+    }
+  }
+};
 
 class CzechWindowTest : public ::testing::Test {
 protected:
@@ -194,6 +285,8 @@ TEST_F(CzechWindowTest, EachReadersRefusalOfAFileIsShownInCzech) {
       {"refused/negative-unicode-skip-count.rtf", "Neplatný soubor RTF"},
       {"refused/bold-written-as-True.docx", "Neplatný soubor OpenXml"},
       {"refused/encryption-not-supported.docx", "Šifrované soubory zatím nejsou podporovány"},
+      {"refused/damaged-deflate-data.docx",
+       "Neplatný soubor OpenXml. Komprimovaná data položky „word/document.xml“ jsou poškozená."},
   };
   for (const auto& c : cases) {
     Messages.clear();
@@ -218,6 +311,59 @@ TEST_F(CzechWindowTest, AMissingFileNamedAtStartIsReportedInCzechOverAnEmptyDocu
   EXPECT_EQ(Control().GetApiDocument()->GetText(), u"");
   EXPECT_EQ(Form->windowTitle(), "VELMO Editor");
   EXPECT_TRUE(Form->isVisible());
+}
+
+// Each dialog, with those its buttons open, in the context it is for: a selected word, a
+// text box, a table of contents, a table.
+TEST_F(CzechWindowTest, NoDialogShowsAnAccessKeysAmpersandAsText) {
+  using Id = TzaDiveDizuCommandId;
+  TDialogTour tour;
+  const auto run = [&](Id ACommand) {
+    const std::unique_ptr<TdxControlCommand> command = Control().InnerControl()->CreateCommand(ACommand);
+    ASSERT_NE(command, nullptr) << "command " << static_cast<int>(ACommand);
+    command->Execute();
+    Process();
+  };
+  const auto show = [&](Id ACommand) {
+    const int seen = tour.Seen;
+    run(ACommand);
+    EXPECT_GT(tour.Seen, seen) << "command " << static_cast<int>(ACommand);
+  };
+  // In the main story: an inserted text box takes the caret into its own.
+  const auto select = [&](int32_t AStart, int32_t AEnd) {
+    TdxDocumentModel& model = *Control().GetDocumentModel();
+    model.BeginUpdate();
+    model.SetActivePieceTable(model.GetPieceTable());
+    model.GetSelection()->SetStart(AStart);
+    model.GetSelection()->SetEnd(AEnd);
+    model.EndUpdate();
+    Process();
+  };
+  Control().InnerControl()->SetText(u"ahoj světe xqzwk");
+  select(0, 0);
+  show(Id::CheckSpelling);
+  select(0, 4);
+  run(Id::ToggleBulletedListItem);
+  for (const Id command :
+       {Id::ShowFontForm, Id::ShowParagraphForm, Id::ShowSymbolForm, Id::ShowBookmarkForm, Id::ShowHyperlinkForm,
+        Id::ShowEditStyleForm, Id::ShowNumberingListForm, Id::ShowColumnsSetupForm, Id::ShowLineNumberingForm,
+        Id::ShowPageSetupForm, Id::InsertTable, Id::ShowRangeEditingPermissionsForm, Id::Find, Id::Replace,
+        Id::ProtectDocument, Id::EncryptDocument})
+    show(command);
+  // The text box's anchor, which its paragraph's start takes, selected as a click on the box selects it.
+  select(0, 0);
+  run(Id::InsertTextBox);
+  select(0, 1);
+  show(Id::ShowFloatingObjectLayoutOptionsForm);
+  select(0, 0);
+  run(Id::InsertTableOfContents);
+  select(0, 0);
+  show(Id::ShowTOCForm);
+  PutTheCaretIntoATable();
+  for (const Id command : {Id::ShowTablePropertiesForm, Id::ShowSplitTableCellsForm, Id::ShowInsertTableCellsForm,
+                           Id::ShowDeleteTableCellsForm})
+    show(command);
+  EXPECT_TRUE(tour.Found.isEmpty()) << tour.Found.join("\n").toStdString();
 }
 
 TEST_F(CzechWindowTest, TheContextMenuInATableGivesEachEntryItsOwnAccessKey) {
@@ -366,7 +512,6 @@ TEST_F(CzechLocaleWindowTest, EveryLengthDialogShowsCzechNumbersAndAcceptsThemOn
   EXPECT_EQ(tabs.Texts.join(" | ").toStdString(), "1,27 cm");
 }
 
-// The size box takes only digits from the keyboard: a half-point size comes pasted.
 TEST_F(CzechLocaleWindowTest, TheFontDialogTakesAHalfPointSizeWithACommaAndShowsItSo) {
   Control().InnerControl()->SetText(u"ahoj");
   TdxDocumentModel& model = *Control().GetDocumentModel();
@@ -376,11 +521,12 @@ TEST_F(CzechLocaleWindowTest, TheFontDialogTakesAHalfPointSizeWithACommaAndShows
   model.EndUpdate();
   Process();
   using TForm = TzaDiveDizuFontDialogForm;
-  const TAnswer pasted = RunDialog<TForm>("TzaDiveDizuControlShowFontForm", [](TForm& AForm) {
+  const TAnswer typed = RunDialog<TForm>("TzaDiveDizuControlShowFontForm", [](TForm& AForm) {
+    AForm.FontSizeEdit()->setFocus();
     AForm.FontSizeEdit()->selectAll();
-    AForm.FontSizeEdit()->insert("10,5");
+    QTest::keyClicks(AForm.FontSizeEdit(), "10,5");
   });
-  EXPECT_TRUE(pasted.Closed) << Refusals();
+  EXPECT_TRUE(typed.Closed) << Refusals();
   QString shown;
   const TAnswer again = RunDialog<TForm>("TzaDiveDizuControlShowFontForm",
                                          [&](TForm& AForm) { shown = AForm.FontSizeEdit()->text(); });

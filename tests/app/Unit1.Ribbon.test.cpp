@@ -7,6 +7,8 @@
 #include "app/ui/VelmoEditor.Ribbon.h"
 #include "app/ui/VelmoEditor.RibbonGallery.h"
 #include "app/ui/VelmoEditor.RibbonValueBoxes.h"
+#include "dialogs/ui/ModalDialogTestSupport.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.FontDialog.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -124,6 +127,35 @@ TEST_F(RibbonBoxesTest, ATypedSizeTheFontDialogRejectsIsReportedAndChangesNothin
     EXPECT_EQ(box.currentText(), shown) << text;
     EXPECT_EQ(RunAt(0).GetDoubleFontSize(), original) << text;
   }
+}
+
+// Typed with the keys, and no idle update in between, as a user does it quickly: the box
+// shows the size the selection has, in Czech numbers, after a refused size and after the
+// Font dialog changed it.
+TEST_F(RibbonBoxesTest, TheFontSizeBoxShowsTheSelectionsSizeAfterARefusalOrADialog) {
+  auto& box = Box<TdxRibbonFontSizeBox>("ChangeFontSize");
+  Select(0, 3);
+  const auto enter = [&](const char* AText) {
+    box.setEditText(QString::fromUtf8(AText));
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+  };
+  enter("11.5");
+  EXPECT_EQ(RunAt(0).GetDoubleFontSize(), 23);
+  EXPECT_EQ(box.currentText(), QString::fromUtf8("11,5"));
+  enter("abc");
+  EXPECT_EQ(Messages.size(), 1u);
+  EXPECT_EQ(box.currentText(), QString::fromUtf8("11,5"));
+  velmo::test::WhenModalShown<TzaDiveDizuFontDialogForm>([](TzaDiveDizuFontDialogForm& AForm) {
+    AForm.FontSizeEdit()->selectAll();
+    AForm.FontSizeEdit()->insert("10,5");
+    AForm.OkButton()->click();
+  });
+  Click("TzaDiveDizuControlShowFontForm");
+  ASSERT_EQ(RunAt(0).GetDoubleFontSize(), 21);
+  enter("0");
+  EXPECT_EQ(Messages.size(), 2u);
+  EXPECT_EQ(box.currentText(), QString::fromUtf8("10,5"));
+  EXPECT_EQ(RunAt(0).GetDoubleFontSize(), 21);
 }
 
 // ---- the colour buttons ----

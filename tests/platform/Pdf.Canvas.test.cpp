@@ -16,6 +16,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -385,12 +386,39 @@ TEST(PdfCanvas, TheFileIsReplacedOnlyWhenComplete) {
   EXPECT_EQ(BytesOf(path).rfind("%PDF-", 0), 0u);
   EXPECT_NE(BytesOf(path).find("%%EOF"), std::string::npos);
   std::remove(path.c_str());
+  const std::string missing = ::testing::TempDir() + "no-such-folder/x.pdf";
   try {
-    TdxPdfCanvasDevice device(::testing::TempDir() + "no-such-folder/x.pdf", {816, 1056}, 96);
+    TdxPdfCanvasDevice device(missing, {816, 1056}, 96);
     FAIL() << "a file in a missing folder was made";
   } catch (const EPlatformGraphicsError& E) {
-    EXPECT_EQ(E.Message(), u"The file cannot be created");
+    EXPECT_EQ(Utf16ToUtf8(E.Message()), "Cannot create file \"" + missing + "\". No such file or directory");
   }
+}
+
+// A disk that fills up while the file is written, as a limit on the size of files makes
+// it: the message names the file and the reason, and the file that was there stays.
+TEST(PdfCanvas, AFileThatCannotBeWrittenWholeIsNamedWithTheReason) {
+  const std::string path = TempPath("full");
+  std::ofstream(path) << "before";
+  rlimit unlimited{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  rlimit small = unlimited;
+  small.rlim_cur = 200;
+  std::string message;
+  {
+    TdxPdfCanvasDevice device(path, {816, 1056}, 96);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    try {
+      device.Finish();
+    } catch (const EPlatformGraphicsError& E) {
+      message = Utf16ToUtf8(E.Message());
+    }
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+  }
+  EXPECT_EQ(message, "Cannot write file \"" + path + "\". File too large");
+  EXPECT_EQ(BytesOf(path), "before");
+  EXPECT_EQ(FilesNamedLike(path), std::vector<std::string>{std::filesystem::path(path).filename()});
+  std::remove(path.c_str());
 }
 
 // A print writes its file at its end; one that goes without it, as a failed print does,

@@ -41,25 +41,52 @@ TEST(TdxZipArchive, AddingANameAgainReplacesItsData) {
   EXPECT_TRUE(ExtractZipArchive(writer.Finish()).empty());  // the writer starts over
 }
 
-TEST(TdxZipArchive, RefusesWhatIsNoArchiveOrIsDamaged) {
-  EXPECT_THROW(ExtractZipArchive(Bytes("")), EPlatformZipError);
-  EXPECT_THROW(ExtractZipArchive(Bytes("plain text, not a package")), EPlatformZipError);
+// The message names what is wrong and, for an entry, the entry.
+std::string RefusalOf(const std::vector<uint8_t>& AArchive, const TdxZipLimits& ALimits = {}) {
+  try {
+    ExtractZipArchive(AArchive, ALimits);
+  } catch (const EPlatformZipError& AError) {
+    return AError.what();
+  }
+  return "read";
+}
 
-  std::vector<uint8_t> archive = Archive({{"a.txt", std::string(5000, 'x') + "tail"}});
-  std::vector<uint8_t> truncated(archive.begin(), archive.begin() + static_cast<long>(archive.size() / 2));
-  EXPECT_THROW(ExtractZipArchive(truncated), EPlatformZipError);
-  archive[40] ^= 0xFF;  // inside the deflated data: inflate or the checksum fails
-  EXPECT_THROW(ExtractZipArchive(archive), EPlatformZipError);
+TEST(TdxZipArchive, RefusesWhatIsNoArchiveOrIsDamagedSayingWhy) {
+  const std::vector<uint8_t> archive = Archive({{"a.txt", std::string(5000, 'x') + "tail"}});
+  std::vector<uint8_t> deflated = archive;
+  deflated[40] = 0xFF;  // inside the deflated data: a block type deflate does not have
+  // The central directory's record of the entry, which the reader goes by.
+  const size_t central = std::string(archive.begin(), archive.end()).find("PK\1\2");
+  ASSERT_NE(central, std::string::npos);
+  std::vector<uint8_t> checksum = archive;
+  checksum[central + 16] ^= 0xFF;
+  std::vector<uint8_t> method = archive;
+  method[central + 10] = 77;  // no method of that number
+  const struct {
+    const char* Case;
+    std::vector<uint8_t> Data;
+    const char* Refusal;
+  } cases[] = {
+      {"empty", Bytes(""), "The data are not a ZIP archive."},
+      {"text", Bytes("plain text, not a package"), "The data are not a ZIP archive."},
+      {"cut short", std::vector<uint8_t>(archive.begin(), archive.begin() + static_cast<long>(archive.size() / 2)),
+       "The ZIP archive is damaged."},
+      {"first bytes only", std::vector<uint8_t>(archive.begin(), archive.begin() + 10), "The ZIP archive is damaged."},
+      {"deflate data", deflated, "The compressed data of the entry \"a.txt\" are damaged."},
+      {"checksum", checksum, "The data of the entry \"a.txt\" do not match their checksum."},
+      {"method", method, "The entry \"a.txt\" is compressed by a method that cannot be read."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RefusalOf(c.Data), c.Refusal) << c.Case;
 }
 
 TEST(TdxZipArchive, StopsAtTheLimits) {
   const std::vector<uint8_t> bomb = Archive({{"zeros", std::string(4 << 20, '\0')}});
   EXPECT_LT(bomb.size(), 20000u);
-  EXPECT_THROW(ExtractZipArchive(bomb, {.MaxTotalSize = 1 << 20}), EPlatformZipError);
+  EXPECT_EQ(RefusalOf(bomb, {.MaxTotalSize = 1 << 20}), "The ZIP archive unpacks to more than the allowed size.");
   EXPECT_EQ(ExtractZipArchive(bomb, {.MaxTotalSize = 4 << 20}).size(), 1u);
 
   const std::vector<uint8_t> many = Archive({{"1", "a"}, {"2", "b"}, {"3", "c"}});
-  EXPECT_THROW(ExtractZipArchive(many, {.MaxEntries = 2}), EPlatformZipError);
+  EXPECT_EQ(RefusalOf(many, {.MaxEntries = 2}), "The ZIP archive holds more than 2 entries.");
   EXPECT_EQ(ExtractZipArchive(many, {.MaxEntries = 3}).size(), 3u);
 }
 

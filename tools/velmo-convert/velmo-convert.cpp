@@ -230,10 +230,8 @@ int main(int argc, char** argv) {
   int result = 1;
   try {
     result = Run(arguments);
-  } catch (const EPlatformException& E) {
-    std::fprintf(stderr, "%s\n", Utf16ToUtf8(E.Message()).c_str());
   } catch (const std::exception& E) {
-    std::fprintf(stderr, "%s\n", E.what());
+    std::fprintf(stderr, "%s\n", Utf16ToUtf8(ExceptionMessage(E)).c_str());
   }
   FinishWarmUp();
   return result;

@@ -122,14 +122,20 @@ TEST_F(FontDialogTest, TheNoteTellsAnInstalledFontAnUnknownOneAndAnImitatedStyle
   EXPECT_EQ(form->FontNameWarning(), QString::fromStdU16String(TrueTypeNote));
 }
 
-TEST_F(FontDialogTest, TheSizeBoxTakesDigitsAndAPastedHalfPoint) {
-  const auto form = Open();
-  TypeInto(*form->FontSizeEdit(), QStringLiteral("1a.4"));
-  EXPECT_EQ(form->FontSizeEdit()->text(), QStringLiteral("14"));
-  form->FontSizeEdit()->selectAll();
-  form->FontSizeEdit()->insert(QStringLiteral("10.5"));
-  EXPECT_TRUE(form->FormCloseQuery());
-  EXPECT_EQ(form->GetController()->Parameters().Values.Info().GetDoubleFontSize(), 21);
+// A typed decimal comma stays: dropped, "10,5" would be taken for 105 points.
+TEST_F(FontDialogTest, TheSizeBoxTakesDigitsAndADecimalCommaOrPointFromTheKeys) {
+  const struct {
+    const char* Typed;
+    const char* Shown;
+    int32_t DoubleSize;
+  } cases[] = {{"1a4 ", "14", 28}, {"10,5", "10,5", 21}, {"10.5", "10.5", 21}};
+  for (const auto& c : cases) {
+    const auto form = Open();
+    TypeInto(*form->FontSizeEdit(), QString::fromLatin1(c.Typed));
+    EXPECT_EQ(form->FontSizeEdit()->text(), QString::fromLatin1(c.Shown)) << c.Typed;
+    EXPECT_TRUE(form->FormCloseQuery()) << c.Typed;
+    EXPECT_EQ(form->GetController()->Parameters().Values.Info().GetDoubleFontSize(), c.DoubleSize) << c.Typed;
+  }
 }
 
 TEST_F(FontDialogTest, AnInvalidSizeIsReportedAndOkStaysOpen) {

@@ -146,24 +146,34 @@ TEST_F(TabsDialogTest, ClearAllEmptiesTheListAndTheLabelReadsAll) {
   EXPECT_EQ(Result().TabInfo.GetCount(), 0);
 }
 
+// Leaving the box marks it; Set and OK refuse the position with the message, once each.
 TEST_F(TabsDialogTest, AnInvalidPositionIsReportedAndKeepsTheDialogOpen) {
   struct TCase {
     QString Text;
     QString Error;
   };
+  const QString range = QStringLiteral("The value must be between -55,88 cm and 55,88 cm.");
   const TCase cases[] = {
-      {QStringLiteral("58,42"), QStringLiteral("The value must be between -55,88 cm and 55,88 cm.")},  // 23 inches
+      {QStringLiteral("58,42"), range},  // 23 inches
+      {QStringLiteral("100 cm"), range},
       {QStringLiteral("abc"), QStringLiteral("This is not a valid tab stop.")},
   };
   for (const TCase& test : cases) {
+    Messages->Errors.clear();
     TzaDiveDizuTabsDialogForm& form = Open({});
     Type(form.teTabStopPosition, test.Text);
-    QTest::keyClick(form.teTabStopPosition, Qt::Key_Return);
+    QTest::keyClick(form.teTabStopPosition, Qt::Key_Tab);
     EXPECT_EQ(ToDialogText(form.PositionError()), test.Error);
     EXPECT_EQ(form.teTabStopPosition->toolTip(), test.Error);
-    QTest::mouseClick(form.btnOk, Qt::LeftButton);
-    EXPECT_TRUE(form.isVisible()) << test.Text.toStdString();
-    EXPECT_EQ(form.TabsController().TabFormattingInfo().GetCount(), 0);
+    EXPECT_TRUE(Messages->Errors.empty());
+    for (QPushButton* button : {form.btnSet, form.btnOk}) {
+      Messages->Errors.clear();
+      QTest::mouseClick(button, Qt::LeftButton);
+      ASSERT_EQ(Messages->Errors.size(), 1u) << test.Text.toStdString();
+      EXPECT_EQ(QString::fromStdU16String(Messages->Errors[0].second), test.Error);
+      EXPECT_TRUE(form.isVisible()) << test.Text.toStdString();
+      EXPECT_EQ(form.TabsController().TabFormattingInfo().GetCount(), 0);
+    }
     form.reject();
   }
 }

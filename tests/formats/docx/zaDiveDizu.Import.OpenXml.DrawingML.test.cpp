@@ -89,10 +89,12 @@ protected:
                                  "</w:r></w:p></w:body></w:document>";
     std::vector<TRelationEntry> relations{{"rIdImg", std::string(ImageRelation), "media/image1.emf", ""}};
     for (const auto& [name, content] : AParts) relations.push_back({name, "http://example.com/part", name + ".xml", ""});
+    for (const auto& [relation, content] : TypedParts) relations.push_back(relation);
     TParts parts = UsualParts("", relations);
     parts[2].second = document;
     parts.push_back({"word/media/image1.emf", ImagePart()});
     for (const auto& [name, content] : AParts) parts.push_back({"word/" + name + ".xml", content});
+    for (const auto& [relation, content] : TypedParts) parts.push_back({"word/" + relation.Target, content});
     TdxMemoryStream stream(Package(parts));
     ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr));
     ExpectConsistentStory(Main());
@@ -118,6 +120,8 @@ protected:
   }
 
   TdxDocumentModel Model;
+  // Parts of the document of the types their relations give (the theme, the settings).
+  std::vector<std::pair<TRelationEntry, std::string>> TypedParts;
 };
 
 // ---- inline pictures ----
@@ -294,6 +298,43 @@ TEST_F(DrawingMLImportTest, FillColoursFollowTheirElements) {
   for (const auto& c : cases) {
     Model.ClearDocument();
     EXPECT_EQ(FillOf(c.Fill), c.Color) << c.Fill;
+  }
+}
+
+// The document's theme gives the colours, by its slots or through the settings' mapping
+// of the text and background names, and lightens or darkens them as a:lumMod and a:lumOff
+// say; a name the theme lacks is the usual office theme's.
+TEST_F(DrawingMLImportTest, SchemeColoursResolveThroughTheDocumentsTheme) {
+  const std::string theme =
+      "<a:theme xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:themeElements>"
+      "<a:clrScheme name=\"Test\"><a:dk1><a:sysClr val=\"windowText\" lastClr=\"000000\"/></a:dk1>"
+      "<a:lt1><a:sysClr val=\"window\" lastClr=\"FFFFFF\"/></a:lt1><a:dk2><a:srgbClr val=\"44546A\"/></a:dk2>"
+      "<a:lt2><a:srgbClr val=\"E7E6E6\"/></a:lt2><a:accent1><a:srgbClr val=\"5B9BD5\"/></a:accent1>"
+      "</a:clrScheme></a:themeElements></a:theme>";
+  const std::string settings = "<w:settings" + std::string(Namespaces) +
+                               "><w:clrSchemeMapping w:bg1=\"dark1\" w:t1=\"light1\"/></w:settings>";
+  TypedParts = {{{"rIdTheme", std::string(dxOpenXml::ThemeType), "theme/theme1.xml", ""}, theme},
+                {{"rIdSettings", std::string(dxOpenXml::SettingsType), "settings.xml", ""}, settings}};
+  const struct {
+    const char* Color;
+    TdxAlphaColor Fill;
+  } cases[] = {
+      {"<a:schemeClr val=\"tx2\"/>", 0xFF44546A},
+      {"<a:schemeClr val=\"dk2\"/>", 0xFF44546A},
+      {"<a:schemeClr val=\"bg1\"/>", 0xFF000000},  // mapped onto dark 1
+      {"<a:schemeClr val=\"tx1\"/>", 0xFFFFFFFF},  // mapped onto light 1
+      {"<a:schemeClr val=\"bg2\"><a:lumMod val=\"50000\"/></a:schemeClr>", 0xFF767171},
+      {"<a:schemeClr val=\"accent1\"><a:lumMod val=\"20000\"/><a:lumOff val=\"80000\"/></a:schemeClr>", 0xFFDEEBF7},
+      {"<a:schemeClr val=\"accent1\"><a:lumMod val=\"75000\"/><a:alpha val=\"50000\"/></a:schemeClr>", 0x7F2E75B6},
+      {"<a:schemeClr val=\"accent2\"/>", 0xFFC0504D},  // not in this theme
+  };
+  for (const auto& c : cases) {
+    Model.ClearDocument();
+    const std::string color(c.Color);
+    Load(Anchor("", Extent(Twip, Twip),
+                Picture("<a:solidFill>" + color + "</a:solidFill><a:ln><a:solidFill>" + color + "</a:solidFill></a:ln>")));
+    EXPECT_EQ(Anchored().GetShape().GetFillColor(), c.Fill) << c.Color;
+    EXPECT_EQ(Anchored().GetShape().GetOutlineColor(), c.Fill) << c.Color;
   }
 }
 

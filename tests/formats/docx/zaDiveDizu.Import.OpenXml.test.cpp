@@ -348,10 +348,26 @@ TEST_F(OpenXmlPackageTest, AnEncryptionDescriptionWithoutPackageIsNotSupported) 
   EXPECT_EQ(Load(WriteCompoundFile({{u"EncryptionInfo", {4, 0, 4, 0}}})), "Encrypted files are not currently supported");
 }
 
-TEST_F(OpenXmlPackageTest, ADamagedArchiveEndsTheImportWithTheArchiveError) {
-  std::vector<uint8_t> data = Package(UsualParts(Paragraph("Hello")));
-  data.resize(data.size() - 30);
-  EXPECT_NE(Load(data).find("ZIP archive"), std::string::npos);
+// The reader's own refusal, with the archive's reason.
+TEST_F(OpenXmlPackageTest, ADamagedArchiveIsAnInvalidFileForTheArchivesReason) {
+  const std::vector<uint8_t> package = Package(UsualParts(Paragraph("Hello")));
+  std::vector<uint8_t> cut = package;
+  cut.resize(cut.size() - 30);
+  // The main document's deflated data begin with a block type deflate does not have.
+  std::vector<uint8_t> deflated = package;
+  const std::string bytes(package.begin(), package.end());
+  const size_t header = bytes.find("word/document.xml") - 30;
+  deflated[header + 30 + 17 + (package[header + 28] | package[header + 29] << 8)] = 0xFF;
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Data;
+    const char* Refusal;
+  } cases[] = {
+      {"cut short", cut, "Invalid OpenXml file. The ZIP archive is damaged."},
+      {"damaged deflate data", deflated,
+       "Invalid OpenXml file. The compressed data of the entry \"word/document.xml\" are damaged."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Load(c.Data), c.Refusal) << c.Name;
 }
 
 // ---- the registry entry ----

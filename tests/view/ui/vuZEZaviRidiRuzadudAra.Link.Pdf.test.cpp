@@ -335,6 +335,20 @@ TEST_F(PrintedPdfTest, SymbolFontCodesPrintAsTheCharactersTheyStandFor) {
             "Signs: α β ● ✔ ▪ First item • Second item");
 }
 
+// The title page's text box is filled with the theme's second text colour, a dark slate
+// blue in this document's theme (the usual office theme's is black); its text is white.
+TEST_F(PrintedPdfTest, AShapeFilledWithAThemeColourPrintsInTheDocumentsTheme) {
+  if (!HasProgram("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  TdxMemoryStream file(ReadFileContents(DataPath() / "docx" / "title-page-theme-colours.docx"));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model(), file, nullptr);
+  Print();
+  const std::vector<double> word = WordBox("engaging");
+  ASSERT_EQ(word.size(), 4u);
+  // Below the box's text, inside its fill.
+  const QColor fill = FirstPage().pixelColor(static_cast<int>((word[0] + word[2]) / 2), static_cast<int>(word[3]) + 40);
+  EXPECT_EQ(fill.name().toStdString(), "#44546a");
+}
+
 // Letter spacing follows every character of its run: "XX" spaced out by 10 pt puts the
 // unspaced "YY" after it 20 pt further on, "ZZZZ" condensed by 2 pt brings "WW" 8 pt nearer.
 TEST_F(PrintedPdfTest, LetterSpacingMovesWhatFollowsASpacedRun) {
