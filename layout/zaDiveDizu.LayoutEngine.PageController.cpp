@@ -219,8 +219,11 @@ void TdxPageController::RestartFormattingFromTheMiddleOfSection(TdxSection& ASec
   if (TdxPage* page = GetPages().Last()) {
     ApplyExistingHeaderAreaBounds(*page);
     ApplyExistingFooterAreaBounds(*page);
-    // A section that began further down this page keeps its own bounds, as it had then.
-    if (!BeginsOnPageAfterItsStart(ASection, *page)) FCurrentPageClientBounds = page->ClientBounds();
+    // A section that began further down this page keeps its own bounds, and the next page
+    // is still its first, as they were then.
+    const bool sharesPage = BeginsOnPageAfterItsStart(ASection, *page);
+    if (!sharesPage) FCurrentPageClientBounds = page->ClientBounds();
+    FNextSection = sharesPage;
   }
   FNextPageOrdinalType = TzaDiveDizuSectionStartType::Continuous;
 }

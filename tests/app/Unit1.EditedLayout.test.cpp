@@ -111,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases)
 // The documents of the first reports, where the shared test files lie beside the checkout.
 #define VELMO_REPORTED "../../../shared/testdata/editor-finds/"
 const TEditedCase ReportedCases[] = {
-    {VELMO_REPORTED "biosketch.doc", "select-all copy ctrl+end paste",
-     "the page after a continuous section laid out again from its start has the section's first-page header"},
+    {VELMO_REPORTED "biosketch.doc", "select-all copy ctrl+end paste\ntype 2893 x",
+     "the page after the one a continuous section begins on has the section's first-page header, also after "
+     "the section is laid out again from its middle"},
     {VELMO_REPORTED "bookmark.docx", "select-all copy ctrl+end paste",
      "a heading that starts a section keeps its spacing before after a paste at the end"},
     {VELMO_REPORTED "complex2010.docx", "select-all copy ctrl+end paste",
