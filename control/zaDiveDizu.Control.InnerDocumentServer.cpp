@@ -334,16 +334,23 @@ void TdxInnerDiveDizuDocumentServer::ApplyFontAndForeColor() {
   if (!properties) return;
   TdxDocumentHistory& history = *FDocumentModel->History();
   history.DisableHistory();
-  properties->BeginUpdate();
   try {
-    properties->Reset();
-    ApplyFontAndForeColorCore(*properties);
+    // Inside the document's update: the background layout, which reads these defaults, waits.
+    InUpdate(*FDocumentModel, [&] {
+      properties->BeginUpdate();
+      try {
+        properties->Reset();
+        ApplyFontAndForeColorCore(*properties);
+      } catch (...) {
+        properties->EndUpdate();
+        throw;
+      }
+      properties->EndUpdate();
+    });
   } catch (...) {
-    properties->EndUpdate();
     history.EnableHistory();
     throw;
   }
-  properties->EndUpdate();
   history.EnableHistory();
 }
 

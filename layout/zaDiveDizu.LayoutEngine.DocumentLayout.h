@@ -8,6 +8,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.Counters.h"
 #include "platform/Platform.MulticastEvent.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -391,8 +392,11 @@ public:
   uint64_t Serial() const { return FSerial; }
   bool PrimaryFormattingComplete() const { return FPrimaryFormattingComplete; }
   void SetPrimaryFormattingComplete(bool AValue) { FPrimaryFormattingComplete = AValue; }
-  bool SecondaryFormattingComplete() const { return FSecondaryFormattingComplete; }
-  void SetSecondaryFormattingComplete(bool AValue) { FSecondaryFormattingComplete = AValue; }
+  // The background formatter sets it while the user-interface thread reads it.
+  bool SecondaryFormattingComplete() const { return FSecondaryFormattingComplete.load(std::memory_order_acquire); }
+  void SetSecondaryFormattingComplete(bool AValue) {
+    FSecondaryFormattingComplete.store(AValue, std::memory_order_release);
+  }
   bool CheckSpellingComplete() const { return FCheckSpellingComplete; }
   void SetCheckSpellingComplete(bool AValue) { FCheckSpellingComplete = AValue; }
   TdxPageArea* Header() const { return FHeader.Get(); }
@@ -440,7 +444,7 @@ private:
   int32_t FPageIndex = -1;
   const uint64_t FSerial = NextSerial();
   bool FPrimaryFormattingComplete = false;
-  bool FSecondaryFormattingComplete = false;
+  std::atomic<bool> FSecondaryFormattingComplete = false;
   bool FCheckSpellingComplete = false;
   TdxReference<TdxPageArea> FHeader;
   TdxReference<TdxPageArea> FFooter;
