@@ -65,6 +65,11 @@ void AppendFloatingObjects(const TdxFloatingObjectsLayout& ALayout, const TdxFlo
   for (const auto& [zOrder, box] : taken) ATo.Add(box);
 }
 
+// Where ASection's text begins in the main story.
+int32_t SectionStart(const TdxPieceTable& AStory, const TdxSection& ASection) {
+  return AStory.GetParagraphs()->GetItem(ASection.FirstParagraphIndex())->GetLogPosition();
+}
+
 }  // namespace
 
 // ---- page controller ---------------------------------------------------------------
@@ -247,8 +252,7 @@ void TdxPageController::RestartNoteCounters(const TdxSection& ASection, TzaDiveD
 bool TdxPageController::BeginsOnPageAfterItsStart(const TdxSection& ASection, const TdxPage& APage) const {
   TdxPieceTable& story = GetPieceTable();
   const TdxDocumentModelPosition first = APage.GetFirstPosition(story);
-  return first.GetIsValid() &&
-         story.GetParagraphs()->GetItem(ASection.FirstParagraphIndex())->GetLogPosition() > first.LogPosition();
+  return first.GetIsValid() && SectionStart(story, ASection) > first.LogPosition();
 }
 
 int32_t TdxPageController::SectionTextBottom(const TdxSection& ASection, const TdxPage& APage) const {
@@ -259,7 +263,7 @@ int32_t TdxPageController::SectionTextBottom(const TdxSection& ASection, const T
 void TdxPageController::ResumeNoteCounters(int32_t APageStart) {
   using R = TzaDiveDizuLineNumberingRestart;
   const TdxSection& section = *FCurrentSection;
-  const int32_t sectionStart = GetPieceTable().GetParagraphs()->GetItem(section.FirstParagraphIndex())->GetLogPosition();
+  const int32_t sectionStart = SectionStart(GetPieceTable(), section);
   const auto resume = [&](const TdxSectionFootNote& ANotes, const char16_t* ACounter) {
     const R restart = ANotes.GetNumberingRestartType();
     if (restart != R::NewPage && restart != R::NewSection) return;
@@ -434,9 +438,7 @@ void TdxPageController::CorrectLastPageOrdinal(int32_t AParagraphIndex, int32_t)
   TdxDocumentModel& model = GetDocumentModel();
   TdxSection& section = *model.GetSections()->GetItem(model.LookupSectionIndexByParagraphIndex(AParagraphIndex));
   const TdxPage& previous = *pages.GetItem(pages.GetCount() - 2);
-  const int32_t sectionStart =
-      GetPieceTable().GetParagraphs()->GetItem(section.FirstParagraphIndex())->GetLogPosition();
-  if (previous.GetLastPosition(GetPieceTable()).LogPosition() != sectionStart - 1) return;
+  if (previous.GetLastPosition(GetPieceTable()).LogPosition() != SectionStart(GetPieceTable(), section) - 1) return;
   FNextPageOrdinalType = CalculateNextPageOrdinalType(section);
   const TdxCalculatePageOrdinalResult ordinal = CalculatePageOrdinal(GetFirstPageOfSection());
   pages.Last()->SetPageOrdinal(ordinal.PageOrdinal);
