@@ -157,11 +157,15 @@ TzaDiveDizuView& TEditedControl::View() { return *FControl->InnerControl()->GetA
 
 int32_t TEditedControl::DocumentEnd() { return Model().GetPieceTable()->GetDocumentEndLogPosition(); }
 
+// Where a click would put it: a position in hidden text, a field's code among them, moves
+// on to the visible text. Left there, what the keys typed into the code do would depend on
+// when the typed text is flushed, which differs between the two controls.
 void TEditedControl::Select(int32_t AFrom, int32_t ATo) {
   const int32_t end = DocumentEnd();
   Model().BeginUpdate();
   Model().GetSelection()->SetInterval(std::min(AFrom, end), std::min(ATo, end));
   Model().EndUpdate();
+  View().ValidateSelectionInterval();
 }
 
 void TEditedControl::Key(int AKey, Qt::KeyboardModifiers AModifiers, const QString& AText) {
