@@ -197,7 +197,8 @@ public:
   TzaDiveDizuHintHelper& GetHintHelper() const { return *FHintHelper; }
 
 protected:
-  // For a descendant that replaces factories: its constructor calls ConstructControl().
+  // For a descendant, whose constructor calls ConstructControl(): one that replaces factories,
+  // and every final control, so that the construction runs with its own virtual functions.
   TdxCustomDiveDizuControl(QWidget* AParent, TDeferredConstruction);
   void ConstructControl();
   std::unique_ptr<TdxInnerDiveDizuControl> CreateInnerControl() override;
@@ -247,8 +248,12 @@ private:
   TdxReference<TdxNativeDocument> FApiDocument;
 };
 
-// The control as a host places it.
+// The control as a host places it. It constructs itself in its own body: the background
+// layout that the construction starts calls the control's virtual functions, which a
+// derived constructor must not be setting meanwhile.
 class TzaDiveDizuControl : public TdxCustomDiveDizuControl {
 public:
-  using TdxCustomDiveDizuControl::TdxCustomDiveDizuControl;
+  explicit TzaDiveDizuControl(QWidget* AParent = nullptr) : TdxCustomDiveDizuControl(AParent, TDeferredConstruction{}) {
+    ConstructControl();
+  }
 };

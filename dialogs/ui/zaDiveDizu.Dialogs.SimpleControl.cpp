@@ -7,7 +7,14 @@
 #include <limits>
 
 TdxCustomSimpleDiveDizuControl::TdxCustomSimpleDiveDizuControl(QWidget* AParent)
-    : TdxCustomDiveDizuControl(AParent, TDeferredConstruction{}) {
+    : TdxCustomSimpleDiveDizuControl(AParent, TDeferredConstruction{}) {
+  ConstructSimpleControl();
+}
+
+TdxCustomSimpleDiveDizuControl::TdxCustomSimpleDiveDizuControl(QWidget* AParent, TDeferredConstruction)
+    : TdxCustomDiveDizuControl(AParent, TDeferredConstruction{}) {}
+
+void TdxCustomSimpleDiveDizuControl::ConstructSimpleControl() {
   ConstructControl();
   TzaDiveDizuControlOptions& options = *GetOptions();
   options.GetHorizontalRuler()->SetVisibility(TzaDiveDizuRulerVisibility::Hidden);

@@ -26,6 +26,9 @@ public:
   void SetEnableSelection(bool AValue) { FEnableSelection = AValue; }
 
 protected:
+  // For a derived control, which constructs itself in its own body (see TzaDiveDizuControl).
+  TdxCustomSimpleDiveDizuControl(QWidget* AParent, TDeferredConstruction);
+  void ConstructSimpleControl();
   std::unique_ptr<TdxInnerDiveDizuControl> CreateInnerControl() override;
   void mouseMoveEvent(QMouseEvent* AEvent) override;
 
@@ -37,5 +40,8 @@ private:
 // The control a dialog form places.
 class TdxSimpleDiveDizuControl : public TdxCustomSimpleDiveDizuControl {
 public:
-  using TdxCustomSimpleDiveDizuControl::TdxCustomSimpleDiveDizuControl;
+  explicit TdxSimpleDiveDizuControl(QWidget* AParent = nullptr)
+      : TdxCustomSimpleDiveDizuControl(AParent, TDeferredConstruction{}) {
+    ConstructSimpleControl();
+  }
 };
