@@ -219,7 +219,8 @@ bool TdxGraphicsDocumentLayoutExporter::IsTableRowVisible(const TdxTableRowViewI
   for (int32_t i = 0; i < ARow.Cells().GetCount(); ++i)
     if (ARow.Cells().GetItem(i)->Cell().IsContinueVerticalMerging()) return true;
   const TdxTableCellVerticalAnchor* top = ARow.TopAnchor();
-  const TdxTableCellVerticalAnchor* bottom = ARow.TableViewInfo().Anchors().GetItem(ARow.BottomAnchorIndex());
+  const TdxTableCellVerticalAnchor* bottom = ARow.BottomAnchor();
+  if (!top || !bottom) return false;
   const int32_t start = GetOffset().Y + top->VerticalPosition();
   const int32_t end = GetOffset().Y + bottom->VerticalPosition() + bottom->BottomTextIndent();
   return start <= VisibleBounds().Bottom && end >= VisibleBounds().Top;

@@ -122,6 +122,9 @@ const TEditedCase ReportedCases[] = {
      "oxsdk-TestDataStorage_v2FxTestFiles_wordprocessing_page_layout_text_direction_textdirection-1.docx",
      "select-all copy ctrl+end paste",
      "a continuous section's area keeps its own bottom when the section after it comes to start a page"},
+    {"../../../shared/corpus/dotx/oxsdk-TestDataStorage_v2FxTestFiles_wordprocessing_O12_templates_MedianLetter_TP10192744.dotx",
+     "select-all copy ctrl+end paste",
+     "a table in a frame is painted while its last row still lacks its bottom line"},
 };
 #undef VELMO_REPORTED
 
