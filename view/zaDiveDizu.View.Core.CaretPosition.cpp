@@ -140,8 +140,11 @@ void TdxCaretPosition::SetCaretBoundsPosition(std::unique_ptr<TdxDocumentLayoutP
 void TdxCaretPosition::InvalidateIfPageChangedSince() {
   if (!FPosition->IsValid(TLevel::Page)) return;
   const TdxPageCollection& pages = FView.GetDocumentLayout().Pages();
+  // The background layout adds and replaces pages meanwhile.
+  FView.SuspendFormatting();
   const bool kept = FTakenPageSerial != 0 && FTakenPageIndex < pages.GetCount() &&
                     pages.GetItem(FTakenPageIndex)->Serial() == FTakenPageSerial;
+  FView.ResumeFormatting();
   if (!kept) {
     Invalidate();
     InvalidatePageViewInfo();

@@ -7,6 +7,7 @@
 #include "platform/Platform.MulticastEvent.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfo.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -189,10 +190,10 @@ public:
   // Where the invisible states collect the pages above the viewport.
   TdxPageViewInfoRow& InvisibleRow() const { return *FInvisibleRow; }
   void SetCurrentRow(TdxPageViewInfoRow* ARow) { FCurrentPageRow = TdxReference<TdxPageViewInfoRow>(ARow); }
-  int64_t TotalHeight() const { return FTotalHeight; }
-  void SetTotalHeight(int64_t AValue) { FTotalHeight = AValue; }
-  int64_t VisibleHeight() const { return FVisibleHeight; }
-  void SetVisibleHeight(int64_t AValue) { FVisibleHeight = AValue; }
+  int64_t TotalHeight() const { return FTotalHeight.load(std::memory_order_relaxed); }
+  void SetTotalHeight(int64_t AValue) { FTotalHeight.store(AValue, std::memory_order_relaxed); }
+  int64_t VisibleHeight() const { return FVisibleHeight.load(std::memory_order_relaxed); }
+  void SetVisibleHeight(int64_t AValue) { FVisibleHeight.store(AValue, std::memory_order_relaxed); }
   TdxPageViewInfoGeneratorStateBase& State() const { return *FState; }
   TdxPageViewInfoGeneratorState StateType() const;
   TdxPageGeneratorLayoutManager& LayoutManager() const { return FLayoutManager; }
@@ -209,8 +210,9 @@ private:
   TdxPageViewInfoRowCollection FPageRows;
   TdxReference<TdxPageViewInfoRow> FCurrentPageRow;
   TdxReference<TdxPageViewInfoRow> FInvisibleRow;
-  int64_t FTotalHeight = 0;
-  int64_t FVisibleHeight = 0;
+  // Set by the background layout as it places pages, read by the scroll bars meanwhile.
+  std::atomic<int64_t> FTotalHeight = 0;
+  std::atomic<int64_t> FVisibleHeight = 0;
   std::unique_ptr<TdxPageViewInfoGeneratorStateBase> FState;
   // States replaced while they still run; freed once the page in hand is processed.
   std::vector<std::unique_ptr<TdxPageViewInfoGeneratorStateBase>> FReplacedStates;
