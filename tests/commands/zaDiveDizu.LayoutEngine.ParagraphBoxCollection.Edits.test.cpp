@@ -71,8 +71,7 @@ protected:
   }
   std::vector<std::string> CompletedLayout() {
     FormatAndShow();
-    CompleteLayout(*Control.GetInnerControl()->GetFormatter(), View->DocumentLayout());
-    return DescribeLayout(View->DocumentLayout(), Story());
+    return DescribeCompleteLayout(*Control.GetInnerControl()->GetFormatter(), View->DocumentLayout(), Story());
   }
 
   // Lays the document out as the control does and compares every paragraph's boxes with

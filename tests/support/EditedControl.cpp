@@ -214,9 +214,10 @@ void TEditedControl::Apply(const TEdit& AEdit, const fs::path& ASaveAs) {
 std::vector<std::string> TEditedControl::Layout(bool AWhole) {
   if (AWhole) Model().InvalidateDocumentLayout();
   ProcessEvents();
-  CompleteLayout(*View().Formatter(), View().DocumentLayout());
+  DescribeCompleteLayout(*View().Formatter(), View().DocumentLayout(), *Model().GetPieceTable());
+  // What the layout queued for the user-interface thread may lay pages out again.
   ProcessEvents();
-  return DescribeLayout(View().DocumentLayout(), *Model().GetPieceTable());
+  return DescribeCompleteLayout(*View().Formatter(), View().DocumentLayout(), *Model().GetPieceTable());
 }
 
 }  // namespace velmo::test

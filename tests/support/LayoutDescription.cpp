@@ -70,15 +70,19 @@ std::vector<std::string> DescribeLayout(const TdxDocumentLayout& ALayout, const 
   return lines;
 }
 
-void CompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout) {
+std::vector<std::string> DescribeCompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout,
+                                                const TdxCustomPieceTable& AStory) {
   AFormatter.WaitForPrimaryLayoutComplete();
-  if (!AFormatter.SuspendWorkThread()) return;
+  // Held while read: the worker may lay a page out again meanwhile (a page count changed).
+  AFormatter.SuspendWorkThread();
   TdxPageCollection& pages = ALayout.Pages();
   for (int32_t i = 0; i < pages.GetCount(); ++i) {
     TdxPage& page = *pages.GetItem(i);
     if (!page.SecondaryFormattingComplete()) AFormatter.PerformPageSecondaryFormatting(page);
   }
+  std::vector<std::string> lines = DescribeLayout(ALayout, AStory);
   AFormatter.ResumeWorkThread();
+  return lines;
 }
 
 std::string FirstDifference(const std::vector<std::string>& AEdited, const std::vector<std::string>& AWhole) {
