@@ -3,6 +3,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
 #include "layout/zaDiveDizu.LayoutEngine.PageAreas.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
+#include "layout/zaDiveDizu.LayoutEngine.TableViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
@@ -14,6 +15,18 @@ namespace {
 bool IsPageStart(TzaDiveDizuSectionStartType AType) {
   using S = TzaDiveDizuSectionStartType;
   return AType == S::NextPage || AType == S::OddPage || AType == S::EvenPage;
+}
+
+// Where the text of a finished column ends: below its last row or, when that row lies in a
+// table, below the outermost table holding it. A cell's rows move inside their cell when
+// the page's secondary pass aligns them vertically, which may or may not have run on the
+// page still being laid out; the table's bottom stays where the primary layout put it.
+int32_t ColumnTextBottom(const TdxRow& ALastRow) {
+  const TdxTableCellViewInfo* cell = ALastRow.IsTableCellRow() ? ALastRow.GetCellViewInfo() : nullptr;
+  if (!cell) return ALastRow.Bounds().Bottom;
+  const TdxTableViewInfo* table = &cell->TableViewInfo();
+  while (const TdxTableCellViewInfo* parent = table->ParentTableCellViewInfo()) table = &parent->TableViewInfo();
+  return table->GetTableBottom();
 }
 
 int32_t AnchorRunIndex(const TdxBoxBase& ABox) { return ABox.GetStartPos().RunIndex(); }
@@ -532,12 +545,12 @@ void TdxDefaultPageAreaControllerState::ApplyContinuousSectionStart(TdxSection&)
     FNextAreaIndex = 0;
     return;
   }
-  // The finished area ends below its lowest row, so the next section starts there.
+  // The finished area ends below the text of its longest column, so the next section starts there.
   TdxPageArea& area = *page->Areas().Last();
   int32_t bottom = area.Bounds().Top;
   for (int32_t i = 0; i < area.Columns().GetCount(); ++i) {
     const TdxRowCollection& rows = area.Columns().GetItem(i)->GetRows();
-    if (!rows.IsEmpty()) bottom = std::max(bottom, rows.Last()->Bounds().Bottom);
+    if (!rows.IsEmpty()) bottom = std::max(bottom, ColumnTextBottom(*rows.Last()));
   }
   TdxRect bounds = area.Bounds();
   bounds.Bottom = bottom;

@@ -104,6 +104,9 @@ const TEditedCase Cases[] = {
      "paragraphs split inside balanced columns give the columns the height of a fresh balance"},
     {"layout-edits/continuous-section-bottom.rtf", "type 300 x",
      "a continuous section laid out again keeps its own bottom margin on the page it shares"},
+    {"layout-edits/table-across-columns-continuous.rtf", "type 5 x\nenter 120",
+     "a continuous section after columns that end in a table starts below the table, whether or not the "
+     "page's cells were aligned while it was laid out"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
