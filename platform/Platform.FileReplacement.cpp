@@ -67,7 +67,11 @@ TdxFileReplacement::TdxFileReplacement(const std::filesystem::path& AFileName)
     : FFileName(AFileName), FTarget(FollowLinks(AFileName)) {
   IgnoreFileSizeSignal();
   struct stat old {};
-  FReplacesFile = ::stat(FTarget.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const bool exists = ::stat(FTarget.c_str(), &old) == 0;
+  // A device, a pipe or a socket is never replaced by a file (as root, /dev/null would be).
+  if (exists && S_ISDIR(old.st_mode)) RaiseFileError(sdxFileCreateError, AFileName, EISDIR);
+  if (exists && !S_ISREG(old.st_mode)) RaiseFileError(sdxFileCreateError, AFileName, sdxFileNotRegular);
+  FReplacesFile = exists;
   FOldMode = old.st_mode & 07777;
   FOldOwner = old.st_uid;
   FOldGroup = old.st_gid;

@@ -19,6 +19,7 @@ inline constexpr std::string_view PlatformTextsProductKey = "VelmoPlatform";
   X(sdxFileNotFound, u"No such file or directory") \
   X(sdxFileAccessDenied, u"Permission denied") \
   X(sdxFileIsDirectory, u"Is a directory") \
+  X(sdxFileNotRegular, u"Not a regular file") \
   X(sdxFileDiskFull, u"No space left on device") \
   X(sdxFileTooLarge, u"File too large")
 
@@ -27,3 +28,6 @@ PLATFORM_STREAM_STRS(VELMO_DECLARE_RESOURCE_STRING)
 // Raises EPlatformStreamError: AWhat with the file's name and the reason AError gives.
 [[noreturn]] void RaiseFileError(const TdxResourceString& AWhat, const std::filesystem::path& AFileName,
                                  int AError = errno);
+// The same with a reason of its own.
+[[noreturn]] void RaiseFileError(const TdxResourceString& AWhat, const std::filesystem::path& AFileName,
+                                 const TdxResourceString& AReason);

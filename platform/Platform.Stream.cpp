@@ -44,9 +44,22 @@ std::u16string FileErrorReason(int AError) {
 
 }  // namespace
 
+namespace {
+
+[[noreturn]] void RaiseFileError(const TdxResourceString& AWhat, const std::filesystem::path& AFileName,
+                                 const std::u16string& AReason) {
+  throw EPlatformStreamError(Format(GetResString(AWhat), {Utf8ToUtf16(AFileName.string()), AReason}));
+}
+
+}  // namespace
+
 void RaiseFileError(const TdxResourceString& AWhat, const std::filesystem::path& AFileName, int AError) {
-  throw EPlatformStreamError(
-      Format(GetResString(AWhat), {Utf8ToUtf16(AFileName.string()), FileErrorReason(AError)}));
+  RaiseFileError(AWhat, AFileName, FileErrorReason(AError));
+}
+
+void RaiseFileError(const TdxResourceString& AWhat, const std::filesystem::path& AFileName,
+                    const TdxResourceString& AReason) {
+  RaiseFileError(AWhat, AFileName, GetResString(AReason));
 }
 
 int64_t TdxStream::Size() {

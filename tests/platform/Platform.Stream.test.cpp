@@ -152,6 +152,7 @@ TEST_F(FileStreamTest, ASaveStoppedByTheFileSizeLimitLeavesTheOldFileAndNothingE
 
 TEST_F(FileStreamTest, AFileThatCannotBeOpenedOrCreatedRaisesWithItsNameAndTheReason) {
   std::filesystem::create_directory(FFolder / "folder");
+  ASSERT_EQ(::mkfifo((FFolder / "pipe").c_str(), 0600), 0);
   const std::string folder = FFolder.string();
   const struct {
     const char* Case;
@@ -167,8 +168,11 @@ TEST_F(FileStreamTest, AFileThatCannotBeOpenedOrCreatedRaisesWithItsNameAndTheRe
       {"a file created where a folder is",
        [&] { TdxFileStream(FFolder / "folder", TdxFileStream::TMode::Create); },
        "Cannot create file \"" + folder + "/folder\". Is a directory"},
+      {"a file saved where a pipe is", [&] { SaveFileContents(FFolder / "pipe", "a", 1); },
+       "Cannot create file \"" + folder + "/pipe\". Not a regular file"},
   };
   for (const auto& test : cases) EXPECT_EQ(FailureOf(test.Action), test.Message) << test.Case;
+  EXPECT_TRUE(std::filesystem::is_fifo(FFolder / "pipe")) << "the pipe stays";
 }
 
 TEST_F(FileStreamTest, TheFileErrorsSpeakTheLanguageTheLocalisationGives) {
