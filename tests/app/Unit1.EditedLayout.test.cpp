@@ -104,6 +104,9 @@ const TEditedCase Cases[] = {
      "paragraphs split inside balanced columns give the columns the height of a fresh balance"},
     {"layout-edits/continuous-section-bottom.rtf", "type 300 x",
      "a continuous section laid out again keeps its own bottom margin on the page it shares"},
+    {"layout-edits/header-frame.rtf", "type 580 a b c d e f g h",
+     "words typed while later pages are laid out leave none of their headers' frames to narrow the rows laid out "
+     "again"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
