@@ -35,32 +35,32 @@ TdxFloatingObjectAnchorRun* AnchorRunOf(const TdxFloatingObjectBox& ABox) {
   return dynamic_cast<TdxFloatingObjectAnchorRun*>(ABox.GetRun(*ABox.PieceTable()));
 }
 
-// Drops the objects of APieceTable anchored at or after ARunIndex (all of them when none is given).
+// Drops the objects of AStory anchored at or after ARunIndex; other stories' objects, a
+// header's or footer's, stay with the page.
 template <class TList>
-void ClearFromRun(TList* AList, const TdxCustomPieceTable* APieceTable, int32_t ARunIndex) {
+void ClearFromRun(TList* AList, const TdxCustomPieceTable& AStory, int32_t ARunIndex) {
   if (!AList) return;
   for (int32_t i = AList->GetCount() - 1; i >= 0; --i) {
     const auto& box = *AList->GetItem(i);
-    if (!APieceTable || (box.PieceTable() == APieceTable && AnchorRunIndex(box) >= ARunIndex)) AList->Delete(i);
+    if (box.PieceTable() == &AStory && AnchorRunIndex(box) >= ARunIndex) AList->Delete(i);
   }
 }
 
-// Drops the footnotes referred to at or after ARunIndex (all of them when no story is given)
-// and the endnotes, which follow the last text.
-void ClearPageNotes(TdxPage& APage, const TdxCustomPieceTable* APieceTable, int32_t ARunIndex) {
+// Drops the footnotes referred to at or after ARunIndex and the endnotes, which follow the
+// last text.
+void ClearPageNotes(TdxPage& APage, int32_t ARunIndex) {
   TdxFootNotePageAreaList& notes = APage.FootNotes();
   for (int32_t i = notes.GetCount() - 1; i >= 0; --i)
-    if (!APieceTable || static_cast<const TdxFootNotePageArea*>(notes.GetItem(i))->ReferenceRunIndex() >= ARunIndex)
-      notes.Delete(i);
+    if (static_cast<const TdxFootNotePageArea*>(notes.GetItem(i))->ReferenceRunIndex() >= ARunIndex) notes.Delete(i);
   APage.EndNotes().Clear();
 }
 
-void ClearPageFloatingObjects(TdxPage& APage, const TdxCustomPieceTable* APieceTable, int32_t ARunIndex) {
-  ClearFromRun(APage.GetInnerFloatingObjects(), APieceTable, ARunIndex);
-  ClearFromRun(APage.GetInnerForegroundFloatingObjects(), APieceTable, ARunIndex);
-  ClearFromRun(APage.GetInnerBackgroundFloatingObjects(), APieceTable, ARunIndex);
-  ClearFromRun(APage.GetInnerParagraphFrames(), APieceTable, ARunIndex);
-  ClearPageNotes(APage, APieceTable, ARunIndex);
+void ClearPageFloatingObjects(TdxPage& APage, const TdxCustomPieceTable& AStory, int32_t ARunIndex) {
+  ClearFromRun(APage.GetInnerFloatingObjects(), AStory, ARunIndex);
+  ClearFromRun(APage.GetInnerForegroundFloatingObjects(), AStory, ARunIndex);
+  ClearFromRun(APage.GetInnerBackgroundFloatingObjects(), AStory, ARunIndex);
+  ClearFromRun(APage.GetInnerParagraphFrames(), AStory, ARunIndex);
+  ClearPageNotes(APage, ARunIndex);
 }
 
 // The layout's objects that belong on the page, in z-order.
@@ -391,15 +391,18 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
                                                                             bool AEmptyCurrentRow,
                                                                             bool AKeepFloatingObjects) {
   using R = TdxClearInvalidatedContentResult;
-  if (!AKeepFloatingObjects) {
-    FFloatingObjectsLayout->ClearFloatingObjects(APos.RunIndex());
-    FParagraphFramesLayout->ClearParagraphFrames(APos.RunIndex());
-  }
   FTableStarted = false;
   RemoveEndNotePages();
   int32_t pageIndex = FindPageIndex(APos);
   if (pageIndex < 0) pageIndex = ~pageIndex;
   TdxPageCollection& pages = GetPages();
+  if (!AKeepFloatingObjects) {
+    // The layouts hold the objects of the last page begun, its header's and footer's too. When the
+    // pages after the one laid out again go, all of them go: that page gives its own back.
+    const int32_t from = pageIndex + 1 < pages.GetCount() ? 0 : APos.RunIndex();
+    FFloatingObjectsLayout->ClearFloatingObjects(from);
+    FParagraphFramesLayout->ClearParagraphFrames(from);
+  }
   if (pageIndex >= pages.GetCount() && AEmptyCurrentRow) {
     if (!pages.IsEmpty() && pages.Last()->GetIsEmpty()) CorrectLastPageOrdinal(AParagraphIndex, pageIndex);
     return R::NoRestart;
@@ -409,7 +412,7 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
     RaisePageCountChanged();
   }
   TdxPage* page = pageIndex < pages.GetCount() ? pages.GetItem(pageIndex) : nullptr;
-  if (page) ClearPageFloatingObjects(*page, &GetPieceTable(), APos.RunIndex());
+  if (page) ClearPageFloatingObjects(*page, GetPieceTable(), APos.RunIndex());
   TdxDocumentModel& model = GetDocumentModel();
   const TdxSectionCollection& sections = *model.GetSections();
   int32_t sectionIndex = model.LookupSectionIndexByParagraphIndex(AParagraphIndex);
@@ -431,7 +434,7 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
   if (AParagraphIndex == section.FirstParagraphIndex() && APos.GetRunOffset() == 0 &&
       APos.RunIndex() == paragraph.GetFirstRunIndex()) {
     SetCurrentSectionIndex(sectionIndex - 1);
-    if (page) ClearPageFloatingObjects(*page, nullptr, 0);
+    if (page) ClearPageFloatingObjects(*page, GetPieceTable(), 0);
     return R::RestartFromTheStartOfSection;
   }
   return R::Restart;

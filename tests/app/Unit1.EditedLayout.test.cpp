@@ -107,6 +107,9 @@ const TEditedCase Cases[] = {
     {"layout-edits/table-across-columns-continuous.rtf", "type 5 x\nenter 120",
      "a continuous section after columns that end in a table starts below the table, whether or not the "
      "page's cells were aligned while it was laid out"},
+    {"layout-edits/header-frame.rtf", "type 580 a b c d e f g h",
+     "words typed while later pages are laid out leave none of their headers' frames to narrow the rows laid out "
+     "again"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
