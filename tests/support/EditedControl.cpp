@@ -2,6 +2,7 @@
 
 #include "LayoutDescription.h"
 #include "control/zaDiveDizu.Control.InnerControl.h"
+#include "control/zaDiveDizu.Control.Keyboard.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Unicode.h"
@@ -175,18 +176,31 @@ void TEditedControl::Key(int AKey, Qt::KeyboardModifiers AModifiers, const QStri
   QCoreApplication::sendEvent(FControl, &release);
 }
 
+// As a user types after a pause: the first letter goes in at once, the rest in one burst.
+// Typed text waits for the next 100 ms to pass before it goes in, and its parts are the undo
+// steps: left to the clock, what an undo takes back would depend on the machine's speed.
+void TEditedControl::Type(const std::u16string& AText) {
+  auto& handler = dynamic_cast<TzaDiveDizuKeyboardDefaultHandler&>(
+      *FControl->InnerControl()->GetKeyboardController()->GetDefaultHandler());
+  for (size_t i = 0; i < AText.size(); ++i) {
+    const char16_t ch = AText[i];
+    const int key = ch == u' ' ? Qt::Key_Space : ch >= u'a' && ch <= u'z' ? Qt::Key_A + (ch - u'a') : Qt::Key_unknown;
+    Key(key, Qt::NoModifier, QString(QChar(static_cast<ushort>(ch))));
+    if (i == 0) {
+      FControl->FlushPendingTextInput();
+      handler.BeginProcessMultipleKeyPress();
+    }
+  }
+  if (!AText.empty()) handler.EndProcessMultipleKeyPress();
+  FControl->FlushPendingTextInput();
+}
+
 void TEditedControl::Apply(const TEdit& AEdit, const fs::path& ASaveAs) {
   if (AEdit.Kind == TEditKind::Type || AEdit.Kind == TEditKind::Backspace || AEdit.Kind == TEditKind::Delete ||
       AEdit.Kind == TEditKind::Enter || AEdit.Kind == TEditKind::Bold)
     Select(AEdit.From, AEdit.To);
   switch (AEdit.Kind) {
-    case TEditKind::Type:
-      for (char16_t ch : AEdit.Text) {
-        const int key = ch == u' ' ? Qt::Key_Space : ch >= u'a' && ch <= u'z' ? Qt::Key_A + (ch - u'a') : Qt::Key_unknown;
-        Key(key, Qt::NoModifier, QString(QChar(static_cast<ushort>(ch))));
-      }
-      FControl->FlushPendingTextInput();
-      break;
+    case TEditKind::Type: Type(AEdit.Text); break;
     case TEditKind::Backspace: Key(Qt::Key_Backspace); break;
     case TEditKind::Delete: Key(Qt::Key_Delete); break;
     case TEditKind::Enter: Key(Qt::Key_Return, Qt::NoModifier, "\r"); break;

@@ -65,6 +65,7 @@ public:
 private:
   void Select(int32_t AFrom, int32_t ATo);
   void Key(int AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier, const QString& AText = {});
+  void Type(const std::u16string& AText);
 
   QWidget FWindow;
   TzaDiveDizuControl* FControl;
