@@ -107,6 +107,9 @@ const TEditedCase Cases[] = {
     {"layout-edits/table-across-columns-continuous.rtf", "type 5 x\nenter 120",
      "a continuous section after columns that end in a table starts below the table, whether or not the "
      "page's cells were aligned while it was laid out"},
+    {"layout-edits/frame-at-page-end.rtf", "type 416  dlouhe slovo\ntype 429  a jeste dalsi dlouha slova",
+     "a frame that grows while its paragraph ends a page, or after it moved on to the next, pushes the rows of the "
+     "page it was placed on down as in a fresh layout"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
