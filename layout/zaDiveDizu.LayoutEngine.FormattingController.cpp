@@ -1,6 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
+#include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 
@@ -283,6 +284,17 @@ const TBox* LastStartingAtOrBefore(const TdxBoxCollectionBase<TBox>& ABoxes, con
   return count > 0 ? ABoxes.GetItem(count - 1) : nullptr;
 }
 
+// The page shows a frame of AStory's paragraphs from AParagraphIndex on. A frame behind an
+// edit may name stale paragraph indices, but none below where the edit starts.
+bool HoldsFrameFrom(const TdxPage& APage, const TdxCustomPieceTable& AStory, int32_t AParagraphIndex) {
+  const TdxParagraphFrameBoxList* frames = APage.GetInnerParagraphFrames();
+  for (int32_t i = 0; frames && i < frames->GetCount(); ++i) {
+    const TdxParagraphFrameBox& frame = *frames->GetItem(i);
+    if (frame.PieceTable() == &AStory && frame.LastParagraphIndex() >= AParagraphIndex) return true;
+  }
+  return false;
+}
+
 template <class TList>
 bool HasAny(const TList* AList) {
   return AList && !AList->IsEmpty();
@@ -352,6 +364,19 @@ TdxDocumentModelPosition TdxDocumentFormattingController::WithBalancedColumns(co
   return start.GetIsValid() && start.LogPosition() < AFrom.LogPosition()
              ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, start.ParagraphIndex())
              : AFrom;
+}
+
+TdxDocumentModelPosition TdxDocumentFormattingController::WithParagraphFrames(const TdxDocumentModelPosition& AFrom) const {
+  if (!FPieceTable->GetIsMain() || AFrom.ParagraphIndex() == 0) return AFrom;
+  const TdxPageCollection& pages = FPageController->GetPages();
+  const int32_t count = CountStartingAtOrBefore(pages, *FPieceTable, AFrom.LogPosition());
+  for (int32_t i = 0; i < count; ++i) {
+    const TdxPage& page = *pages.GetItem(i);
+    if (!HoldsFrameFrom(page, *FPieceTable, AFrom.ParagraphIndex())) continue;
+    const int32_t first = page.GetFirstPosition(*FPieceTable).ParagraphIndex();
+    return first < AFrom.ParagraphIndex() ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, first) : AFrom;
+  }
+  return AFrom;
 }
 
 TdxClearInvalidatedContentResult TdxDocumentFormattingController::ClearInvalidatedContent(

@@ -110,6 +110,9 @@ const TEditedCase Cases[] = {
     {"layout-edits/header-frame.rtf", "type 580 a b c d e f g h",
      "words typed while later pages are laid out leave none of their headers' frames to narrow the rows laid out "
      "again"},
+    {"layout-edits/frame-at-page-end.rtf", "type 416  dlouhe slovo\ntype 429  a jeste dalsi dlouha slova",
+     "a frame that grows while its paragraph ends a page, or after it moved on to the next, pushes the rows of the "
+     "page it was placed on down as in a fresh layout"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
