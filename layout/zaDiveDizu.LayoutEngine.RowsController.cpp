@@ -256,6 +256,8 @@ void TdxRowsController::RestartFormattingFromTheStartOfRowAtCurrentPage(TdxSecti
   FIsSpacingAfterPrevParagraphValid = false;
   SetCurrentColumn(AColumn ? AColumn : FColumnController->GetNextColumn(FCurrentColumn, false));
   CreateNewCurrentRowAfterRestart(ASection, *FCurrentColumn);
+  // The page may have given its objects back, its header's and footer's too.
+  RecreateHorizontalPositionController();
 }
 
 void TdxRowsController::RestartFormattingFromTheStartOfSection(TdxSection& ASection, TdxColumn* AColumn) {
@@ -827,7 +829,8 @@ void TdxRowsController::MoveCurrentRowToNextColumnCore() {
     FCurrentRow->SetSpaceBefore(0);
   else
     OffsetCurrentRow(FCurrentRow->SpaceBefore());
-  FHorizontalPositionController->OnCurrentRowHeightChanged(false);
+  // The next column may begin a page, whose header's and footer's objects replace the last page's.
+  RecreateHorizontalPositionController();
   if (TdxNumberingListBox* number = FCurrentRow->NumberingListBox()) {
     number->SetBounds(FCurrentParagraphNumberingListBounds);
     FCurrentRow->SetNumberingListBox(nullptr);

@@ -107,9 +107,12 @@ const TEditedCase Cases[] = {
     {"layout-edits/table-across-columns-continuous.rtf", "type 5 x\nenter 120",
      "a continuous section after columns that end in a table starts below the table, whether or not the "
      "page's cells were aligned while it was laid out"},
-    {"layout-edits/header-frame.rtf", "type 580 a b c d e f g h",
-     "words typed while later pages are laid out leave none of their headers' frames to narrow the rows laid out "
-     "again"},
+    {"layout-edits/header-frame.rtf", "type 400 a b c d e f g h",
+     "words typed on the first page, which has no header, while later pages are laid out leave none of their "
+     "headers' frames to narrow its rows laid out again"},
+    {"layout-edits/header-picture.rtf", "type 1200 x\nselect-all copy ctrl+end paste",
+     "the rows beside a header's picture that wraps text end before it on each page that header is on, on pages "
+     "laid out again as on pages laid out whole"},
     {"layout-edits/frame-at-page-end.rtf", "type 416  dlouhe slovo\ntype 429  a jeste dalsi dlouha slova",
      "a frame that grows while its paragraph ends a page, or after it moved on to the next, pushes the rows of the "
      "page it was placed on down as in a fresh layout"},

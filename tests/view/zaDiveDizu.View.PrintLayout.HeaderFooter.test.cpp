@@ -103,7 +103,8 @@ protected:
     }
     return result;
   }
-  // A picture of AHeight twips in front of the text, anchored at the start of AStory.
+  // A picture 1 in wide and AHeight twips high at the left of the margin, in front of the text,
+  // anchored at the start of AStory.
   TdxFloatingObjectAnchorRun& Picture(TdxPieceTable& AStory, int32_t AHeight, V APosition, A AAlignment) {
     TdxFloatingObjectAnchorRun* run = nullptr;
     Update([&] {
@@ -151,6 +152,36 @@ TEST_F(PrintLayoutHeaderFooterTest, FirstPageAndEvenPageHeadersAreChosenAsTheSec
     SCOPED_TRACE(i);
     ASSERT_NE(Page(i).Header(), nullptr);
     EXPECT_EQ(Page(i).Header()->GetPieceTable(), expected[i]);
+  }
+}
+
+TEST_F(PrintLayoutHeaderFooterTest, AHeadersPictureThatWrapsTextNarrowsTheBodyRowsItReachesOnEveryPageItIsOn) {
+  // A picture 2 in high from the top edge of the pages after the first reaches 1 in into their body.
+  AddHeader(H::First, {u"First"});
+  TdxPieceTable& header = AddHeader(H::Odd, {u"Header"});
+  TdxFloatingObjectAnchorRun& run = Picture(header, 2880, V::Page, A::Top);
+  Update([&] { Section().GeneralSettings().SetDifferentFirstPage(true); });
+  SetBody(54 * 3);
+  for (const bool wraps : {true, false}) {
+    SCOPED_TRACE(wraps);
+    Update([&] {
+      run.GetFloatingObjectProperties().SetTextWrapType(wraps ? TdxFloatingObjectTextWrapType::Square
+                                                              : TdxFloatingObjectTextWrapType::None);
+    });
+    FormatPrintLayout();
+    ASSERT_EQ(Pages().GetCount(), 3);
+    const int32_t columnLeft = SectionClientBounds().Left;
+    EXPECT_EQ(AreaRows(*Page(0).Areas().First()).First()->Boxes().First()->Bounds().Left, columnLeft);
+    for (int32_t i = 1; i < Pages().GetCount(); ++i) {
+      SCOPED_TRACE(i);
+      const std::vector<TdxFloatingObjectBox*> objects = ObjectsOf(Page(i), header);
+      ASSERT_EQ(objects.size(), 1u);
+      const int32_t left = AreaRows(*Page(i).Areas().First()).First()->Boxes().First()->Bounds().Left;
+      if (wraps)
+        EXPECT_GE(left, objects[0]->ExtendedBounds().Right);
+      else
+        EXPECT_EQ(left, columnLeft);
+    }
   }
 }
 
