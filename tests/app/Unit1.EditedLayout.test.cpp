@@ -107,6 +107,9 @@ const TEditedCase Cases[] = {
     {"layout-edits/table-across-columns-continuous.rtf", "type 5 x\nenter 120",
      "a continuous section after columns that end in a table starts below the table, whether or not the "
      "page's cells were aligned while it was laid out"},
+    {"layout-edits/frame-fills-page.rtf", "type 30 word word word",
+     "words typed into a frame whose page ends with it grow the frame, and the text it no longer leaves room for "
+     "stays at the top of the page, over it"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
