@@ -400,11 +400,18 @@ TdxCanFitCurrentRowToColumnResult TdxFloatingObjectsCurrentHorizontalPositionCon
   TdxRect bounds = rows.CurrentRow().Bounds();
   bool changed = DoCurrentRowHeightChanged(ANewRowHeight, bounds, false, false);
   const TdxColumn& column = *rows.CurrentColumn();
-  // No room beside the objects at this height: the row moves down until there is.
+  // No room beside the objects at this height: the row moves down until there is, the whole
+  // row above the column's foot.
   while (FTextAreas.empty()) {
     bounds = TdxRect::CreateSize(bounds.Left, bounds.Top + 1, bounds.Width(), rows.DefaultRowHeight());
-    if (bounds.Bottom > column.Bounds().Bottom) {
-      if (column.GetRows().IsEmpty()) DoCurrentRowHeightChanged(ANewRowHeight, bounds, true, false);
+    if (std::max(bounds.Bottom, bounds.Top + ANewRowHeight) > column.Bounds().Bottom) {
+      // None in a column that holds no row yet: the row takes no notice of the objects, where
+      // it began (lower it would reach past the foot). Laid out again it comes here again, so
+      // its areas count as unchanged.
+      if (column.GetRows().IsEmpty()) {
+        DoCurrentRowHeightChanged(ANewRowHeight, rows.CurrentRow().Bounds(), true, false);
+        return result;
+      }
       break;
     }
     changed = DoCurrentRowHeightChanged(ANewRowHeight, bounds, false, false) || changed;

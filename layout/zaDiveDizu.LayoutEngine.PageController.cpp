@@ -393,8 +393,8 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
   using R = TdxClearInvalidatedContentResult;
   FTableStarted = false;
   RemoveEndNotePages();
-  int32_t pageIndex = FindPageIndex(APos);
-  if (pageIndex < 0) pageIndex = ~pageIndex;
+  const int32_t found = FindPageIndex(APos);
+  const int32_t pageIndex = found < 0 ? ~found : found;
   TdxPageCollection& pages = GetPages();
   if (!AKeepFloatingObjects) {
     // The layouts hold the objects of the last page begun, its header's and footer's too. When the
@@ -413,6 +413,10 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
   }
   TdxPage* page = pageIndex < pages.GetCount() ? pages.GetItem(pageIndex) : nullptr;
   if (page) ClearPageFloatingObjects(*page, GetPieceTable(), APos.RunIndex());
+  // A position on no page's rows (a framed paragraph's) lies between pages: the page before
+  // holds its frame, and is laid out again once the page after it is left empty.
+  if (found < 0 && pageIndex > 0)
+    ClearPageFloatingObjects(*pages.GetItem(pageIndex - 1), GetPieceTable(), APos.RunIndex());
   TdxDocumentModel& model = GetDocumentModel();
   const TdxSectionCollection& sections = *model.GetSections();
   int32_t sectionIndex = model.LookupSectionIndexByParagraphIndex(AParagraphIndex);

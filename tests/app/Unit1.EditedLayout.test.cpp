@@ -116,6 +116,9 @@ const TEditedCase Cases[] = {
     {"layout-edits/frame-at-page-end.rtf", "type 416  dlouhe slovo\ntype 429  a jeste dalsi dlouha slova",
      "a frame that grows while its paragraph ends a page, or after it moved on to the next, pushes the rows of the "
      "page it was placed on down as in a fresh layout"},
+    {"layout-edits/frame-fills-page.rtf", "type 30 word word word",
+     "words typed into a frame whose page ends with it grow the frame, and the text it no longer leaves room for "
+     "stays at the top of the page, over it"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));

@@ -185,6 +185,25 @@ TEST_F(ParagraphFramesTest, AFrameOverTextLaidOutBeforeItRestartsFormattingOnce)
   ExpectTextBeside(frame);
 }
 
+// The frame spans the text's width from its top to past the page's foot: the text before it has
+// no room beside or below it, and as the first of its column stays at the column's top, over the
+// frame; the text after it goes on at the next page's top.
+TEST_F(ParagraphFramesTest, TextAFrameTallerThanThePageCoversStaysInItsColumn) {
+  SetParagraphs({u"above", Words(10), u"below"});
+  SetExactly12pt();
+  SetFrame(1, {.Y = 0, .Width = 12240 - 2 * 1440, .Height = 14400, .HeightRule = Rule::AtLeast});
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 2);
+  for (int32_t p = 0; p < Pages().GetCount(); ++p) {
+    const TdxColumn& column = *Pages().GetItem(p)->Areas().First()->Columns().First();
+    const TdxRowCollection& rows = column.GetRows();
+    ASSERT_EQ(rows.GetCount(), 1) << p;
+    EXPECT_EQ(rows.First()->Paragraph(), &Paragraph(p == 0 ? 0 : 2)) << p;
+    EXPECT_EQ(rows.First()->Bounds().Top, Layout(1440)) << p;
+    EXPECT_LE(rows.First()->Bounds().Bottom, column.Bounds().Bottom) << p;
+  }
+}
+
 TEST_F(ParagraphFramesTest, TwoFramedParagraphsInARowAreTwoFramesAndTheTextGoesOnAfterThem) {
   SetParagraphs({Words(10), Words(10), Words(200)});
   SetExactly12pt();
