@@ -80,7 +80,8 @@ TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(TdxDocBinaryW
                                        nullptr, *AParagraph.ParagraphProperties().GetDocumentModel()) {
   FNumberingListIndex = AParagraph.GetOwnNumberingListIndex();
   FListLevelIndex = AParagraph.GetOwnListLevelIndex();
-  if (const TdxFrameProperties* frame = AParagraph.GetFrameProperties()) FFrameProperties = &frame->GetInfo().Info();
+  // Own frame values at the default item are no frame; written, they would make one.
+  if (AParagraph.HasMergedFrameProperties()) FFrameProperties = &AParagraph.GetFrameProperties()->GetInfo().Info();
 }
 
 TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(TdxDocBinaryWriter& AOutput,

@@ -46,7 +46,7 @@ int32_t TdxWordProcessingMLBaseExporter::ExportParagraph(TdxParagraph& AParagrap
 bool TdxWordProcessingMLBaseExporter::ShouldExportParagraphProperties(TdxParagraph& AParagraph) {
   if (!AParagraph.ParagraphProperties().GetInfo().Options().Value().Empty()) return true;
   if (ShouldExportRunProperties(ParagraphMarkRun(AParagraph)) || AParagraph.IsInList()) return true;
-  if (ShouldExportSectionProperties(AParagraph) || AParagraph.HasFrameProperties()) return true;
+  if (ShouldExportSectionProperties(AParagraph) || AParagraph.HasMergedFrameProperties()) return true;
   // A style or a w:numPr of its own (numbering switched off included) is formatting the
   // paragraph would lose without w:pPr.
   if (AParagraph.ParagraphStyleIndex() > 0) return true;
@@ -61,8 +61,9 @@ void TdxWordProcessingMLBaseExporter::ExportParagraphProperties(TdxParagraph& AP
   const std::unique_ptr<TdxTabFormattingInfo> tabs = AParagraph.GetOwnTabs();
   TdxParagraphPropertiesParts parts;
   parts.Style = [&] { ExportParagraphStyle(AParagraph); };
-  if (const TdxFrameProperties* frame = AParagraph.GetFrameProperties())
-    parts.Frame = [this, frame] { ExportParagraphFrame(*frame); };
+  // Own frame values at the default item are no frame; written, they would make one.
+  if (AParagraph.HasMergedFrameProperties())
+    parts.Frame = [this, frame = AParagraph.GetFrameProperties()] { ExportParagraphFrame(*frame); };
   if (ShouldExportParagraphNumbering(AParagraph.GetOwnNumberingListIndex()) && AParagraph.ShouldExportNumbering())
     parts.Numbering = [&] { ExportParagraphListReference(AParagraph); };
   parts.Tabs = tabs.get();

@@ -251,7 +251,8 @@ void TdxRtfParagraphPropertiesExporter::ExportParagraphProperties(const TdxParag
   const TdxParagraphFormattingInfo& info = AParagraph.GetMergedParagraphFormatting();
   WriteParagraphNumberingAndStyle(AParagraph);
   WriteParagraphBorders(info);
-  if (AParagraph.HasFrameProperties()) WriteFrameProperties(AParagraph);
+  // Own frame values at the default item are no frame; written, they would make one.
+  if (AParagraph.HasMergedFrameProperties()) WriteFrameProperties(AParagraph);
   WriteParagraphAlignment(info.GetAlignment());
   if (FDocumentModel.GetDocumentCapabilities()->TablesAllowed()) {
     if (ATableNestingLevel > 0) FRtfBuilder.WriteCommand(u"\\intbl");

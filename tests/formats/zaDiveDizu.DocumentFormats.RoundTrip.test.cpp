@@ -194,4 +194,30 @@ TEST_F(DocumentFormatsRoundTrip, ARunOfMegabytesKeepsItsTextInEveryFormat) {
   ExpectEachFormatKeepsTheText(model, 0);
 }
 
+// Own frame values at the default item (every paragraph of a table beside a framed one
+// gets them on reading) are no frame, and written they made one: a copied table pasted as
+// a frame.
+TEST_F(DocumentFormatsRoundTrip, OnlyAFramedParagraphIsFramedAfterASaveInEachFormat) {
+  TdxDocumentModel model;
+  TdxPieceTable& story = *model.GetPieceTable();
+  story.InsertText(0, u"framed");
+  story.InsertParagraph(story.GetDocumentEndLogPosition());
+  story.InsertText(story.GetDocumentEndLogPosition(), u"plain");
+  model.BeginUpdate();
+  TdxSimpleParagraph& framed = *story.GetParagraphs()->GetItem(0);
+  framed.SetDefaultFrameProperties();
+  framed.GetFrameProperties()->SetWidth(2000);
+  story.GetParagraphs()->GetItem(1)->SetDefaultFrameProperties();
+  model.EndUpdate();
+  for (const TFormat& format : {Formats[0], Formats[1], Formats[2]}) {
+    SCOPED_TRACE(format.Name);
+    TdxDocumentModel read;
+    Load(read, Saved(model, format.Format), format.Format);
+    const auto& paragraphs = *read.GetPieceTable()->GetParagraphs();
+    ASSERT_EQ(paragraphs.GetCount(), 2);
+    EXPECT_TRUE(paragraphs.GetItem(0)->HasParagraphFrame());
+    EXPECT_FALSE(paragraphs.GetItem(1)->HasMergedFrameProperties());
+  }
+}
+
 }  // namespace
