@@ -545,6 +545,13 @@ void TdxSimpleParagraph::InheritStyleAndFormattingFromCore(const TdxSimpleParagr
   GetParagraphProperties()->CopyFromCore(AParagraph->ParagraphProperties());
   FTabs->CopyFromCore(*AParagraph->FTabs);
   FMergedParagraphFormattingCacheIndex = AParagraph->FMergedParagraphFormattingCacheIndex;
+  // A paragraph split inside a frame leaves both halves in it.
+  if (!AParagraph->FFrameProperties) {
+    FFrameProperties.reset();
+    return;
+  }
+  if (!FFrameProperties) CreateFrameProperties();
+  FFrameProperties->CopyFromCore(*AParagraph->FFrameProperties);
 }
 
 void TdxSimpleParagraph::SetDefaultFrameProperties() {

@@ -593,6 +593,28 @@ TEST_F(SimplePieceTable, OwnFrameValuesAtTheDefaultItemAreNoFrame) {
   EXPECT_FALSE(paragraph->HasFrameProperties());
 }
 
+TEST_F(SimplePieceTable, AParagraphSplitInAFrameLeavesBothHalvesInIt) {
+  TdxInputPosition pos(&Story());
+  Type(pos, u"framed");
+  InUpdate([&] {
+    TdxSimpleParagraph& paragraph = *Story().GetParagraphs()->First();
+    paragraph.SetDefaultFrameProperties();
+    paragraph.GetFrameProperties()->SetWidth(2000);
+  });
+  InUpdate([&] { Story().InsertParagraphCore(0, 3, false); });
+  const auto framed = [&] {
+    std::vector<bool> result;
+    for (int32_t i = 0; i < Story().GetParagraphs()->GetCount(); ++i)
+      result.push_back(Story().GetParagraphs()->GetItem(i)->HasParagraphFrame());
+    return result;
+  };
+  EXPECT_EQ(framed(), (std::vector<bool>{true, true}));
+  Model.Undo();
+  EXPECT_EQ(framed(), (std::vector<bool>{true}));
+  Model.Redo();
+  EXPECT_EQ(framed(), (std::vector<bool>{true, true}));
+}
+
 TEST_F(SimplePieceTable, AParagraphCopiesAnotherParagraphsFrameAndFormatting) {
   InUpdate([&] { Story().InsertParagraphCore(0, 0, false); });
   TdxSimpleParagraph* first = Story().GetParagraphs()->GetItem(0);
