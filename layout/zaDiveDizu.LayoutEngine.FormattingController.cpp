@@ -351,9 +351,9 @@ TdxDocumentModelPosition TdxDocumentFormattingController::WithBalancedColumns(co
   int32_t inArea = -1;
   if (sectionIndex > 0 && section.FirstParagraphIndex() == AFrom.ParagraphIndex()) {
     if (sections.GetItem(sectionIndex - 1)->GetActualColumnsCount() > 1) inArea = AFrom.LogPosition() - 1;
-  } else if (section.GetActualColumnsCount() > 1 && sectionIndex + 1 < sections.GetCount() &&
-             sections.GetItem(sectionIndex + 1)->GeneralSettings().GetStartType() ==
-                 TzaDiveDizuSectionStartType::Continuous) {
+  } else if (section.GetActualColumnsCount() > 1) {
+    // Balanced before the change or after it: the section may have been the last one, or
+    // be followed by a continuous one now.
     inArea = AFrom.LogPosition();
   }
   if (inArea < 0) return AFrom;

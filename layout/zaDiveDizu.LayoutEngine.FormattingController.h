@@ -46,9 +46,9 @@ public:
   // text alone; else AParagraphStart.
   TdxDocumentModelPosition EditRestartPosition(const TdxDocumentModelPosition& AParagraphStart) const;
   // Columns balanced at a section's end depend on all the text of their area and on how
-  // the next section starts: from a paragraph start in such an area, or at the start of the
-  // section after one of several columns, the layout starts again at the start of the
-  // paragraph the area begins with. Else AFrom.
+  // the next section starts (or whether one follows): from a paragraph start in an area of
+  // several columns, or at the start of the section after one, the layout starts again at
+  // the start of the paragraph the area begins with. Else AFrom.
   TdxDocumentModelPosition WithBalancedColumns(const TdxDocumentModelPosition& AFrom) const;
   // A frame is placed on the page where the text reaches its paragraph, and stays there when
   // the rows it pushes down carry that paragraph on to the next page: from the paragraph start
