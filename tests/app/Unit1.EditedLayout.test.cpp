@@ -87,6 +87,8 @@ const TEditedCase Cases[] = {
      "an end note whose reference was deleted with everything else is not laid out"},
     {"layout-edits/balanced-columns.rtf", "type 100 x\nundo",
      "the columns of a section a continuous one ends stay balanced, as when it was opened"},
+    {"layout-edits/balanced-columns.rtf", "select-all copy ctrl+end paste",
+     "columns balanced at the document's end stop balancing once a paste after them makes the section not the last"},
     {"docx/sidebar-text.docx", "select-all copy ctrl+end paste\nselect-all copy ctrl+end paste\nselect-all delete\nundo\nsave",
      "a save that splits a word's box keeps the word whole on screen"},
     {"docx/footnote.docx", "save\ntype 10 x\nsave", "after a save the rows show their own text"},
