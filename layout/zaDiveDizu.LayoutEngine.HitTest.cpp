@@ -13,13 +13,6 @@ bool RectHoldsPoint(const TdxRect& ARect, const TdxPoint& APoint) {
   return APoint.X >= ARect.Left && APoint.X < ARect.Right && APoint.Y >= ARect.Top && APoint.Y < ARect.Bottom;
 }
 
-// The piece that holds the cell's table at the top of its nesting.
-TdxTableViewInfo& OutermostTableViewInfo(const TdxTableCellViewInfo& ACell) {
-  TdxTableViewInfo* piece = &ACell.TableViewInfo();
-  while (piece->ParentTableCellViewInfo()) piece = &piece->ParentTableCellViewInfo()->TableViewInfo();
-  return *piece;
-}
-
 }  // namespace
 
 // ---- request and result ----
@@ -173,7 +166,7 @@ void TdxColumnHitTestManager::CalcHitTestRow(TdxRow& ARow) {
     return;
   }
   const TdxHitTestAccuracies accuracy = Request().Accuracy;
-  if (!CalcHitTestAmongNestedBoxesCore(OutermostTableViewInfo(*cell), false,
+  if (!CalcHitTestAmongNestedBoxesCore(cell->TableViewInfo().OutermostTableViewInfo(), false,
                                        accuracy.Contains(TdxHitTestAccuracy::ExactTableCell),
                                        accuracy.Contains(TdxHitTestAccuracy::ExactTableRow)))
     calculator.CalcHitTest(ARow);

@@ -24,9 +24,7 @@ bool IsPageStart(TzaDiveDizuSectionStartType AType) {
 int32_t ColumnTextBottom(const TdxRow& ALastRow) {
   const TdxTableCellViewInfo* cell = ALastRow.IsTableCellRow() ? ALastRow.GetCellViewInfo() : nullptr;
   if (!cell) return ALastRow.Bounds().Bottom;
-  const TdxTableViewInfo* table = &cell->TableViewInfo();
-  while (const TdxTableCellViewInfo* parent = table->ParentTableCellViewInfo()) table = &parent->TableViewInfo();
-  return table->GetTableBottom();
+  return cell->TableViewInfo().OutermostTableViewInfo().GetTableBottom();
 }
 
 int32_t AnchorRunIndex(const TdxBoxBase& ABox) { return ABox.GetStartPos().RunIndex(); }

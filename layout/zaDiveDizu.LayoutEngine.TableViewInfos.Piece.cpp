@@ -19,6 +19,12 @@ TdxTableViewInfo::~TdxTableViewInfo() {
   if (FIsNested) TdxReferencedObject::Release(FColumn);
 }
 
+TdxTableViewInfo& TdxTableViewInfo::OutermostTableViewInfo() {
+  TdxTableViewInfo* piece = this;
+  while (piece->ParentTableCellViewInfo()) piece = &piece->ParentTableCellViewInfo()->TableViewInfo();
+  return *piece;
+}
+
 void TdxTableViewInfo::SetIsNested(bool AValue) {
   if (FIsNested == AValue) return;
   FIsNested = AValue;

@@ -407,6 +407,8 @@ public:
   TdxTableViewInfo* NextTableViewInfo() const { return FNextTableViewInfo; }
   void SetNextTableViewInfo(TdxTableViewInfo* AValue) { FNextTableViewInfo = AValue; }
   TdxTableCellViewInfo* ParentTableCellViewInfo() const { return FParentTableCellViewInfo; }
+  // The piece at the top of the nesting that holds this one; itself when not nested.
+  TdxTableViewInfo& OutermostTableViewInfo();
   bool FirstContentInParentCell() const { return FFirstContentInParentCell; }
   TdxFloatingObjectsLayout* AssociatedFloatingObjectsLayout() const { return FAssociatedFloatingObjectsLayout; }
   void SetAssociatedFloatingObjectsLayout(TdxFloatingObjectsLayout* AValue) {

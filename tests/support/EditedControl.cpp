@@ -228,7 +228,7 @@ void TEditedControl::Apply(const TEdit& AEdit, const fs::path& ASaveAs) {
 std::vector<std::string> TEditedControl::Layout(bool AWhole) {
   if (AWhole) Model().InvalidateDocumentLayout();
   ProcessEvents();
-  DescribeCompleteLayout(*View().Formatter(), View().DocumentLayout(), *Model().GetPieceTable());
+  CompleteLayout(*View().Formatter(), View().DocumentLayout());
   // What the layout queued for the user-interface thread may lay pages out again.
   ProcessEvents();
   return DescribeCompleteLayout(*View().Formatter(), View().DocumentLayout(), *Model().GetPieceTable());

@@ -70,16 +70,29 @@ std::vector<std::string> DescribeLayout(const TdxDocumentLayout& ALayout, const 
   return lines;
 }
 
-std::vector<std::string> DescribeCompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout,
-                                                const TdxCustomPieceTable& AStory) {
+namespace {
+
+// Leaves the worker held: it may lay a page out again meanwhile (a page count changed).
+void CompleteAndHold(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout) {
   AFormatter.WaitForPrimaryLayoutComplete();
-  // Held while read: the worker may lay a page out again meanwhile (a page count changed).
   AFormatter.SuspendWorkThread();
   TdxPageCollection& pages = ALayout.Pages();
   for (int32_t i = 0; i < pages.GetCount(); ++i) {
     TdxPage& page = *pages.GetItem(i);
     if (!page.SecondaryFormattingComplete()) AFormatter.PerformPageSecondaryFormatting(page);
   }
+}
+
+}  // namespace
+
+void CompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout) {
+  CompleteAndHold(AFormatter, ALayout);
+  AFormatter.ResumeWorkThread();
+}
+
+std::vector<std::string> DescribeCompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout,
+                                                const TdxCustomPieceTable& AStory) {
+  CompleteAndHold(AFormatter, ALayout);
   std::vector<std::string> lines = DescribeLayout(ALayout, AStory);
   AFormatter.ResumeWorkThread();
   return lines;

@@ -15,9 +15,10 @@ namespace velmo::test {
 
 std::vector<std::string> DescribeLayout(const TdxDocumentLayout& ALayout, const TdxCustomPieceTable& AStory);
 
-// The document laid out whole, every page given its secondary pass as scrolling over all
-// of them would (rows still move in that pass, so layouts compare only after it), and
-// described with the background layout held.
+// Lays the whole document out and gives every page its secondary pass, as scrolling over
+// all of them would: rows still move in that pass, so layouts compare only after it.
+void CompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout);
+// The same, the layout then described with the background layout held.
 std::vector<std::string> DescribeCompleteLayout(TdxBackgroundFormatter& AFormatter, TdxDocumentLayout& ALayout,
                                                 const TdxCustomPieceTable& AStory);
 // The first line where an edited layout differs from a whole one, as two lines to print;
