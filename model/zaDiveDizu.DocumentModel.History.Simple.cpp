@@ -390,8 +390,12 @@ void TdxSimpleTextRunsDeletedHistoryItem::UndoCore() {
 
 // ---- paragraphs ----
 
+// The new paragraph inherits once. A redo brings back this very paragraph as its undo left
+// it, with the formatting inherited then; inheriting again would replace parts of it (its
+// frame) that the later items of the step hold.
 void TdxParagraphInsertedBaseHistoryItem::Execute() {
   FNewParagraph = GetPieceTable()->CreateParagraph();
+  FNewParagraph->InheritStyleAndFormattingFromCore(ParagraphAt(GetPieceTable(), FParagraphIndex));
   RedoCore();
 }
 
@@ -412,7 +416,6 @@ void TdxParagraphInsertedBaseHistoryItem::RedoCore() {
   paragraph->SetRelativeLogPosition(logPosition + length);
   paragraph->SetLength(paragraph->Length() - length);
   TdxSimpleParagraph* newParagraph = FNewParagraph.get();
-  newParagraph->InheritStyleAndFormattingFromCore(paragraph);
   pieceTable->GetParagraphs()->Insert(FParagraphIndex, std::move(FNewParagraph));
   newParagraph->SetRelativeLogPosition(logPosition);
   newParagraph->SetRelativeFirstRunIndex(firstRunIndex);

@@ -5,6 +5,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTableIterators.h"
 
 #include <algorithm>
+#include <utility>
 
 // ---- intervals ----
 
@@ -210,10 +211,12 @@ void TdxUncheckedIntervalCollection::OnRunRemoved(TdxCustomPieceTable* APieceTab
 }
 
 int32_t TdxUncheckedIntervalCollection::Add(std::unique_ptr<TdxUncheckedInterval> AInterval) {
-  // Only an empty interval can still meet one that holds its start: refuse it before
-  // anything changes.
-  if (AInterval->GetStart() >= AInterval->GetEnd() && Search(AInterval->GetStart()) >= 0)
-    TzaDiveDizuExceptions::ThrowInternalException();
+  // Only an empty interval can still meet one that holds its start, and that one is
+  // unchecked already: an edit that removed a word's letters inside unchecked text.
+  if (AInterval->GetStart() >= AInterval->GetEnd()) {
+    const int32_t holder = Search(AInterval->GetStart());
+    if (holder >= 0) return holder;
+  }
   RemoveRange(ObtainIntervals(AInterval->GetStart(), AInterval->GetEnd()));
   const int32_t index = TdxSpellCheckerIntervalCollection::Add(std::move(AInterval));
   TryMergeIntervals(index);
@@ -281,7 +284,10 @@ TzaDiveDizuSpellCheckerManager::TzaDiveDizuSpellCheckerManager(TdxPieceTable* AP
       FUncheckedIntervals(std::make_unique<TdxUncheckedIntervalCollection>(APieceTable)),
       FIgnoredIntervals(std::make_unique<TdxIgnoredList>(APieceTable)) {}
 
-TzaDiveDizuSpellCheckerManager::~TzaDiveDizuSpellCheckerManager() { UnsubscribeSelectionChanged(); }
+TzaDiveDizuSpellCheckerManager::~TzaDiveDizuSpellCheckerManager() {
+  UnsubscribeSelectionChanged();
+  UnsubscribeChangeEnd();
+}
 
 bool TzaDiveDizuSpellCheckerManager::IsOwn(const TdxCustomPieceTable* APieceTable) const {
   return APieceTable == FPieceTable;
@@ -294,6 +300,7 @@ void TzaDiveDizuSpellCheckerManager::Clear() {
 }
 
 void TzaDiveDizuSpellCheckerManager::ClearIntervals() {
+  FPendingEdit.reset();
   FMisspelledIntervals->Clear();
   FUncheckedIntervals->Clear();
   FIgnoredIntervals->Clear();
@@ -319,6 +326,76 @@ void TzaDiveDizuSpellCheckerManager::UnsubscribeSelectionChanged() {
   if (model && !model->IsDestroying())
     FPieceTable->GetDocumentModel()->OnInnerSelectionChanged().Remove(FSelectionChangedToken);
   FSelectionChangedToken = 0;
+}
+
+bool TzaDiveDizuSpellCheckerManager::IsChangeUnderWay() const {
+  return FPieceTable->GetDocumentModel()->GetIsUpdateLocked();
+}
+
+void TzaDiveDizuSpellCheckerManager::SubscribeChangeEnd() {
+  if (FChangeEndToken != 0) return;
+  FChangeEndToken = FPieceTable->GetDocumentModel()->OnBeforeEndDocumentUpdate().Add(
+      [this](void*, const TdxEventArgs&) { CompleteChange(); });
+}
+
+void TzaDiveDizuSpellCheckerManager::UnsubscribeChangeEnd() {
+  if (FChangeEndToken == 0) return;
+  const TdxCustomDocumentModel* model = FPieceTable->DocumentModel();
+  if (model && !model->IsDestroying())
+    FPieceTable->GetDocumentModel()->OnBeforeEndDocumentUpdate().Remove(FChangeEndToken);
+  FChangeEndToken = 0;
+}
+
+void TzaDiveDizuSpellCheckerManager::Recover() {
+  FPendingEdit.reset();
+  FMisspelledIntervals->Clear();
+  FUncheckedIntervals->Clear();
+  FIgnoredIntervals->TdxMisspelledIntervalCollection::Clear();
+  FModifiedWordStart = NoWord;
+  FModifiedWordEnd = NoWord;
+  FCheckStoryAgain = true;
+  if (IsChangeUnderWay()) {
+    SubscribeChangeEnd();
+    return;
+  }
+  try {
+    CompleteChangeCore();
+  } catch (...) {
+    // The story stays unchecked until the next change completes.
+  }
+}
+
+void TzaDiveDizuSpellCheckerManager::AddPendingEdit(int32_t AStart, int32_t AEnd) {
+  FPendingEditRecorded = HistoryRecordsEdits();
+  if (!FPendingEdit) {
+    FPendingEdit = std::make_unique<TdxUncheckedInterval>(FPieceTable, AStart, AEnd);
+  } else {
+    if (AStart < FPendingEdit->GetStart()) FPendingEdit->SetStart(AStart);
+    if (AEnd > FPendingEdit->GetEnd()) FPendingEdit->SetEnd(AEnd);
+  }
+  if (IsChangeUnderWay())
+    SubscribeChangeEnd();
+  else
+    CompleteChangeCore();
+}
+
+void TzaDiveDizuSpellCheckerManager::CompleteChange() {
+  UnsubscribeChangeEnd();
+  Contain([this] { CompleteChangeCore(); });
+}
+
+void TzaDiveDizuSpellCheckerManager::CompleteChangeCore() {
+  if (std::exchange(FCheckStoryAgain, false)) {
+    FPendingEdit.reset();
+    ClearModifiedWordInfo();
+    InitializeUncheckedInterval();
+    return;
+  }
+  const std::unique_ptr<TdxUncheckedInterval> edit = std::move(FPendingEdit);
+  if (!edit) return;
+  CalculateUncheckedInterval(edit->GetStart(), edit->GetEnd());
+  // The selection may have left the word already, after the edit.
+  if (FModifiedWordStart != NoWord) CheckSelection();
 }
 
 void TzaDiveDizuSpellCheckerManager::InitializeUncheckedInterval() {
@@ -348,8 +425,11 @@ void TzaDiveDizuSpellCheckerManager::CreateMisspelledInterval(int32_t AStart, in
   FMisspelledIntervals->AddIfNotExists(std::make_unique<TdxMisspelledInterval>(FPieceTable, AStart, AEnd, AErrorType));
 }
 
+// A removal's place may lie past the last run: the story's final mark went.
 int32_t TzaDiveDizuSpellCheckerManager::RunStart(int32_t ARunIndex) const {
-  return TdxDocumentModelPosition::FromRunStart(FPieceTable, ARunIndex).LogPosition();
+  const int32_t count = FPieceTable->GetRuns()->GetCount();
+  if (ARunIndex < count) return TdxDocumentModelPosition::FromRunStart(FPieceTable, ARunIndex).LogPosition();
+  return count == 0 ? 0 : RunStart(count - 1) + FPieceTable->GetRuns()->GetItem(count - 1)->GetLength();
 }
 
 void TzaDiveDizuSpellCheckerManager::RemoveMarks(int32_t AStart, int32_t AEnd) {
@@ -369,9 +449,11 @@ void TzaDiveDizuSpellCheckerManager::OnParagraphInserted(TdxCustomPieceTable* AP
                                                          bool AIsParagraphMerged, int32_t AActualParagraphIndex,
                                                          int32_t AHistoryNotificationId) {
   if (!IsOwn(APieceTable)) return;
-  NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
-    AListener.OnParagraphInserted(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
-                                  AActualParagraphIndex, AHistoryNotificationId);
+  Contain([&] {
+    NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
+      AListener.OnParagraphInserted(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, ACell, AIsParagraphMerged,
+                                    AActualParagraphIndex, AHistoryNotificationId);
+    });
   });
 }
 
@@ -379,8 +461,10 @@ void TzaDiveDizuSpellCheckerManager::OnParagraphMerged(TdxCustomPieceTable* APie
                                                        int32_t AParagraphIndex, int32_t ARunIndex,
                                                        int32_t AHistoryNotificationId) {
   if (!IsOwn(APieceTable)) return;
-  NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
-    AListener.OnParagraphMerged(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+  Contain([&] {
+    NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
+      AListener.OnParagraphMerged(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+    });
   });
 }
 
@@ -388,16 +472,20 @@ void TzaDiveDizuSpellCheckerManager::OnParagraphRemoved(TdxCustomPieceTable* APi
                                                         int32_t AParagraphIndex, int32_t ARunIndex,
                                                         int32_t AHistoryNotificationId) {
   if (!IsOwn(APieceTable)) return;
-  NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
-    AListener.OnParagraphRemoved(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+  Contain([&] {
+    NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
+      AListener.OnParagraphRemoved(APieceTable, ASectionIndex, AParagraphIndex, ARunIndex, AHistoryNotificationId);
+    });
   });
 }
 
 void TzaDiveDizuSpellCheckerManager::OnRunSplit(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
                                                 int32_t ARunIndex, int32_t ASplitOffset) {
   if (!IsOwn(APieceTable)) return;
-  NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
-    AListener.OnRunSplit(APieceTable, AParagraphIndex, ARunIndex, ASplitOffset);
+  Contain([&] {
+    NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
+      AListener.OnRunSplit(APieceTable, AParagraphIndex, ARunIndex, ASplitOffset);
+    });
   });
 }
 
@@ -405,8 +493,10 @@ void TzaDiveDizuSpellCheckerManager::OnRunJoined(TdxCustomPieceTable* APieceTabl
                                                  int32_t AJoinedRunIndex, int32_t ASplitOffset,
                                                  int32_t ATailRunLength) {
   if (!IsOwn(APieceTable)) return;
-  NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
-    AListener.OnRunJoined(APieceTable, AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
+  Contain([&] {
+    NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
+      AListener.OnRunJoined(APieceTable, AParagraphIndex, AJoinedRunIndex, ASplitOffset, ATailRunLength);
+    });
   });
 }
 
@@ -414,48 +504,56 @@ void TzaDiveDizuSpellCheckerManager::OnRunInserted(TdxCustomPieceTable* APieceTa
                                                    int32_t ANewRunIndex, int32_t ALength,
                                                    int32_t AHistoryNotificationId) {
   if (!IsOwn(APieceTable)) return;
-  const int32_t start = RunStart(ANewRunIndex);
-  const int32_t end = start + FPieceTable->GetRuns()->GetItem(ANewRunIndex)->GetLength();
-  RemoveMarks(start, -1);
-  NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
-    AListener.OnRunInserted(APieceTable, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
+  Contain([&] {
+    const int32_t start = RunStart(ANewRunIndex);
+    const int32_t end = start + FPieceTable->GetRuns()->GetItem(ANewRunIndex)->GetLength();
+    RemoveMarks(start, -1);
+    NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
+      AListener.OnRunInserted(APieceTable, AParagraphIndex, ANewRunIndex, ALength, AHistoryNotificationId);
+    });
+    AddPendingEdit(start, end);
   });
-  CalculateUncheckedInterval(start, end);
 }
 
 void TzaDiveDizuSpellCheckerManager::OnRunRemoved(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
                                                   int32_t ARunIndex, int32_t ALength, int32_t AHistoryNotificationId) {
   if (!IsOwn(APieceTable)) return;
-  const int32_t start = RunStart(ARunIndex);
-  RemoveMarks(start, start + ALength);
-  NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
-    AListener.OnRunRemoved(APieceTable, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
+  Contain([&] {
+    const int32_t start = RunStart(ARunIndex);
+    RemoveMarks(start, start + ALength);
+    NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
+      AListener.OnRunRemoved(APieceTable, AParagraphIndex, ARunIndex, ALength, AHistoryNotificationId);
+    });
+    AddPendingEdit(start, start);
   });
-  CalculateUncheckedInterval(start, start);
 }
 
 void TzaDiveDizuSpellCheckerManager::OnRunMerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
                                                  int32_t ARunIndex, int32_t ADeltaRunLength) {
   if (!IsOwn(APieceTable)) return;
-  const int32_t end = RunStart(ARunIndex) + FPieceTable->GetRuns()->GetItem(ARunIndex)->GetLength();
-  const int32_t start = end - ADeltaRunLength;
-  RemoveMarks(start, -1);
-  NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
-    AListener.OnRunMerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+  Contain([&] {
+    const int32_t end = RunStart(ARunIndex) + FPieceTable->GetRuns()->GetItem(ARunIndex)->GetLength();
+    const int32_t start = end - ADeltaRunLength;
+    RemoveMarks(start, -1);
+    NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
+      AListener.OnRunMerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+    });
+    AddPendingEdit(start, end);
   });
-  CalculateUncheckedInterval(start, end);
 }
 
 void TzaDiveDizuSpellCheckerManager::OnRunUnmerged(TdxCustomPieceTable* APieceTable, int32_t AParagraphIndex,
                                                    int32_t ARunIndex, int32_t ADeltaRunLength) {
   if (!IsOwn(APieceTable)) return;
-  const int32_t runStart = RunStart(ARunIndex);
-  const int32_t newEnd = runStart + FPieceTable->GetRuns()->GetItem(ARunIndex)->GetLength();
-  RemoveMarks(newEnd, newEnd - ADeltaRunLength);
-  NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
-    AListener.OnRunUnmerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+  Contain([&] {
+    const int32_t runStart = RunStart(ARunIndex);
+    const int32_t newEnd = runStart + FPieceTable->GetRuns()->GetItem(ARunIndex)->GetLength();
+    RemoveMarks(newEnd, newEnd - ADeltaRunLength);
+    NotifyCollections([&](IdxDocumentModelStructureChangedListener& AListener) {
+      AListener.OnRunUnmerged(APieceTable, AParagraphIndex, ARunIndex, ADeltaRunLength);
+    });
+    AddPendingEdit(runStart, runStart);
   });
-  CalculateUncheckedInterval(runStart, runStart);
 }
 
 // The edited range
@@ -476,7 +574,12 @@ bool TzaDiveDizuSpellCheckerManager::IsRangeEditable(int32_t AStart, int32_t AEn
   return FPieceTable->CanEditRange(AStart, AEnd);
 }
 
+// An edit's range ends after its last run, one past the story's end when that run is the
+// final mark, which is no text to check.
 void TzaDiveDizuSpellCheckerManager::CalculateUncheckedInterval(int32_t AStart, int32_t AEnd) {
+  const int32_t end = FPieceTable->GetDocumentEndLogPosition();
+  AStart = std::min(AStart, end);
+  AEnd = std::min(AEnd, end);
   if (!IsRangeVisible(AStart, AEnd)) {
     ResetModification();
     return;
@@ -495,9 +598,14 @@ void TzaDiveDizuSpellCheckerManager::CalculateUncheckedIntervalCore(int32_t ASta
   FUncheckedIntervals->Add(std::make_unique<TdxUncheckedInterval>(FPieceTable, start.LogPosition(), end.LogPosition()));
 }
 
-void TzaDiveDizuSpellCheckerManager::CalculateModifiedWordInfo(int32_t APosition) {
+bool TzaDiveDizuSpellCheckerManager::HistoryRecordsEdits() const {
   const TdxDocumentHistory* history = FPieceTable->GetDocumentModel()->History();
-  if (!history || history->GetIsHistoryDisabled() || dynamic_cast<const TdxEmptyHistory*>(history)) return;
+  return history && !history->GetIsHistoryDisabled() && !dynamic_cast<const TdxEmptyHistory*>(history);
+}
+
+// Not for an edit the history did not keep: loading, setting content, undo and redo.
+void TzaDiveDizuSpellCheckerManager::CalculateModifiedWordInfo(int32_t APosition) {
+  if (!FPendingEditRecorded) return;
   TdxSpellCheckerWordIterator words(FPieceTable);
   const TdxDocumentModelPosition start =
       words.MoveToWordStart(TdxPositionConverter::ToDocumentModelPosition(FPieceTable, APosition), true);
@@ -510,7 +618,13 @@ void TzaDiveDizuSpellCheckerManager::CalculateModifiedWordInfo(int32_t APosition
   SubscribeSelectionChanged();
 }
 
+// A selection that moves after an edit of the change under way is looked at once the change is whole.
 void TzaDiveDizuSpellCheckerManager::OnSelectionChanged() {
+  if (FPendingEdit && IsChangeUnderWay()) return;
+  Contain([this] { CheckSelection(); });
+}
+
+void TzaDiveDizuSpellCheckerManager::CheckSelection() {
   const TdxSimpleSelection* selection = FPieceTable->GetDocumentModel()->Selection();
   if (!selection || selection->PieceTable() != FPieceTable) return;
   const int32_t caret = selection->GetNormalizedEnd();

@@ -161,6 +161,13 @@ private:
 
 // The check-as-you-type bookkeeping of one story; the story without a spell checker
 // has the empty one.
+//
+// Structural notifications arrive between the steps of one change (an undo puts a
+// paragraph back before its mark run, a deletion takes runs out before their
+// paragraphs), when runs, paragraphs, tables and fields do not yet agree. Then only the
+// intervals follow the edit; the words around it are found once the change is whole,
+// just before the model ends its update, and so is whatever the selection did meanwhile.
+// A fault of this bookkeeping stays in it: the story is then checked again whole.
 class TzaDiveDizuSpellCheckerManager : public TdxEmptyStructureChangedListener {
 public:
   static constexpr int32_t NoWord = -1;
@@ -230,15 +237,36 @@ private:
   // Misspelled and ignored marks that hold AStart or end there (AEnd < 0), or overlap
   // [AStart, AEnd), go.
   void RemoveMarks(int32_t AStart, int32_t AEnd);
-  // Passes one notification to the three collections.
+  // Passes one notification to the three collections and the pending edit.
   template <class F>
   void NotifyCollections(F&& ANotify) {
     ANotify(static_cast<IdxDocumentModelStructureChangedListener&>(*FMisspelledIntervals));
     ANotify(static_cast<IdxDocumentModelStructureChangedListener&>(*FUncheckedIntervals));
     ANotify(static_cast<IdxDocumentModelStructureChangedListener&>(*FIgnoredIntervals));
+    if (FPendingEdit) ANotify(static_cast<IdxDocumentModelStructureChangedListener&>(*FPendingEdit));
   }
+  // Runs one notification's or the completion's work; a fault drops every interval and
+  // leaves the whole story to be checked again.
+  template <class F>
+  void Contain(F&& AWork) {
+    try {
+      AWork();
+    } catch (...) {
+      Recover();
+    }
+  }
+  void Recover();
+  // The edited range joins the pending edit, done at once outside an update.
+  void AddPendingEdit(int32_t AStart, int32_t AEnd);
+  bool IsChangeUnderWay() const;
+  bool HistoryRecordsEdits() const;
+  void CompleteChange();
+  void CompleteChangeCore();
+  void CheckSelection();
   void SubscribeSelectionChanged();
   void UnsubscribeSelectionChanged();
+  void SubscribeChangeEnd();
+  void UnsubscribeChangeEnd();
 
   TdxPieceTable* FPieceTable;
   std::unique_ptr<TdxMisspelledIntervalCollection> FMisspelledIntervals;
@@ -248,6 +276,12 @@ private:
   int32_t FModifiedWordEnd = NoWord;
   bool FShouldCheckDocument = false;
   TdxNotifyEvent::TToken FSelectionChangedToken = 0;
+  // Every edit since the change began, its words not yet found.
+  std::unique_ptr<TdxUncheckedInterval> FPendingEdit;
+  // The history kept the last pending edit: its word is the one being typed.
+  bool FPendingEditRecorded = false;
+  bool FCheckStoryAgain = false;
+  uint64_t FChangeEndToken = 0;
 };
 
 // Keeps every collection empty: nothing is ever checked.

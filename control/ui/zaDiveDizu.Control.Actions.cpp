@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <type_traits>
 
 namespace {
@@ -106,11 +107,17 @@ void TzaDiveDizuBasicAction::UpdateTarget(QObject* ATarget) {
   UpdateState();
 }
 
+// The state is asked while the program idles, where a failure has no caller to take it:
+// an action that cannot tell its state is off until the next update.
 void TzaDiveDizuBasicAction::UpdateState() {
-  if (FControl)
-    DoUpdateState();
-  else
+  try {
+    if (FControl)
+      DoUpdateState();
+    else
+      DoResetState();
+  } catch (const std::exception&) {
     DoResetState();
+  }
 }
 
 void TzaDiveDizuBasicAction::DoResetState() {

@@ -71,10 +71,16 @@ TEST_F(SpellCheckerIntervals, OverlappingAddFailsAndChangesNothing) {
   misspelled.AddIfNotExists(std::make_unique<TdxMisspelledInterval>(&Story(), 5, 7, TdxSpellingError::seMisspelling));
   EXPECT_EQ(BoundsOf(misspelled), (TBounds{{2, 5}, {5, 7}}));
 
+}
+
+// Letters removed inside unchecked text leave an empty edit there: it is unchecked already.
+TEST_F(SpellCheckerIntervals, AnEmptyIntervalInsideUncheckedTextAddsNothing) {
+  Story().InsertPlainText(0, u"abcdefgh");
   TdxUncheckedIntervalCollection unchecked(&Story());
   unchecked.Add(std::make_unique<TdxUncheckedInterval>(&Story(), 2, 5));
-  EXPECT_EQ(MessageOf([&] { unchecked.Add(std::make_unique<TdxUncheckedInterval>(&Story(), 3, 3)); }),
-            u"An internal error occurred");
+  EXPECT_EQ(unchecked.Add(std::make_unique<TdxUncheckedInterval>(&Story(), 3, 3)), 0);
+  EXPECT_EQ(BoundsOf(unchecked), (TBounds{{2, 5}}));
+  unchecked.Add(std::make_unique<TdxUncheckedInterval>(&Story(), 5, 5));
   EXPECT_EQ(BoundsOf(unchecked), (TBounds{{2, 5}}));
 }
 
