@@ -19,6 +19,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -906,12 +907,16 @@ bool TdxRowsController::AddFloatingObjectToLayout(TdxFloatingObjectAnchorBox& AA
     return false;
   }
   TdxFloatingObjectBox* box = AAnchorBox.FloatingObjectBox();
-  if (box) {
+  if (!box) {
+    box = &CreateFloatingObjectBox(AAnchorBox, run);
+  } else if (box == std::exchange(FFittedFloatingObjectBox, nullptr)) {
+    // Laid out by the fitting test just before: laying its text out again would double the work
+    // at each level of boxes nested in boxes.
+    EnsureFloatingObjectBoxActualBounds(*box, AAnchorBox);
+  } else {
     box->SetStartPos(AAnchorBox.GetStartPos());
     ApplyFloatingObjectBoxProperties(*box, run);
     ApplyFloatingObjectBoxBounds(*box, AAnchorBox);
-  } else {
-    box = &CreateFloatingObjectBox(AAnchorBox, run);
   }
   FFloatingObjectsLayout->Add(&run, box);
   if (wraps) TablesController().UpdateCurrentCellBottom(box->ExtendedBounds().Bottom);
@@ -929,12 +934,13 @@ void TdxRowsController::RollbackFloatingObjects(const TdxFormatterPosition& APos
 int32_t TdxRowsController::CanFitFloatingObject(TdxFloatingObjectAnchorBox& AAnchorBox, const TdxBoxInfo& ABoxInfo,
                                                 bool ALastPageIsEmpty) {
   TdxFloatingObjectAnchorRun& run = *AAnchorBox.GetFloatingObjectRun(*FPieceTable);
+  FFittedFloatingObjectBox = nullptr;
   if (const TdxFloatingObjectBox* placed = FFloatingObjectsLayout->GetFloatingObject(&run); placed && placed->LockPosition())
     return 0;
   if (TdxFloatingObjectBox* box = AAnchorBox.FloatingObjectBox()) box->SetWasRestart(false);
   SizeAndPositionController().UpdateFloatingObjectBox(AAnchorBox);
   if (run.ExcludeFromLayout()) return 0;
-  if (!AAnchorBox.FloatingObjectBox()) CreateFloatingObjectBox(AAnchorBox, run);
+  if (!AAnchorBox.FloatingObjectBox()) FFittedFloatingObjectBox = &CreateFloatingObjectBox(AAnchorBox, run);
   if (run.GetFloatingObjectProperties().GetTextWrapType() == TdxFloatingObjectTextWrapType::None) return 0;
   const TdxDocumentModelPosition restart = CalculateRestartPositionDueFloatingObject(AAnchorBox);
   if (ALastPageIsEmpty || !restart.GetIsValid()) return 2;

@@ -346,4 +346,7 @@ private:
   int32_t FFrameParagraphIndex = -1;
   // The run of the box whose room is being checked; -1 outside the check.
   int32_t FNewBoxRunIndex = -1;
+  // The box the last fitting test of an anchor made, its text laid out for the anchor's bounds
+  // then; placing the object right after takes it as it is. Compared, never followed.
+  const TdxFloatingObjectBox* FFittedFloatingObjectBox = nullptr;
 };

@@ -1,14 +1,18 @@
 #include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
 
 #include "layout/TestDocumentFormatting.h"
+#include "layout/TestNestedTextBoxes.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace velmo::test;
@@ -402,6 +406,124 @@ TEST_F(TextBoxesTest, AFloatingTextBoxIsLaidOutWithItsStoryOnItsPageAndTheTextBe
     EXPECT_LE(TextRight(row), box.ExtendedBounds().Left) << i;
   }
   EXPECT_EQ(beside, 6);  // 1 in of 12 pt rows
+}
+
+// ---- text boxes nested in text boxes ----------------------------------------------------------
+
+std::string Text(const TdxRect& ABounds) {
+  return std::to_string(ABounds.Left) + "," + std::to_string(ABounds.Top) + " " + std::to_string(ABounds.Width()) + "x" +
+         std::to_string(ABounds.Height());
+}
+
+const TdxCustomPieceTable& BoxStory(const TdxFloatingObjectBox& ABox) {
+  const auto& run = static_cast<const TdxFloatingObjectAnchorRun&>(*ABox.GetFloatingObjectRun());
+  return *static_cast<const TdxTextBoxFloatingObjectContent&>(run.GetContent()).TextBox().PieceTable();
+}
+
+// The rows of the first page of ALayout, then each box on it and, indented, what is inside it.
+void DescribeNesting(const TdxDocumentLayout& ALayout, const TdxCustomPieceTable& AStory, const std::string& AIndent,
+                     std::vector<std::string>& ALines) {
+  const TdxPage& page = *ALayout.Pages().First();
+  const TdxRowCollection& rows = page.Areas().First()->Columns().First()->GetRows();
+  for (int32_t r = 0; r < rows.GetCount(); ++r) {
+    const TdxRow& row = *rows.GetItem(r);
+    std::u16string text;
+    for (int32_t b = 0; b < row.Boxes().GetCount(); ++b) text += row.Boxes().GetItem(b)->GetText(AStory);
+    std::erase_if(text, [](char16_t ACh) { return ACh < u' '; });  // the marks of anchors and paragraphs
+    ALines.push_back(AIndent + "row " + Text(row.Bounds()) + " " + std::to_string(row.Boxes().GetCount()) + " \"" +
+                     Utf16ToUtf8(text) + "\"");
+  }
+  const std::pair<const char*, const TdxFloatingObjectBoxList*> lists[] = {
+      {"box behind ", page.GetInnerBackgroundFloatingObjects()},
+      {"box ", page.GetInnerFloatingObjects()},
+      {"box in front ", page.GetInnerForegroundFloatingObjects()}};
+  for (const auto& [name, boxes] : lists)
+    for (int32_t i = 0; boxes && i < boxes->GetCount(); ++i) {
+      const TdxFloatingObjectBox& box = *boxes->GetItem(i);
+      ALines.push_back(AIndent + name + Text(box.Bounds()) + " content " + Text(box.ContentBounds()));
+      DescribeNesting(*box.DocumentLayout(), BoxStory(box), AIndent + "  ", ALines);
+    }
+}
+
+class NestedTextBoxesTest : public TDocumentFormattingTest {
+protected:
+  std::vector<std::string> LayOut(TNestedBoxMarkup AMarkup, int32_t ADepth) {
+    LoadNestedTextBoxes(Model, AMarkup, ADepth);
+    FormatAll();
+    std::vector<std::string> lines;
+    DescribeNesting(Layout, Story(), "", lines);
+    return lines;
+  }
+};
+
+// Each box is laid out once, inside its parent, and its own boxes inside it: the rows and boxes
+// are those of the layout that laid every box out twice (once to fit it, once to place it).
+TEST_F(NestedTextBoxesTest, TextBoxesInTextBoxesAreLaidOutInsideTheirParents) {
+  struct TCase {
+    TNestedBoxMarkup Markup;
+    std::vector<std::string> Layout;
+  };
+  const std::vector<std::string> main = {
+      R"(row 354,236 2018x105 2 "before")",
+      R"(row 354,341 2018x105 3 "L0")",
+      R"(row 354,446 2018x105 2 "after")",
+  };
+  const auto with = [&main](std::vector<std::string> ABoxes) {
+    ABoxes.insert(ABoxes.begin(), main.begin(), main.end());
+    return ABoxes;
+  };
+  // DrawingML boxes here have no insets; a VML box without a wrap lies in front of the text;
+  // a box as wide as its parent pushes the parent's row below it.
+  const TCase cases[] = {
+      {TNestedBoxMarkup::DrawingML,
+       with({R"(box 354,341 833x416 content 354,341 833x416)",
+             R"(  row 354,757 833x105 3 "L1")",
+             R"(  box 354,341 833x416 content 354,341 833x416)",
+             R"(    row 354,341 833x105 2 "L2")"})},
+      {TNestedBoxMarkup::Vml,
+       with({R"(box in front 354,341 833x419 content 357,344 827x413)",
+             R"(  row 357,344 827x105 3 "L1")",
+             R"(  box in front 357,344 833x419 content 360,347 827x413)",
+             R"(    row 360,347 827x105 2 "L2")"})},
+      {TNestedBoxMarkup::Rtf,
+       with({R"(box 354,341 833x419 content 357,344 827x413)",
+             R"(  row 357,763 827x112 3 "L1")",
+             R"(  box 357,344 833x419 content 360,347 827x413)",
+             R"(    row 360,347 827x105 2 "L2")"})},
+  };
+  for (const TCase& test : cases) {
+    struct TLayout : NestedTextBoxesTest {
+      using NestedTextBoxesTest::LayOut;
+      void TestBody() override {}
+    } layout;
+    EXPECT_EQ(layout.LayOut(test.Markup, 2), test.Layout) << static_cast<int>(test.Markup);
+  }
+}
+
+// Laying a box out twice at each level made 30 levels take 2^31 layouts. DrawingML stops at 28:
+// deeper, its XML nests past what the reader takes.
+TEST_F(NestedTextBoxesTest, ThirtyLevelsOfTextBoxesAreLaidOutEachInItsParent) {
+  struct TCase {
+    TNestedBoxMarkup Markup;
+    int32_t Depth;
+  };
+  for (const TCase& test : {TCase{TNestedBoxMarkup::DrawingML, 28}, TCase{TNestedBoxMarkup::Vml, 30},
+                            TCase{TNestedBoxMarkup::Rtf, 30}}) {
+    struct TLayout : NestedTextBoxesTest {
+      using NestedTextBoxesTest::LayOut;
+      void TestBody() override {}
+    } layout;
+    const std::vector<std::string> lines = layout.LayOut(test.Markup, test.Depth);
+    SCOPED_TRACE(static_cast<int>(test.Markup));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& ALine) {
+                return ALine.find("box ") != std::string::npos;
+              }),
+              test.Depth);
+    ASSERT_FALSE(lines.empty());
+    const std::string deepest = std::string(2 * test.Depth, ' ') + "row ";
+    EXPECT_EQ(lines.back().substr(0, deepest.size()), deepest);
+    EXPECT_TRUE(lines.back().ends_with(" \"L" + std::to_string(test.Depth) + "\"")) << lines.back();
+  }
 }
 
 }  // namespace
