@@ -104,6 +104,13 @@ const TFrameCase Cases[] = {
      {{Anchors, 0x20}, {PlaceAcross, -720}, {PlaceDown, -360}, {Width, 1000}, {Wrap, 2}},
      TFrameValues{HT::Column, VT::Paragraph, -720, -360, HA::None, VA::None, 1000, 0, HR::Auto, W::Around, 0, 0,
                   DC::None, 0}},
+    // A height the frame's text sets: the DOCX value is no size.
+    {"automatic height", R"(w:w="2000" w:h="500" w:hRule="auto" w:wrap="around" w:vAnchor="page" w:hAnchor="page")"
+     R"( w:x="1440" w:y="1440")",
+     R"(\phpg\pvpg\posx1440\posy1440\absw2000\wraparound)",
+     {{Anchors, 0x90}, {PlaceAcross, 1440}, {PlaceDown, 1440}, {Width, 2000}, {Wrap, 2}},
+     TFrameValues{HT::Page, VT::Page, 1440, 1440, HA::None, VA::None, 2000, 0, HR::Auto, W::Around, 0, 0, DC::None,
+                  0}},
     {"drop cap",
      R"(w:dropCap="drop" w:lines="3" w:hSpace="72" w:wrap="around" w:vAnchor="text" w:hAnchor="text")",
      R"(\phcol\pvpara\dropcapt1\dropcapli3\wraparound\dfrmtxtx72)",
@@ -219,7 +226,7 @@ const TdxSimpleParagraph& FramedParagraph(TdxDocumentModel& AModel) {
 }
 
 // Left and none are one place across (the anchor's left edge, X counted from it); inline and
-// none one place down.
+// none one place down. An automatic height has no value.
 std::optional<TFrameValues> FrameOf(const TdxSimpleParagraph& AParagraph) {
   if (!AParagraph.HasParagraphFrame()) return std::nullopt;
   const std::unique_ptr<TdxMergedFrameProperties> merged = AParagraph.GetMergedFrameProperties();
@@ -233,7 +240,7 @@ std::optional<TFrameValues> FrameOf(const TdxSimpleParagraph& AParagraph) {
                       across == HA::Left ? HA::None : across,
                       down == VA::Inline ? VA::None : down,
                       info.GetWidth(),
-                      info.GetHeight(),
+                      info.GetHorizontalRule() == HR::Auto ? 0 : info.GetHeight(),
                       info.GetHorizontalRule(),
                       info.GetTextWrapType(),
                       info.GetHorizontalPadding(),
@@ -242,12 +249,12 @@ std::optional<TFrameValues> FrameOf(const TdxSimpleParagraph& AParagraph) {
                       info.GetDropCapVerticalHeightInLines()};
 }
 
-class ParagraphFramesTest : public ::testing::Test {
+class DocumentFormatsFrames : public ::testing::Test {
 protected:
-  ParagraphFramesTest() { RegisterDocumentFormats(); }
+  DocumentFormatsFrames() { RegisterDocumentFormats(); }
 };
 
-TEST_F(ParagraphFramesTest, EachFrameComesBackFromEverySourceThroughEveryWriter) {
+TEST_F(DocumentFormatsFrames, EachFrameComesBackFromEverySourceThroughEveryWriter) {
   for (const TFrameCase& c : Cases) {
     for (const TFormat& source : Formats) {
       SCOPED_TRACE(std::string(c.Name) + " from " + source.Extension);
@@ -270,7 +277,7 @@ TEST_F(ParagraphFramesTest, EachFrameComesBackFromEverySourceThroughEveryWriter)
 
 // The file of the report, where the shared test files lie beside the checkout: saved as DOCX
 // and that saved as RTF, its frame lost its place and distance and stood at the page's corner.
-TEST_F(ParagraphFramesTest, AReportedFrameKeepsItsPlaceSavedAsDocxAndThatAsRtf) {
+TEST_F(DocumentFormatsFrames, AReportedFrameKeepsItsPlaceSavedAsDocxAndThatAsRtf) {
   const std::filesystem::path file = velmo::test::DataPath() / "../../../shared/testdata/save-finds/frame-pos.rtf";
   if (!std::filesystem::exists(file)) GTEST_SKIP() << "no shared test files beside the checkout";
   TdxMemoryStream stream;
@@ -329,7 +336,7 @@ std::string FileName(const TFrameCase& ACase, const std::string& AStem, const ch
 // LibreOffice reads some frames differently by format (in an RTF file with a style sheet it
 // wraps no frame, and an RTF drop cap is a plain frame to it), so a saved file is held
 // against the same frame written by hand in the saved file's format.
-TEST_F(ParagraphFramesTest, LibreOfficeShowsEachSavedFrameAsTheFrameWrittenInTheSavedFormat) {
+TEST_F(DocumentFormatsFrames, LibreOfficeShowsEachSavedFrameAsTheFrameWrittenInTheSavedFormat) {
   if (!velmo::test::TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
   std::map<std::string, std::string> files;
   for (const TFrameCase& c : Cases) {
