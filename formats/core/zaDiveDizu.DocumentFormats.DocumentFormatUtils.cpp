@@ -3,6 +3,7 @@
 #include "formats/core/zaDiveDizu.Import.h"
 #include "model/zaDiveDizu.DocumentModel.Fields.h"
 #include "model/zaDiveDizu.DocumentModel.Hyperlink.h"
+#include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "model/zaDiveDizu.DocumentModel.TableCalculator.h"
@@ -496,4 +497,13 @@ TdxString TdxXmlTextHelper::DeleteIllegalXmlCharacters(std::u16string_view AText
   result.reserve(AText.size());
   std::copy_if(AText.begin(), AText.end(), std::back_inserter(result), IsLegalXmlChar);
   return result;
+}
+
+// ---- TdxParagraphFrameExportHelper ----
+
+const TdxFrameProperties* TdxParagraphFrameExportHelper::FrameToExport(const TdxSimpleParagraph& AParagraph) {
+  const std::unique_ptr<TdxMergedFrameProperties> merged = AParagraph.GetMergedFrameProperties();
+  if (!merged) return nullptr;
+  const bool dropCap = merged->Info().GetDropCap() != TdxDropCapLocation::None;
+  return dropCap || merged->IsParagraphFrame() ? AParagraph.GetFrameProperties() : nullptr;
 }

@@ -3,8 +3,8 @@
 // Format-neutral helpers the readers and writers share: building tables while a
 // reader walks rows and cells (with row spans turned into vertically merged cells),
 // what a writer needs to know about an existing table, inserting the runs of an
-// imported field, the text of a phonetic guide's field code, and stripping characters
-// XML text must not hold.
+// imported field, the text of a phonetic guide's field code, stripping characters
+// XML text must not hold, and the frame a writer writes for a paragraph.
 
 #include "foundation/zaDiveDizu.Utils.Types.h"
 #include "model/zaDiveDizu.DocumentModel.Borders.h"
@@ -20,10 +20,12 @@
 
 class TdxCustomDocumentModel;
 class TdxField;
+class TdxFrameProperties;
 class TdxHyperlinkInfo;
 class TdxImportFieldInfo;
 class TdxInputPosition;
 class TdxPieceTable;
+class TdxSimpleParagraph;
 
 struct TdxVerticalMergeCellProperties {
   int32_t RowSpan = 1;
@@ -201,4 +203,13 @@ public:
   static bool IsLegalXmlChar(char16_t ACh) { return ACh >= u' '; }
   // Every character below U+0020 removed, tab, line feed and carriage return included.
   static TdxString DeleteIllegalXmlCharacters(std::u16string_view AText);
+};
+
+class TdxParagraphFrameExportHelper {
+public:
+  TdxParagraphFrameExportHelper() = delete;
+  // The paragraph's own frame values when they make a frame or a drop cap; none for
+  // values that make neither (the default item, or values cancelling a style's frame):
+  // other readers take any frame keyword or attribute for a frame.
+  static const TdxFrameProperties* FrameToExport(const TdxSimpleParagraph& AParagraph);
 };

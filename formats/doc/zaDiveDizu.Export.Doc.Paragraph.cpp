@@ -1,5 +1,6 @@
 #include "formats/doc/zaDiveDizu.Export.Doc.h"
 
+#include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -80,8 +81,8 @@ TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(TdxDocBinaryW
                                        nullptr, *AParagraph.ParagraphProperties().GetDocumentModel()) {
   FNumberingListIndex = AParagraph.GetOwnNumberingListIndex();
   FListLevelIndex = AParagraph.GetOwnListLevelIndex();
-  // Own frame values at the default item are no frame; written, they would make one.
-  if (AParagraph.HasMergedFrameProperties()) FFrameProperties = &AParagraph.GetFrameProperties()->GetInfo().Info();
+  if (const TdxFrameProperties* frame = TdxParagraphFrameExportHelper::FrameToExport(AParagraph))
+    FFrameProperties = &frame->GetInfo().Info();
 }
 
 TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(TdxDocBinaryWriter& AOutput,
@@ -205,8 +206,10 @@ void TdxDocParagraphPropertiesActions::WriteFrame() {
   wrap.SetWrapType(frame.GetTextWrapType());
   wrap.Write(FWriter);
   TdxDocCommandFrameHeight height;
-  // Fifteen bits: a taller frame would wrap into a short one.
-  height.SetValue(std::min(frame.GetHeight(), 0x7FFF));
+  // Fifteen bits: a taller frame would wrap into a short one. An automatic height is 0,
+  // as any other reads back as exact or minimum.
+  const bool automatic = frame.GetHorizontalRule() == TdxParagraphFrameHorizontalRule::Auto;
+  height.SetValue(automatic ? 0 : std::min(frame.GetHeight(), 0x7FFF));
   height.FMinHeight = frame.GetHorizontalRule() == TdxParagraphFrameHorizontalRule::AtLeast;
   height.Write(FWriter);
   WriteDocModifier<TdxDocCommandFrameWidth>(FWriter, frame.GetWidth());
@@ -219,6 +222,14 @@ void TdxDocParagraphPropertiesActions::WriteFrame() {
   TdxDocCommandFramePosition position;
   position.SetPositionTypes(frame.GetHorizontalPositionType(), frame.GetVerticalPositionType());
   position.Write(FWriter);
+  if (const int32_t across = FUnitConverter->ModelUnitsToTwips(frame.GetHorizontalPadding()); across != 0)
+    WriteDocModifier<TdxDocCommandFrameHorizontalDistance>(FWriter, across);
+  if (const int32_t down = FUnitConverter->ModelUnitsToTwips(frame.GetVerticalPadding()); down != 0)
+    WriteDocModifier<TdxDocCommandFrameVerticalDistance>(FWriter, down);
+  if (frame.GetDropCap() == TdxDropCapLocation::None) return;
+  TdxDocCommandFrameDropCap dropCap;
+  dropCap.SetDropCap(frame.GetDropCap(), frame.GetDropCapVerticalHeightInLines());
+  dropCap.Write(FWriter);
 }
 
 void TdxDocParagraphPropertiesActions::WriteBorders() {

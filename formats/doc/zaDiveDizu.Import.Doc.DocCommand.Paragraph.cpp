@@ -240,6 +240,20 @@ void TdxDocCommandFrameHeight::Write(TdxDocBinaryWriter& AWriter) const {
   WriteSingleModifier(AWriter, operand.Bytes());
 }
 
+void TdxDocCommandFrameDropCap::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
+  auto& info = AContainer.FrameInfo();
+  // The kinds keep the file's numbers; other codes are no drop cap.
+  const int32_t kind = FValue & 0x7;
+  info.FFormattingInfo.SetDropCap(kind <= 2 ? static_cast<TdxDropCapLocation>(kind) : TdxDropCapLocation::None);
+  info.FFormattingInfo.SetDropCapVerticalHeightInLines((FValue >> 3) & 0x1F);
+  info.FFormattingOptions.SetValue(TdxFrameOption::UseDropCap, true);
+  info.FFormattingOptions.SetValue(TdxFrameOption::UseDropCapVerticalHeightInLines, true);
+}
+
+void TdxDocCommandFrameDropCap::SetDropCap(TdxDropCapLocation AKind, int32_t ALines) {
+  FValue = static_cast<int32_t>(AKind) | std::clamp(ALines, 0, 0x1F) << 3;
+}
+
 namespace {
 
 using HPA = TdxParagraphFrameHorizontalPositionAlignment;
@@ -372,7 +386,8 @@ constexpr auto ParagraphCommands = DocCommandRegistrations<
     TdxDocCommandReadTableProperties, TdxDocCommandReadExtendedPropertyModifiers,
     TdxDocCommandReadExtendedPropertyModifiersNew, TdxDocCommandParagraphFormattingRsid, TdxDocCommandFrameWrapType,
     TdxDocCommandFrameHeight, TdxDocCommandFrameWidth, TdxDocCommandFrameHorizontalPosition,
-    TdxDocCommandFrameVerticalPosition, TdxDocCommandFramePosition>();
+    TdxDocCommandFrameVerticalPosition, TdxDocCommandFramePosition, TdxDocCommandFrameHorizontalDistance,
+    TdxDocCommandFrameVerticalDistance, TdxDocCommandFrameDropCap>();
 
 }  // namespace
 

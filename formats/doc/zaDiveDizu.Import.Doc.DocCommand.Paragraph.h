@@ -267,6 +267,19 @@ public:
   }
 };
 using TdxDocCommandFrameWidth = TdxDocFrameLengthCommand<0x841A, &TdxParagraphFrameFormattingInfo::SetWidth, TdxFrameOption::UseWidth>;
+// The distance from the text, across and down.
+using TdxDocCommandFrameHorizontalDistance = TdxDocFrameLengthCommand<
+    0x842F, &TdxParagraphFrameFormattingInfo::SetHorizontalPadding, TdxFrameOption::UseHorizontalPadding>;
+using TdxDocCommandFrameVerticalDistance = TdxDocFrameLengthCommand<
+    0x842E, &TdxParagraphFrameFormattingInfo::SetVerticalPadding, TdxFrameOption::UseVerticalPadding>;
+
+// The drop cap: its kind in bits 0-2 (1 in the text, 2 in the margin), its lines in bits 3-7.
+class TdxDocCommandFrameDropCap final
+    : public TdxDocCommandLeaf<TdxDocCommandShortPropertyValueBase, 0x442C, TdxChangeActionType::Frame> {
+public:
+  void Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) override;
+  void SetDropCap(TdxDropCapLocation AKind, int32_t ALines);
+};
 
 // A frame's place across or down: a distance, or a negative code that aligns the frame.
 class TdxDocCommandFrameHorizontalPosition final

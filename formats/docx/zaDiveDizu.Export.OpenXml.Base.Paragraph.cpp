@@ -2,6 +2,7 @@
 // frame and tab stops.
 #include "formats/docx/zaDiveDizu.Export.OpenXml.Base.h"
 
+#include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "platform/Platform.XmlWriter.h"
@@ -46,7 +47,8 @@ int32_t TdxWordProcessingMLBaseExporter::ExportParagraph(TdxParagraph& AParagrap
 bool TdxWordProcessingMLBaseExporter::ShouldExportParagraphProperties(TdxParagraph& AParagraph) {
   if (!AParagraph.ParagraphProperties().GetInfo().Options().Value().Empty()) return true;
   if (ShouldExportRunProperties(ParagraphMarkRun(AParagraph)) || AParagraph.IsInList()) return true;
-  if (ShouldExportSectionProperties(AParagraph) || AParagraph.HasMergedFrameProperties()) return true;
+  if (ShouldExportSectionProperties(AParagraph) || TdxParagraphFrameExportHelper::FrameToExport(AParagraph))
+    return true;
   // A style or a w:numPr of its own (numbering switched off included) is formatting the
   // paragraph would lose without w:pPr.
   if (AParagraph.ParagraphStyleIndex() > 0) return true;
@@ -61,9 +63,8 @@ void TdxWordProcessingMLBaseExporter::ExportParagraphProperties(TdxParagraph& AP
   const std::unique_ptr<TdxTabFormattingInfo> tabs = AParagraph.GetOwnTabs();
   TdxParagraphPropertiesParts parts;
   parts.Style = [&] { ExportParagraphStyle(AParagraph); };
-  // Own frame values at the default item are no frame; written, they would make one.
-  if (AParagraph.HasMergedFrameProperties())
-    parts.Frame = [this, frame = AParagraph.GetFrameProperties()] { ExportParagraphFrame(*frame); };
+  if (const TdxFrameProperties* frame = TdxParagraphFrameExportHelper::FrameToExport(AParagraph))
+    parts.Frame = [this, frame] { ExportParagraphFrame(*frame); };
   if (ShouldExportParagraphNumbering(AParagraph.GetOwnNumberingListIndex()) && AParagraph.ShouldExportNumbering())
     parts.Numbering = [&] { ExportParagraphListReference(AParagraph); };
   parts.Tabs = tabs.get();
@@ -246,6 +247,8 @@ void TdxWordProcessingMLBaseExporter::ExportParagraphFrame(const TdxFramePropert
     if (AFrame.GetUseWidth()) attribute("w", twips(AFrame.GetWidth()));
     if (AFrame.GetUseHeight()) attribute("h", twips(AFrame.GetHeight()));
     if (AFrame.GetUseHorizontalRule()) attribute("hRule", ConvertHorizontalRule(AFrame.GetHorizontalRule()));
+    if (AFrame.GetUseHorizontalPadding()) attribute("hSpace", twips(AFrame.GetHorizontalPadding()));
+    if (AFrame.GetUseVerticalPadding()) attribute("vSpace", twips(AFrame.GetVerticalPadding()));
     if (AFrame.GetUseTextWrapType()) attribute("wrap", ConvertWrapType(AFrame.GetTextWrapType()));
     if (AFrame.GetUseVerticalPositionType())
       attribute("vAnchor", ConvertVerticalPositionType(AFrame.GetVerticalPositionType()));
@@ -257,6 +260,9 @@ void TdxWordProcessingMLBaseExporter::ExportParagraphFrame(const TdxFramePropert
     if (AFrame.GetUseY()) attribute("y", twips(AFrame.GetY()));
     if (AFrame.GetUseVerticalPositionAlignment() && AFrame.GetVerticalPositionAlignment() != VA::None)
       attribute("yAlign", ConvertVerticalPositionAlignment(AFrame.GetVerticalPositionAlignment()));
+    if (AFrame.GetDropCap() == TdxDropCapLocation::None) return;
+    attribute("dropCap", ConvertDropCap(AFrame.GetDropCap()));
+    attribute("lines", std::to_string(AFrame.GetDropCapVerticalHeightInLines()));
   });
 }
 
@@ -287,6 +293,8 @@ using HA = TdxParagraphFrameHorizontalPositionAlignment;
 constexpr std::pair<HA, std::string_view> HorizontalAlignments[] = {{HA::Left, "left"},     {HA::Center, "center"},
                                                                     {HA::Right, "right"},   {HA::Inside, "inside"},
                                                                     {HA::Outside, "outside"}};
+using DC = TdxDropCapLocation;
+constexpr std::pair<DC, std::string_view> DropCaps[] = {{DC::Drop, "drop"}, {DC::Margin, "margin"}};
 using VA = TdxParagraphFrameVerticalPositionAlignment;
 constexpr std::pair<VA, std::string_view> VerticalAlignments[] = {{VA::Top, "top"},       {VA::Center, "center"},
                                                                   {VA::Bottom, "bottom"}, {VA::Inline, "inline"},
@@ -314,4 +322,7 @@ std::string TdxWordProcessingMLBaseExporter::ConvertHorizontalPositionAlignment(
 std::string TdxWordProcessingMLBaseExporter::ConvertVerticalPositionAlignment(
     TdxParagraphFrameVerticalPositionAlignment AValue) {
   return ValueOf(VerticalAlignments, AValue, "top");
+}
+std::string TdxWordProcessingMLBaseExporter::ConvertDropCap(TdxDropCapLocation AValue) {
+  return ValueOf(DropCaps, AValue, "none");
 }

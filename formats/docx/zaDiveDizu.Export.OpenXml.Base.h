@@ -208,6 +208,7 @@ protected:
   virtual bool AllowExportTableCellProperties(TdxTableCell& ACell);
   virtual std::string ConvertAlignment(TzaDiveDizuParagraphAlignment AValue);
   virtual std::string ConvertBoolToString(bool AValue) = 0;
+  virtual std::string ConvertDropCap(TdxDropCapLocation AValue);
   virtual std::string ConvertHorizontalPositionAlignment(TdxParagraphFrameHorizontalPositionAlignment AValue);
   virtual std::string ConvertHorizontalPositionType(TdxParagraphFrameHorizontalPositionType AValue);
   virtual std::string ConvertHorizontalRule(TdxParagraphFrameHorizontalRule AValue);

@@ -57,6 +57,9 @@ constexpr std::pair<std::string_view, TdxParagraphFrameVerticalPositionAlignment
     {"inside", TdxParagraphFrameVerticalPositionAlignment::Inside},
     {"outside", TdxParagraphFrameVerticalPositionAlignment::Outside}};
 
+constexpr std::pair<std::string_view, TdxDropCapLocation> DropCaps[] = {
+    {"none", TdxDropCapLocation::None}, {"drop", TdxDropCapLocation::Drop}, {"margin", TdxDropCapLocation::Margin}};
+
 }  // namespace
 
 TdxFramePropertiesDestination::TdxFramePropertiesDestination(TdxWordProcessingMLBaseImporter& AImporter)
@@ -80,7 +83,7 @@ void TdxFramePropertiesDestination::ApplyValue(void (F::*ASetter)(std::type_iden
   (GetFrameProperties().*ASetter)(AValue);
 }
 
-void TdxFramePropertiesDestination::ApplyLength(TdxXmlReader& AReader, std::string_view AName,
+void TdxFramePropertiesDestination::ApplyNumber(TdxXmlReader& AReader, std::string_view AName,
                                                 void (F::*ASetter)(int32_t)) const {
   const int32_t value = GetImporter().GetWpSTIntegerValue(AReader, AName);
   if (value != TdxDestinationAndXmlBasedImporter::NoValue) ApplyValue(ASetter, value);
@@ -88,21 +91,23 @@ void TdxFramePropertiesDestination::ApplyLength(TdxXmlReader& AReader, std::stri
 
 void TdxFramePropertiesDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   TdxWordProcessingMLBaseImporter& importer = GetImporter();
-  ApplyLength(AReader, "w", &F::SetWidth);
+  ApplyNumber(AReader, "w", &F::SetWidth);
   if (importer.GetWpSTIntegerValue(AReader, "h") != TdxDestinationAndXmlBasedImporter::NoValue) {
-    ApplyLength(AReader, "h", &F::SetHeight);
+    ApplyNumber(AReader, "h", &F::SetHeight);
     ApplyValue(&F::SetHorizontalRule, TdxParagraphFrameHorizontalRule::AtLeast);
   }
   ApplyHorizontalRuleValue(importer.ReadAttribute(AReader, "hRule"));
-  ApplyLength(AReader, "vSpace", &F::SetVerticalPadding);
-  ApplyLength(AReader, "hSpace", &F::SetHorizontalPadding);
+  ApplyNumber(AReader, "vSpace", &F::SetVerticalPadding);
+  ApplyNumber(AReader, "hSpace", &F::SetHorizontalPadding);
   ApplyWrapTypeValue(importer.ReadAttribute(AReader, "wrap"));
   ApplyVerticalPositionTypeValue(importer.ReadAttribute(AReader, "vAnchor"));
   ApplyHorizontalPositionTypeValue(importer.ReadAttribute(AReader, "hAnchor"));
-  ApplyLength(AReader, "x", &F::SetX);
+  ApplyNumber(AReader, "x", &F::SetX);
   ApplyHorizontalPositionAlignmentValue(importer.ReadAttribute(AReader, "xAlign"));
-  ApplyLength(AReader, "y", &F::SetY);
+  ApplyNumber(AReader, "y", &F::SetY);
   ApplyVerticalPositionAlignmentValue(importer.ReadAttribute(AReader, "yAlign"));
+  ApplyDropCapValue(importer.ReadAttribute(AReader, "dropCap"));
+  ApplyNumber(AReader, "lines", &F::SetDropCapVerticalHeightInLines);
 }
 
 void TdxFramePropertiesDestination::ApplyHorizontalRuleValue(std::string_view AValue) {
@@ -128,4 +133,8 @@ void TdxFramePropertiesDestination::ApplyHorizontalPositionAlignmentValue(std::s
 
 void TdxFramePropertiesDestination::ApplyVerticalPositionAlignmentValue(std::string_view AValue) {
   if (const auto alignment = Find(VerticalAlignments, AValue)) ApplyValue(&F::SetVerticalPositionAlignment, *alignment);
+}
+
+void TdxFramePropertiesDestination::ApplyDropCapValue(std::string_view AValue) {
+  if (const auto dropCap = Find(DropCaps, AValue)) ApplyValue(&F::SetDropCap, *dropCap);
 }

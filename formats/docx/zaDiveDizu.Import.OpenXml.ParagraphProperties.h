@@ -251,6 +251,7 @@ protected:
   virtual void ApplyHorizontalPositionTypeValue(std::string_view AValue);
   virtual void ApplyHorizontalPositionAlignmentValue(std::string_view AValue);
   virtual void ApplyVerticalPositionAlignmentValue(std::string_view AValue);
+  virtual void ApplyDropCapValue(std::string_view AValue);
 
   // The input position's frame formatting; asking for it records that the story has frames.
   TdxParagraphFrameFormattingBase& GetFrameProperties() const;
@@ -258,7 +259,8 @@ protected:
 private:
   template <typename T>
   void ApplyValue(void (TdxParagraphFrameFormattingBase::*ASetter)(std::type_identity_t<T>), T AValue) const;
-  void ApplyLength(TdxXmlReader& AReader, std::string_view AName,
+  // A length in twips, or the drop cap's lines.
+  void ApplyNumber(TdxXmlReader& AReader, std::string_view AName,
                    void (TdxParagraphFrameFormattingBase::*ASetter)(int32_t)) const;
 
   TdxParagraphFrameFormattingBase* FFrameProperties;

@@ -1,5 +1,6 @@
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Properties.h"
 
+#include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
 #include "foundation/dxFontHelpers.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.Borders.h"
@@ -51,6 +52,10 @@ constexpr std::array<std::u16string_view, 3> FrameHorizontalTypes = {u"\\phpg", 
 constexpr std::array<std::u16string_view, 3> FrameVerticalTypes = {u"\\pvpg", u"\\pvpara", u"\\pvmrg"};
 constexpr std::array<std::u16string_view, 6> FrameWrapTypes = {u"",        u"\\wraparound",  u"\\overlay",
                                                                u"\\nowrap", u"\\wrapthrough", u"\\wraptight"};
+constexpr std::array<std::u16string_view, 6> FrameHorizontalAlignments = {u"",        u"\\posxl", u"\\posxc",
+                                                                          u"\\posxr", u"\\posxi", u"\\posxo"};
+constexpr std::array<std::u16string_view, 7> FrameVerticalAlignments = {
+    u"", u"\\posyt", u"\\posyc", u"\\posyb", u"\\posyil", u"\\posyin", u"\\posyout"};
 
 void WriteTableEntry(TdxRtfBuilder& ABuilder, std::span<const std::u16string_view> ATable, size_t AIndex) {
   if (AIndex < ATable.size() && !ATable[AIndex].empty()) ABuilder.WriteCommand(ATable[AIndex]);
@@ -251,8 +256,8 @@ void TdxRtfParagraphPropertiesExporter::ExportParagraphProperties(const TdxParag
   const TdxParagraphFormattingInfo& info = AParagraph.GetMergedParagraphFormatting();
   WriteParagraphNumberingAndStyle(AParagraph);
   WriteParagraphBorders(info);
-  // Own frame values at the default item are no frame; written, they would make one.
-  if (AParagraph.HasMergedFrameProperties()) WriteFrameProperties(AParagraph);
+  if (const TdxFrameProperties* frame = TdxParagraphFrameExportHelper::FrameToExport(AParagraph))
+    WriteFrameProperties(*frame);
   WriteParagraphAlignment(info.GetAlignment());
   if (FDocumentModel.GetDocumentCapabilities()->TablesAllowed()) {
     if (ATableNestingLevel > 0) FRtfBuilder.WriteCommand(u"\\intbl");
@@ -369,20 +374,39 @@ void TdxRtfParagraphPropertiesExporter::WriteTabs(const TdxTabFormattingInfo& AT
   }
 }
 
-void TdxRtfParagraphPropertiesExporter::WriteFrameProperties(const TdxParagraph& AParagraph) {
+void TdxRtfParagraphPropertiesExporter::WriteFrameProperties(const TdxFrameProperties& AFrame) {
   using U = TdxUsedParagraphFrameFormattingOption;
-  const TdxFrameProperties& frame = *AParagraph.GetFrameProperties();
-  if (frame.GetUse(U::UseVerticalPositionType))
-    WriteTableEntry(FRtfBuilder, FrameVerticalTypes, static_cast<size_t>(frame.GetVerticalPositionType()));
-  if (frame.GetUse(U::UseHorizontalPositionType))
-    WriteTableEntry(FRtfBuilder, FrameHorizontalTypes, static_cast<size_t>(frame.GetHorizontalPositionType()));
-  if (frame.GetUse(U::UseHorizontalPosition)) FRtfBuilder.WriteCommand(u"\\posx", frame.GetHorizontalPosition());
-  if (frame.GetUse(U::UseVerticalPosition)) FRtfBuilder.WriteCommand(u"\\posy", frame.GetVerticalPosition());
-  if (frame.GetUse(U::UseHeight))
-    FRtfBuilder.WriteCommand(u"\\absh", frame.GetHorizontalRule() == TdxParagraphFrameHorizontalRule::Exact
-                                            ? -frame.GetHeight()
-                                            : frame.GetHeight());
-  if (frame.GetUse(U::UseWidth)) FRtfBuilder.WriteCommand(u"\\absw", frame.GetWidth());
-  if (frame.GetUse(U::UseTextWrapType))
-    WriteTableEntry(FRtfBuilder, FrameWrapTypes, static_cast<size_t>(frame.GetTextWrapType()));
+  if (AFrame.GetUse(U::UseVerticalPositionType))
+    WriteTableEntry(FRtfBuilder, FrameVerticalTypes, static_cast<size_t>(AFrame.GetVerticalPositionType()));
+  if (AFrame.GetUse(U::UseHorizontalPositionType))
+    WriteTableEntry(FRtfBuilder, FrameHorizontalTypes, static_cast<size_t>(AFrame.GetHorizontalPositionType()));
+  // The place the layout reads, which every reader sets.
+  if (AFrame.GetUse(U::UseX)) WriteFramePlace(u"\\posx", u"\\posnegx", AFrame.GetX());
+  if (AFrame.GetUse(U::UseHorizontalPositionAlignment))
+    WriteTableEntry(FRtfBuilder, FrameHorizontalAlignments,
+                    static_cast<size_t>(AFrame.GetHorizontalPositionAlignment()));
+  if (AFrame.GetUse(U::UseY)) WriteFramePlace(u"\\posy", u"\\posnegy", AFrame.GetY());
+  if (AFrame.GetUse(U::UseVerticalPositionAlignment))
+    WriteTableEntry(FRtfBuilder, FrameVerticalAlignments, static_cast<size_t>(AFrame.GetVerticalPositionAlignment()));
+  // An automatic height has no value: "\absh" with one reads as a minimum.
+  using R = TdxParagraphFrameHorizontalRule;
+  if (const R rule = AFrame.GetHorizontalRule(); AFrame.GetUse(U::UseHeight) && rule != R::Auto)
+    FRtfBuilder.WriteCommand(u"\\absh", rule == R::Exact ? -ToTwips(AFrame.GetHeight()) : ToTwips(AFrame.GetHeight()));
+  if (AFrame.GetUse(U::UseWidth)) FRtfBuilder.WriteCommand(u"\\absw", ToTwips(AFrame.GetWidth()));
+  if (AFrame.GetUse(U::UseTextWrapType))
+    WriteTableEntry(FRtfBuilder, FrameWrapTypes, static_cast<size_t>(AFrame.GetTextWrapType()));
+  if (const int32_t across = ToTwips(AFrame.GetHorizontalPadding()); across != 0)
+    FRtfBuilder.WriteCommand(u"\\dfrmtxtx", across);
+  if (const int32_t down = ToTwips(AFrame.GetVerticalPadding()); down != 0)
+    FRtfBuilder.WriteCommand(u"\\dfrmtxty", down);
+  if (AFrame.GetDropCap() == TdxDropCapLocation::None) return;
+  FRtfBuilder.WriteCommand(u"\\dropcapli", AFrame.GetDropCapVerticalHeightInLines());
+  // The kind's number: 1 in the text, 2 in the margin.
+  FRtfBuilder.WriteCommand(u"\\dropcapt", static_cast<int32_t>(AFrame.GetDropCap()));
+}
+
+void TdxRtfParagraphPropertiesExporter::WriteFramePlace(std::u16string_view AKeyword,
+                                                        std::u16string_view ANegativeKeyword, int32_t AValue) {
+  const int32_t twips = ToTwips(AValue);
+  FRtfBuilder.WriteCommand(twips < 0 ? ANegativeKeyword : AKeyword, twips);
 }

@@ -13,6 +13,7 @@
 
 class TdxBorderInfo;
 class TdxDocumentModel;
+class TdxFrameProperties;
 class TdxParagraph;
 class TdxRtfDocumentExporterOptions;
 class TdxTabFormattingInfo;
@@ -89,5 +90,7 @@ private:
   void WriteParagraphLineSpacing(TzaDiveDizuParagraphLineSpacing AType, float ASpacing);
   // "ilvl" and "ls" of a numbered paragraph, then "s" of a style other than the default.
   void WriteParagraphNumberingAndStyle(const TdxParagraph& AParagraph);
-  void WriteFrameProperties(const TdxParagraph& AParagraph);
+  void WriteFrameProperties(const TdxFrameProperties& AFrame);
+  // A distance from the anchor; ANegativeKeyword for one left of or above it.
+  void WriteFramePlace(std::u16string_view AKeyword, std::u16string_view ANegativeKeyword, int32_t AValue);
 };

@@ -240,15 +240,16 @@ void TdxRtfFormattingApplication::ApplyParagraphFormattingCore(TdxParagraph& APa
 void TdxRtfFormattingApplication::ApplyFrameProperties(TdxRtfInputPosition& APosition, int32_t AParagraphIndex) {
   if (!FDocumentModel.GetDocumentCapabilities()->ParagraphFramesAllowed()) return;
   TdxParagraph& paragraph = GetParagraph(APosition, AParagraphIndex);
-  const TdxParagraphStyle* style = paragraph.GetParagraphStyle();
-  const std::unique_ptr<TdxMergedFrameProperties> styleFrame = style ? style->GetMergedFrameProperties() : nullptr;
+  // A paragraph is framed by its own frame values alone, so a frame equal to its style's
+  // is given to it too; left to the style, the paragraph lost its frame.
   if (const TdxParagraphFrameFormattingInfo* frame = APosition.ParagraphFrameFormattingInfo()) {
     FIsContainsParagraphFrame = true;
-    if (!styleFrame || !styleFrame->Info().Equals(*frame)) ApplyParagraphFrameFormatting(paragraph, *frame);
+    ApplyParagraphFrameFormatting(paragraph, *frame);
     return;
   }
   // A paragraph without a frame of its own is not framed by its style.
-  if (styleFrame) paragraph.SetDefaultFrameProperties();
+  const TdxParagraphStyle* style = paragraph.GetParagraphStyle();
+  if (style && style->GetMergedFrameProperties()) paragraph.SetDefaultFrameProperties();
 }
 
 void TdxRtfFormattingApplication::ApplyParagraphFrameFormatting(TdxParagraph& AParagraph,

@@ -5,6 +5,8 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
+#include <algorithm>
+
 namespace {
 
 using TEntry = TdxKeywordTranslatorTable::TEntry;
@@ -17,6 +19,8 @@ using TFirstLine = TzaDiveDizuParagraphFirstLineIndent;
 using TWrap = TdxParagraphFrameTextWrapType;
 using THorizontal = TdxParagraphFrameHorizontalPositionType;
 using TVertical = TdxParagraphFrameVerticalPositionType;
+using THorizontalAlignment = TdxParagraphFrameHorizontalPositionAlignment;
+using TVerticalAlignment = TdxParagraphFrameVerticalPositionAlignment;
 using TBorder = TdxRtfParagraphBorder;
 
 constexpr int32_t MaxOutlineLevelParameter = 8;
@@ -189,6 +193,23 @@ void FramePositionY(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {
   AFrame.SetVerticalPosition(AValue);
   AFrame.SetY(AAbsolute);
 }
+// \posnegx and \posnegy: a place that may lie left of or above the anchor.
+void FramePositionSignedX(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {
+  AFrame.SetHorizontalPosition(AValue);
+  AFrame.SetX(AValue < 0 ? -AAbsolute : AAbsolute);
+}
+void FramePositionSignedY(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {
+  AFrame.SetVerticalPosition(AValue);
+  AFrame.SetY(AValue < 0 ? -AAbsolute : AAbsolute);
+}
+template <THorizontalAlignment AAlignment>
+void FrameHorizontalAlignment(TFrame& AFrame, int32_t, int32_t) {
+  AFrame.SetHorizontalPositionAlignment(AAlignment);
+}
+template <TVerticalAlignment AAlignment>
+void FrameVerticalAlignment(TFrame& AFrame, int32_t, int32_t) {
+  AFrame.SetVerticalPositionAlignment(AAlignment);
+}
 void FrameWidth(TFrame& AFrame, int32_t AAbsolute, int32_t) { AFrame.SetWidth(AAbsolute); }
 void FrameHeight(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {
   AFrame.SetHeight(AAbsolute);
@@ -207,6 +228,22 @@ void FrameVerticalType(TFrame& AFrame, int32_t, int32_t) {
 template <TWrap AType>
 void FrameWrap(TFrame& AFrame, int32_t, int32_t) {
   AFrame.SetTextWrapType(AType);
+}
+// \dxfrtext is the distance from the text on every side; \dfrmtxtx across, \dfrmtxty down.
+void FrameDistance(TFrame& AFrame, int32_t AAbsolute, int32_t) {
+  AFrame.SetHorizontalPadding(AAbsolute);
+  AFrame.SetVerticalPadding(AAbsolute);
+}
+void FrameHorizontalDistance(TFrame& AFrame, int32_t AAbsolute, int32_t) { AFrame.SetHorizontalPadding(AAbsolute); }
+void FrameVerticalDistance(TFrame& AFrame, int32_t AAbsolute, int32_t) { AFrame.SetVerticalPadding(AAbsolute); }
+void FrameDropCapLines(TFrame& AFrame, int32_t, int32_t AValue) {
+  AFrame.SetDropCapVerticalHeightInLines(std::max(AValue, 0));
+}
+// 1 in the text, 2 in the margin.
+void FrameDropCapKind(TFrame& AFrame, int32_t, int32_t AValue) {
+  AFrame.SetDropCap(AValue == 1   ? TdxDropCapLocation::Drop
+                    : AValue == 2 ? TdxDropCapLocation::Margin
+                                  : TdxDropCapLocation::None);
 }
 
 void Nothing(TdxRtfImporter&, int32_t, bool) {}
@@ -281,6 +318,19 @@ constexpr TEntry ParagraphPropertiesKeywords[] = {
     {"brdrr", &ParagraphBorder<TBorder::Right>},
     {"posx", &Frame<&FramePositionX>},
     {"posy", &Frame<&FramePositionY>},
+    {"posnegx", &Frame<&FramePositionSignedX>},
+    {"posnegy", &Frame<&FramePositionSignedY>},
+    {"posxl", &Frame<&FrameHorizontalAlignment<THorizontalAlignment::Left>>},
+    {"posxc", &Frame<&FrameHorizontalAlignment<THorizontalAlignment::Center>>},
+    {"posxr", &Frame<&FrameHorizontalAlignment<THorizontalAlignment::Right>>},
+    {"posxi", &Frame<&FrameHorizontalAlignment<THorizontalAlignment::Inside>>},
+    {"posxo", &Frame<&FrameHorizontalAlignment<THorizontalAlignment::Outside>>},
+    {"posyt", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Top>>},
+    {"posyc", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Center>>},
+    {"posyb", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Bottom>>},
+    {"posyil", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Inline>>},
+    {"posyin", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Inside>>},
+    {"posyout", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Outside>>},
     {"absw", &Frame<&FrameWidth>},
     {"absh", &Frame<&FrameHeight>},
     {"phmrg", &Frame<&FrameHorizontalType<THorizontal::Margin>>},
@@ -294,6 +344,11 @@ constexpr TEntry ParagraphPropertiesKeywords[] = {
     {"wraparound", &Frame<&FrameWrap<TWrap::Around>>},
     {"wraptight", &Frame<&FrameWrap<TWrap::Tight>>},
     {"wrapthrough", &Frame<&FrameWrap<TWrap::Through>>},
+    {"dxfrtext", &Frame<&FrameDistance>},
+    {"dfrmtxtx", &Frame<&FrameHorizontalDistance>},
+    {"dfrmtxty", &Frame<&FrameVerticalDistance>},
+    {"dropcapli", &Frame<&FrameDropCapLines>},
+    {"dropcapt", &Frame<&FrameDropCapKind>},
     {"wrapdefault", &Nothing},
 };
 

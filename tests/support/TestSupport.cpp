@@ -50,14 +50,35 @@ TOfficeConversion::~TOfficeConversion() {
 
 std::vector<uint8_t> TOfficeConversion::Convert(const std::string& AFileName, std::string_view AContent,
                                                 const std::string& AFormat, const std::string& AInputFilter) const {
-  std::ofstream(FFolder / AFileName, std::ios::binary) << AContent;
+  if (!Run({{AFileName, std::string(AContent)}}, AFormat, AInputFilter)) return {};
+  return Converted(AFileName, AFormat);
+}
+
+std::map<std::string, std::vector<uint8_t>> TOfficeConversion::ConvertAll(
+    const std::map<std::string, std::string>& AFiles, const std::string& AFormat) const {
+  std::map<std::string, std::vector<uint8_t>> result;
+  const bool ran = Run(AFiles, AFormat, "");
+  for (const auto& [name, content] : AFiles) result[name] = ran ? Converted(name, AFormat) : std::vector<uint8_t>();
+  return result;
+}
+
+bool TOfficeConversion::Run(const std::map<std::string, std::string>& AFiles, const std::string& AFormat,
+                            const std::string& AInputFilter) const {
+  std::string names;
+  for (const auto& [name, content] : AFiles) {
+    std::ofstream(FFolder / name, std::ios::binary) << content;
+    names += " '" + name + "'";
+  }
   const std::string filter = AInputFilter.empty() ? "" : " --infilter=\"" + AInputFilter + "\"";
   // The other program in one locale whatever the test's: its own output takes the locale's
   // units (centimetres under a Czech one).
   const std::string command = "cd '" + FFolder.string() + "' && HOME='" + FFolder.string() +
                               "' LC_ALL=C.UTF-8 soffice --headless" + filter + " --convert-to " + AFormat +
-                              " --outdir out '" + AFileName + "' >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) return {};
+                              " --outdir out" + names + " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+std::vector<uint8_t> TOfficeConversion::Converted(const std::string& AFileName, const std::string& AFormat) const {
   std::ifstream converted(FFolder / "out" / std::filesystem::path(AFileName).replace_extension("." + AFormat),
                           std::ios::binary);
   return {std::istreambuf_iterator<char>(converted), std::istreambuf_iterator<char>()};

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +47,17 @@ public:
   // with AInputFilter when one is named; the converted file's bytes, empty when it failed.
   std::vector<uint8_t> Convert(const std::string& AFileName, std::string_view AContent, const std::string& AFormat,
                                const std::string& AInputFilter = "") const;
+  // Many files in one run of the program, which takes seconds to start: AFiles' names and
+  // contents in, the converted files' bytes out by those names (empty where one failed).
+  std::map<std::string, std::vector<uint8_t>> ConvertAll(const std::map<std::string, std::string>& AFiles,
+                                                         const std::string& AFormat) const;
 
 private:
+  // Writes the files and converts them; false when the program fails.
+  bool Run(const std::map<std::string, std::string>& AFiles, const std::string& AFormat,
+           const std::string& AInputFilter) const;
+  std::vector<uint8_t> Converted(const std::string& AFileName, const std::string& AFormat) const;
+
   std::filesystem::path FFolder;
 };
 

@@ -120,13 +120,14 @@ TEST(RtfRoundTrip, DocumentsComeBackEqual) {
          TdxParagraph& paragraph = FirstParagraph(AModel);
          paragraph.CreateFrameProperties();
          paragraph.GetFrameProperties()->SetWidth(2000);
-         paragraph.GetFrameProperties()->SetHorizontalPosition(300);
+         paragraph.GetFrameProperties()->SetX(300);
          paragraph.GetFrameProperties()->SetTextWrapType(TdxParagraphFrameTextWrapType::Around);
        },
        [](TdxDocumentModel& AModel) {
          TdxParagraph& paragraph = FirstParagraph(AModel);
          ASSERT_TRUE(paragraph.HasFrameProperties());
          EXPECT_EQ(paragraph.GetFrameProperties()->GetWidth(), 2000);
+         EXPECT_EQ(paragraph.GetFrameProperties()->GetX(), 300);
          EXPECT_EQ(paragraph.GetFrameProperties()->GetHorizontalPosition(), 300);
          EXPECT_EQ(paragraph.GetFrameProperties()->GetTextWrapType(), TdxParagraphFrameTextWrapType::Around);
        }},

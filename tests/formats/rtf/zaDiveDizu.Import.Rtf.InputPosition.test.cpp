@@ -185,7 +185,8 @@ TEST_F(RtfFormattingApplicationTest, ASectionBreakEndsParagraphAndSection) {
   EXPECT_EQ(Position.ParagraphIndex(), 1);
 }
 
-TEST_F(RtfFormattingApplicationTest, AFrameLikeTheStylesIsNotRepeatedAndNoFrameClearsTheStyles) {
+// A paragraph is framed by its own frame values alone: one like its style's is its own too.
+TEST_F(RtfFormattingApplicationTest, AFrameLikeTheStylesIsTheParagraphsOwnAndNoFrameClearsTheStyles) {
   auto frame = std::make_unique<TdxParagraphFrameFormattingInfo>();
   frame->SetWidth(2000);
   auto style = std::make_unique<TdxParagraphStyle>(&Model, u"Framed");
@@ -197,8 +198,9 @@ TEST_F(RtfFormattingApplicationTest, AFrameLikeTheStylesIsNotRepeatedAndNoFrameC
   Paragraph(u"a");
   Position.SetParagraphFrameFormattingInfo(nullptr);
   Paragraph(u"b");
-  EXPECT_FALSE(Model.GetPieceTable()->GetParagraphs()->GetItem(0)->HasFrameProperties());
+  EXPECT_TRUE(Model.GetPieceTable()->GetParagraphs()->GetItem(0)->HasParagraphFrame());
   EXPECT_TRUE(Model.GetPieceTable()->GetParagraphs()->GetItem(1)->HasFrameProperties());
+  EXPECT_FALSE(Model.GetPieceTable()->GetParagraphs()->GetItem(1)->HasMergedFrameProperties());
   EXPECT_TRUE(Application.IsContainsParagraphFrame());
 }
 
