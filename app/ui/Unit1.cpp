@@ -18,6 +18,7 @@
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Shell.h"
+#include "platform/Platform.Stream.h"
 #include "spelling/dxHunspellDictionary.h"
 #include "spelling/dxSpellChecker.Options.h"
 #include "spelling/dxSpellChecker.h"
@@ -544,6 +545,49 @@ void TForm1::BSouborUlozitJakoClick() {
   UpdateCaption();
 }
 
+namespace {
+
+// A file that cannot be opened leaves the document shown as it was: work not saved yet
+// comes back from a copy kept in memory, a saved one from its file.
+class TShownDocument {
+public:
+  explicit TShownDocument(TzaDiveDizuControl& AControl)
+      : FControl(AControl),
+        FFileName(AControl.GetDocumentModel()->DocumentSaveOptions().CurrentFileName()),
+        FFormat(AControl.GetDocumentModel()->DocumentSaveOptions().CurrentFormat()),
+        FModified(AControl.GetModified()) {
+    if (FModified) FControl.SaveDocument(FCopy, TzaDiveDizuDocumentFormat::OpenXml);
+  }
+
+  void Restore() {
+    try {
+      if (FModified) {
+        FCopy.SetPosition(0);
+        FControl.LoadDocument(FCopy, TzaDiveDizuDocumentFormat::OpenXml);
+        TdxDocumentSaveOptions& options = FControl.GetDocumentModel()->DocumentSaveOptions();
+        options.SetCurrentFileName(FFileName);
+        options.SetCurrentFormat(FFormat);
+        FControl.SetModified(true);
+      } else if (!FFileName.empty()) {
+        FControl.LoadDocument(FFileName, FFormat);
+      } else {
+        FControl.CreateNewDocument(false);
+      }
+    } catch (...) {
+      FControl.CreateNewDocument(false);
+    }
+  }
+
+private:
+  TzaDiveDizuControl& FControl;
+  const TdxString FFileName;
+  const TzaDiveDizuDocumentFormat FFormat;
+  const bool FModified;
+  TdxMemoryStream FCopy;
+};
+
+}  // namespace
+
 void TForm1::OpenFile(const QString& AFileName) {
   if (!FShown) {
     FFileAtStart = AFileName;
@@ -551,15 +595,17 @@ void TForm1::OpenFile(const QString& AFileName) {
   }
   if (!QuerySaveChanges()) return;
   const QString path = QFileInfo(AFileName).absoluteFilePath();
+  TShownDocument shown(*FControl);
   try {
     FControl->LoadDocument(path.toStdU16String());
   } catch (...) {
     ShowMessage(ExceptionText(std::current_exception()));
-    FControl->CreateNewDocument(false);
+    shown.Restore();
   }
   FNazevSouboru = CurrentFileName();
   UpdateCaption();
 }
+
 
 void TForm1::DocumentLoaded() {
   FNazevSouboru = CurrentFileName();

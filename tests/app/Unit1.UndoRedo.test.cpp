@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, AfterAFailedCommandTheDocumentIsSavedWhole) {
   ASSERT_EQ(Dialogs->Warned.size(), 1u);
   const fs::path damaged = Data / "damaged.docx";
   std::ofstream(damaged, std::ios::binary) << "PK\x03\x04 not a package";
-  Answers = {QMessageBox::No};
+  Form->OnAskSaveChanges = [](const QString&) { return QMessageBox::No; };
   Form->OpenFile(QString::fromStdString(damaged.string()));
   Process();
   ASSERT_EQ(Messages.size(), 1u);
