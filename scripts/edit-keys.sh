@@ -1,26 +1,29 @@
 #!/usr/bin/env bash
-# The built editor on each FILE, as it starts (spell checker on), on an X server of its own,
-# given the edit keys a user presses, each run in a fresh editor and followed by F12, which
-# must open the Save As dialog; the document is saved as DOCX in a temporary folder and
-# read back with velmo-convert --text:
-#   open     no keys: the text the others are checked against (BASE below)
+# The built editor on each FILE, as it starts (spell checker on), on an X server of its own
+# with a Czech keyboard, given the edit keys a user presses. Each run is a fresh editor on the
+# file; F12 after the keys must open the Save As dialog, where the document is saved as DOCX
+# in a temporary folder, then read back with velmo-convert --text:
 #   paste    Ctrl+A, Ctrl+C, Ctrl+End, Ctrl+V, Ctrl+Z, Ctrl+Z, Ctrl+Y, Ctrl+Y
 #   paste3   the same three times in a row
 #   delete   Ctrl+Home, Ctrl+Shift+End, Delete, Ctrl+Z, Ctrl+Y, Ctrl+Z
-#   typing   a Czech sentence typed at the start with a slip taken back by three BackSpace,
+#   typing   a Czech sentence typed at the start, with a slip that three BackSpace take back,
 #            then Ctrl+Z 20 times (past the start) and Ctrl+Y 20 times (past the end)
-# The edit runs go once with the keys at once (60 ms apart, while the background layout and
-# the spell checker run) and once with PAUSE seconds between keys (typing: between words).
-# What is compared: BASE is the editor's own save of the file, so that what DOCX cannot hold
-# and the fields a save fills are alike on both sides. delete must give BASE exactly; typing
-# BASE with the sentence in it once (taken out once, the rest is BASE exactly: a list number
-# stays before it). A paste after the last paragraph joins the document's last paragraph to
-# the copy's first, continues list and note numbers and puts the copy's notes after the
-# first ones, so paste and paste3 hold BASE's characters 2 and 8 times as often, white space
-# and digits aside.
-# Prints one line a file: "ok FILE", "refused FILE" (velmo-convert cannot read it either), or
-# "FAULT FILE: RUN (KEYS) WHAT; ..."; then the count of files in each column. Exits 1 unless
-# every file is ok or refused.
+# each once with the keys at once (60 ms apart, while the background layout and the spell
+# checker run) and once PAUSE seconds apart (the typing: between words). Their texts are
+# checked against runs that undo nothing, made once with the keys at once:
+#   open     no keys: the editor's own save of the file, so that what DOCX cannot hold and
+#            what a save fills in are alike on both sides
+#   pasted   Ctrl+A, Ctrl+C, Ctrl+End, Ctrl+V; pasted3 the same three times
+# delete must give open's text exactly; typing open's with the sentence in it (taken out once,
+# the rest is open's exactly: a list number stays before the sentence); paste and paste3 the
+# text of pasted and pasted3 exactly. A paste after the last paragraph joins it to the copy's
+# first, continues list and note numbers and puts the copy's notes after the first ones, so
+# pasted and pasted3 are checked by the text of the runs in the saved body (word/document.xml,
+# which holds no list or note number): open's 2 and 8 times over.
+# Prints one line a file: "ok FILE", "refused FILE" (velmo-convert cannot read it either) or
+# "FAULT FILE: RUN (keys ...): FAULTS; ...", the faults being "died (signal N)", "message" (a
+# message box was shown), "no save dialog", "not saved" (no file, or it does not open) and
+# "text differs"; then the count of files with each. Exits 1 unless every file is ok or refused.
 #
 # Usage: scripts/edit-keys.sh FILE...   (or a folder: every DOC, DOCX, DOCM, DOTX, RTF and
 #   HTML below it). VELMO_BUILD_DIR (default build) holds app/velmo-editor and
@@ -105,11 +108,13 @@ press() {
   done
 }
 
-# Waits up to $1 tenths of a second for the command $2... to print something, and prints it.
+# Waits up to $2 seconds, while the process $1 runs, for the command $3... to print
+# something, and prints it.
 wait_for() {
-  local tenths=$1 found
-  shift
+  local pid=$1 tenths=$(($2 * 10)) found
+  shift 2
   for _ in $(seq "$tenths"); do
+    kill -0 "$pid" 2>/dev/null || return 1
     found=$("$@" 2>/dev/null | head -1)
     [ -n "$found" ] && { echo "$found"; return 0; }
     sleep 0.1
@@ -133,8 +138,8 @@ close_messages() {
 }
 
 # One run on the X server xvfb.sh started: the editor on $1, the keys of run $2 with pauses of
-# $3 s, F12 and the save, read back into $4/$2-$3.txt. Prints what went wrong, a word a fault:
-# died, message, nodialog, notsaved.
+# $3 s, F12 and the save, read back into $4/$2-$3.txt. Prints what went wrong, a comma between
+# faults: "died (signal N)" or "(exit N)", "message", "no save dialog", "not saved".
 one_run() {
   local file=$1 run=$2 pause=$3 folder=$4 faults=() home
   home=$(mktemp -d)
@@ -143,22 +148,22 @@ one_run() {
   # A box that a later key closes is seen here.
   (while kill -0 "$pid" 2>/dev/null; do messages_of "$pid" none; sleep 0.1; done >"$home/boxes") &
   local watcher=$! window=none dialog
-  if window=$(wait_for 300 editor_window "$pid"); then
+  if window=$(wait_for "$pid" 60 editor_window "$pid"); then
     sleep 1
     press "$window" "${runs[$run]}" "$pause"
     sleep 1
     close_messages "$pid" "$window"
     xdotool windowfocus --sync "$window" key --clearmodifiers F12 2>/dev/null
   fi
-  if dialog=$(wait_for 200 other_window "$pid" "$window") && [ "$(xdotool getwindowname "$dialog")" != "VELMO Editor" ]; then
+  if dialog=$(wait_for "$pid" 60 other_window "$pid" "$window") && [ "$(xdotool getwindowname "$dialog")" != "VELMO Editor" ]; then
     xdotool windowfocus --sync "$dialog" key ctrl+a 2>/dev/null
     xdotool type --delay 20 "$home/saved.docx" 2>/dev/null
     xdotool key Return 2>/dev/null
-    wait_for 1200 saved_caption "$window" saved.docx >/dev/null &&
-      timeout 300 "$convert" --text "$home/saved.docx" >"$folder/$run-$pause.txt" 2>/dev/null || faults+=(notsaved)
-    [ -z "${KEEP:-}" ] || mv "$home/saved.docx" "$folder/$run-$pause.docx" 2>/dev/null
+    wait_for "$pid" 120 saved_caption "$window" saved.docx >/dev/null &&
+      timeout 300 "$convert" --text "$home/saved.docx" >"$folder/$run-$pause.txt" 2>/dev/null || faults+=("not saved")
+    mv "$home/saved.docx" "$folder/$run-$pause.docx" 2>/dev/null
   else
-    faults+=(nodialog)
+    faults+=("no save dialog")
   fi
   close_messages "$pid" "$window"
   if kill -0 "$pid" 2>/dev/null; then
@@ -172,12 +177,14 @@ one_run() {
   wait "$watcher"
   grep -qvx "$window" "$home/boxes" && faults+=(message)
   rm -rf "$home"
-  echo "${faults[*]}"
+  (IFS=,; echo "${faults[*]}")
 }
 
-# The letters of the file $1, one a line with its count times $2.
-letter_counts() {
-  LC_ALL=C.UTF-8 grep -o '[[:alpha:]]' "$1" | LC_ALL=C.UTF-8 sort | uniq -c | awk -v times="$2" '{ print $1 * times, $2 }'
+# The text of the runs in the body of the DOCX file $1, $2 times over.
+body_text() {
+  local text
+  text=$(unzip -p "$1" word/document.xml | LC_ALL=C grep -o '<w:t[^>]*>[^<]*</w:t>' | LC_ALL=C sed 's/<[^>]*>//g' | tr -d '\n')
+  for _ in $(seq "$2"); do printf '%s' "$text"; done
 }
 
 # Whether the text of run $1 with pauses of $2 s, in the folder $3, is what its keys should
@@ -186,7 +193,7 @@ text_holds() {
   local run=$1 text="$3/$1-$2.txt" expected="$3/${reference[$1]:-}-0.txt"
   [ -n "${reference[$run]:-}" ] && [ -s "$text" ] && [ -s "$expected" ] || return 0
   case $run in
-    pasted*) [ "$(letter_counts "$text" 1)" = "$(letter_counts "$expected" "${copies[$run]}")" ] ;;
+    pasted*) cmp -s <(body_text "${text%.txt}.docx" 1) <(body_text "${expected%.txt}.docx" "${copies[$run]}") ;;
     typing)
       local typed
       typed=$(cat "$text")
@@ -199,9 +206,9 @@ text_holds() {
 checked_run() {
   local faults keys
   faults=$(one_run "$1" "$2" "$3" "$4")
-  text_holds "$2" "$3" "$4" || faults+=" differs"
+  text_holds "$2" "$3" "$4" || faults+=${faults:+,}"text differs"
   [ "$3" = 0 ] && keys="at once" || keys="$3 s apart"
-  [ -z "$faults" ] || echo "$2 (keys $keys) ${faults# }"
+  [ -z "$faults" ] || echo "$2 (keys $keys): ${faults//,/, }"
 }
 
 # Every run on $1, on the X server xvfb.sh started; prints the file's line. The runs the edit
@@ -220,7 +227,7 @@ one_file() {
   [ -n "${KEEP:-}" ] || rm -rf "$folder"
   [ -z "$report" ] && echo "ok $file" || echo "FAULT $file: $(paste -sd';' <<<"$report" | sed 's/;/; /g')"
 }
-export -f one_file checked_run one_run text_holds letter_counts send press wait_for editor_window other_window \
+export -f one_file checked_run one_run text_holds body_text send press wait_for editor_window other_window \
   saved_caption close_messages messages_of
 # Bash passes no arrays to the shells xargs starts: they go as their declarations.
 arrays=$(declare -p runs reference copies)
@@ -232,5 +239,5 @@ echo "$results"
 count() { grep -c "$1" <<<"$results"; }
 printf '%s files: %s ok, %s refused; died %s, message %s, no save dialog %s, not saved / text differs %s\n' \
   "${#files[@]}" "$(count '^ok ')" "$(count '^refused ')" "$(count '^FAULT .*died')" "$(count '^FAULT .*message')" \
-  "$(count '^FAULT .*nodialog')" "$(count '^FAULT .*\(notsaved\|differs\)')"
+  "$(count '^FAULT .*no save dialog')" "$(count '^FAULT .*\(not saved\|text differs\)')"
 ! grep -q '^FAULT ' <<<"$results"
