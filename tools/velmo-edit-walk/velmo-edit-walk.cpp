@@ -1,19 +1,20 @@
 // velmo-edit-walk [--seeds FROM-TO] [--edits N] [--timeout S] [--jobs N] PATH...: a developer tool, not
 // part of the editor. Walks documents (PATH a file, or a folder searched for DOCX, DOC, RTF,
 // HTML and text files) with random edits, each document in a process of its own with a time
-// limit (default 120 s). A document is loaded into two editor windows, set up as the editor
-// starts its own (spell checker and check as you type, ribbon and its action updates), whose
-// controls take the same edits through their keyboard: typing (Czech letters too), Backspace,
-// Delete, Enter, a word made bold, undo, redo, select all and delete, page and caret moves, a
-// save into a temporary file, and the sequences users met faults with: the whole document
-// pasted at its end, undone twice and redone twice (once or three times over); Ctrl+Home,
-// Ctrl+Shift+End, Delete, undo, redo, undo; typing and Backspace, then undo to the start and
-// redo to the end. After each edit, once both have laid the whole document out and given every
-// page its secondary pass, the first control's layout, which followed the edits as the editor's
-// does, must be the second's, laid out whole again: pages, rows with their positions, sizes and
-// text, columns and table cells. Any message the windows show, a failure that reached the
-// application's handler among them, counts as a fault too; a document the editor refuses to
-// open is reported as refused.
+// limit (default 600 s: three pastes undone and redone make a large document eight times its
+// size, laid out after every step). A document is loaded into two editor windows, set up as
+// the editor starts its own (spell checker and check as you type, ribbon and its action
+// updates), whose controls take the same edits through their keyboard: typing (Czech letters
+// too), Backspace, Delete, Enter, a word made bold, undo, redo, select all and delete, page and
+// caret moves, a save into a temporary file, and the sequences users met faults with: the
+// whole document pasted at its end, undone twice and redone twice (once or three times over);
+// Ctrl+Home, Ctrl+Shift+End, Delete, undo, redo, undo; typing and Backspace, then undo to the
+// start and redo to the end. After each edit, once both have laid the whole document out and
+// given every page its secondary pass, the first control's layout, which followed the edits as
+// the editor's does, must be the second's, laid out whole again: pages, rows with their
+// positions, sizes and text, columns and table cells. Any message the windows show, a failure
+// that reached the application's handler among them, counts as a fault too; a document the
+// editor refuses to open is reported as refused.
 // Prints a line a document and seed (same, differs, message, crash, time-out) and, for a fault,
 // the edits up to it and the first line of the layouts that differs (of a crash, the exception
 // that ended it); a fault ends the document's walk. Seeds default to 1-5 and edits to 40 a seed;
@@ -65,7 +66,7 @@ struct TOptions {
   int FirstSeed = 1;
   int LastSeed = 5;
   int Edits = 40;
-  int TimeoutSeconds = 120;
+  int TimeoutSeconds = 600;
   int Jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 2);
   // An edits file made instead of random edits, in this process.
   fs::path Replay;
