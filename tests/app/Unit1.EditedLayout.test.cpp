@@ -1,12 +1,16 @@
 // After edits, undo, redo and saves the pages the editor shows are those of the same
-// document laid out whole: real files edited through the keyboard of the real editing
-// control, beside a second control that takes the same edits and lays out from the start.
+// document laid out whole: real files edited through the keyboard of the editor's window,
+// spell checker on, beside a second window that takes the same edits and lays out from the
+// start.
 
 #include "EditedControl.h"
 #include "LayoutDescription.h"
 #include "app/ui/VelmoEditor.Startup.h"
+#include "platform/Platform.Application.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Unicode.h"
+#include "spelling/dxSpellChecker.Options.h"
+#include "spelling/dxSpellChecker.h"
 #include "support/TestSupport.h"
 #include "view/ui/WidgetTestApplication.h"
 
@@ -14,6 +18,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -32,7 +37,7 @@ struct TEditedCase {
 
 void PrintTo(const TEditedCase& ACase, std::ostream* AStream) { *AStream << ACase.File; }
 
-class EditedLayoutTest : public ::testing::TestWithParam<TEditedCase> {
+class EditedWindowTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     WidgetTestApplication();
@@ -41,7 +46,6 @@ protected:
   void SetUp() override {
     Messages = std::make_shared<TdxScriptedDialogs>();
     SetMessageBox(Messages);
-    Folder = fs::temp_directory_path() / ("velmo-edited-layout-" + std::to_string(::getpid()));
     fs::create_directories(Folder);
   }
   void TearDown() override {
@@ -50,8 +54,53 @@ protected:
   }
 
   std::shared_ptr<TdxScriptedDialogs> Messages;
-  fs::path Folder;
+  fs::path Folder = fs::temp_directory_path() / ("velmo-edited-layout-" + std::to_string(::getpid()));
+  TEditorData EditorData{Folder / "user"};
 };
+
+class EditedLayoutTest : public EditedWindowTest, public ::testing::WithParamInterface<TEditedCase> {};
+
+// Old edits files stay readable, and each edit is written back as it was read.
+TEST(EditsFile, EachLineIsReadAndWrittenBackAsItWas) {
+  for (const char* line : {"type 27  gjdqhq", "bs 146", "del 9", "enter 120", "bold 20 26", "undo", "redo", "undo all",
+                           "redo all", "select-all delete", "select-all copy ctrl+end paste", "key pgdn",
+                           "key ctrl+shift+end", "key delete", "key backspace", "save"}) {
+    const std::vector<TEdit> edits = ParseEdits(line);
+    ASSERT_EQ(edits.size(), 1u) << line;
+    EXPECT_EQ(edits.front().Describe(), line);
+  }
+  EXPECT_TRUE(ParseEdits("undo twice\nkey f13\ntype 5\nbold 3").empty());
+}
+
+// The faults the editor meets through its spell checker show in the window tests and the walk.
+TEST_F(EditedWindowTest, TheWindowChecksSpellingAsYouTypeWithTheEditorsDictionaries) {
+  TEditedControl control(DataPath() / "layout-edits/f4-delete-line-break.rtf");
+  TdxSpellChecker& checker = *control.Form().SPPravopis();
+  EXPECT_TRUE(checker.CheckAsYouTypeOptions().Active());
+  EXPECT_EQ(checker.ActiveDictionaryCount(), 3);
+  EXPECT_EQ(TdxSpellCheckerInstance::ISpellChecker3(), static_cast<IdxSpellChecker3*>(&checker));
+}
+
+// In the editor a failure that no caller takes (the background layout's, a ribbon command's)
+// is shown in its box: a test or the walk that misses it would pass a failing edit.
+TEST_F(EditedWindowTest, AFailureNoCallerTakesIsAMessageOfTheWindow) {
+  const fs::path file = DataPath() / "layout-edits/f4-delete-line-break.rtf";
+  TEditedControl edited(file), whole(file);
+  HandleApplicationException(std::make_exception_ptr(std::runtime_error("selhání na pozadí")));
+  ASSERT_EQ(Messages->Errors.size(), 1u);
+  EXPECT_EQ(Messages->Errors.front().second, u"selhání na pozadí");
+}
+
+// The key sequences of the editor's users, undo to the start and redo to the end among them.
+TEST_F(EditedWindowTest, UndoAllTakesTheDocumentBackToItsTextAsOpenedAndRedoAllToItsEditedText) {
+  TEditedControl control(DataPath() / "layout-edits/f4-delete-line-break.rtf");
+  const fs::path saveAs = Folder / "saved.rtf";
+  for (const TEdit& edit : ParseEdits("type 3 abc\nkey backspace\nenter 2\nbold 0 4\nundo all")) control.Apply(edit, saveAs);
+  EXPECT_EQ(control.Control().GetApiDocument()->GetText(), u"Prvni\r\n\r\n\r\n\r\nKonec");
+  control.Apply(*TEdit::Parse("redo all"), saveAs);
+  EXPECT_EQ(control.Control().GetApiDocument()->GetText(), u"Pr\r\nvabni\r\n\r\n\r\n\r\nKonec");
+  EXPECT_TRUE(Messages->Errors.empty());
+}
 
 TEST_P(EditedLayoutTest, ThePagesAfterEachEditAreThoseOfAWholeLayout) {
   const TEditedCase& test = GetParam();

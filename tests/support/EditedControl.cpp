@@ -3,8 +3,10 @@
 #include "LayoutDescription.h"
 #include "control/zaDiveDizu.Control.InnerControl.h"
 #include "control/zaDiveDizu.Control.Keyboard.h"
+#include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
+#include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Unicode.h"
 #include "view/zaDiveDizu.View.Core.BackgroundFormatter.h"
 #include "view/zaDiveDizu.View.Core.View.h"
@@ -41,6 +43,8 @@ const TKey Keys[] = {
     {"shift+pgup", Qt::Key_PageUp, Qt::ShiftModifier},
     {"shift+down", Qt::Key_Down, Qt::ShiftModifier},
     {"ctrl+shift+end", Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier},
+    {"delete", Qt::Key_Delete, Qt::NoModifier},
+    {"backspace", Qt::Key_Backspace, Qt::NoModifier},
 };
 
 const TKey* FindKey(const std::string& AName) {
@@ -57,14 +61,12 @@ struct TNamedKind {
 const TNamedKind Plain[] = {
     {TEditKind::Undo, "undo"},
     {TEditKind::Redo, "redo"},
+    {TEditKind::UndoAll, "undo all"},
+    {TEditKind::RedoAll, "redo all"},
     {TEditKind::SelectAllDelete, "select-all delete"},
     {TEditKind::PasteDocument, "select-all copy ctrl+end paste"},
     {TEditKind::Save, "save"},
 };
-
-void ProcessEvents() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
 
 }  // namespace
 
@@ -144,17 +146,33 @@ std::vector<TEdit> ReadEdits(const fs::path& AFile) {
 
 // ---- the control ----
 
-TEditedControl::TEditedControl(const fs::path& AFile) {
-  FWindow.resize(1000, 800);
-  FControl = new TzaDiveDizuControl(&FWindow);
-  FControl->setGeometry(0, 0, 1000, 800);
-  FWindow.show();
-  ProcessEvents();
-  FControl->LoadDocument(AFile.u16string());
-  ProcessEvents();
+TEditorData::TEditorData(const fs::path& AUserFolder) : FUserFolder(qgetenv("XDG_DATA_HOME")) {
+  TForm1::SetDataFolder(VELMO_APP_DATA);
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(AUserFolder.string()));
 }
 
-TzaDiveDizuView& TEditedControl::View() { return *FControl->InnerControl()->GetActiveView(); }
+TEditorData::~TEditorData() {
+  TForm1::SetDataFolder({});
+  if (FUserFolder.isEmpty())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", FUserFolder);
+}
+
+// The file is opened as the editor opens the one named at start: into the control of the
+// window shown, its language and settings applied.
+TEditedControl::TEditedControl(const fs::path& AFile) {
+  FForm.OnShowMessage = [](const QString& AText) {
+    GetMessageBox().ShowError(GetApplicationTitle(), AText.toStdU16String(), nullptr);
+  };
+  FForm.resize(1000, 800);
+  FForm.show();
+  Idle();
+  Control().LoadDocument(AFile.u16string());
+  Idle();
+}
+
+TzaDiveDizuView& TEditedControl::View() { return *Control().InnerControl()->GetActiveView(); }
 
 int32_t TEditedControl::DocumentEnd() { return Model().GetPieceTable()->GetDocumentEndLogPosition(); }
 
@@ -171,9 +189,27 @@ void TEditedControl::Select(int32_t AFrom, int32_t ATo) {
 
 void TEditedControl::Key(int AKey, Qt::KeyboardModifiers AModifiers, const QString& AText) {
   QKeyEvent press(QEvent::KeyPress, AKey, AModifiers, AText);
-  QCoreApplication::sendEvent(FControl, &press);
+  QCoreApplication::sendEvent(&Control(), &press);
   QKeyEvent release(QEvent::KeyRelease, AKey, AModifiers, AText);
-  QCoreApplication::sendEvent(FControl, &release);
+  QCoreApplication::sendEvent(&Control(), &release);
+}
+
+void TEditedControl::Press(int AKey, Qt::KeyboardModifiers AModifiers, const QString& AText) {
+  Key(AKey, AModifiers, AText);
+  Idle();
+}
+
+// An undo that fails half way may leave the step to undo again: the history's length bounds it.
+void TEditedControl::PressWhile(int AKey, bool (TdxDocumentHistory::*AMore)() const) {
+  for (int32_t left = Model().History()->GetCount(); left > 0 && (Model().History()->*AMore)(); --left)
+    Press(AKey, Qt::ControlModifier);
+}
+
+// The editor's event loop updates the actions whenever it is about to wait; processing the
+// events here never waits, so the update is run as the loop would run it.
+void TEditedControl::Idle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  FForm.UpdateActions();
 }
 
 // As a user types after a pause: the first letter goes in at once, the rest in one burst.
@@ -181,18 +217,18 @@ void TEditedControl::Key(int AKey, Qt::KeyboardModifiers AModifiers, const QStri
 // steps: left to the clock, what an undo takes back would depend on the machine's speed.
 void TEditedControl::Type(const std::u16string& AText) {
   auto& handler = dynamic_cast<TzaDiveDizuKeyboardDefaultHandler&>(
-      *FControl->InnerControl()->GetKeyboardController()->GetDefaultHandler());
+      *Control().InnerControl()->GetKeyboardController()->GetDefaultHandler());
   for (size_t i = 0; i < AText.size(); ++i) {
     const char16_t ch = AText[i];
     const int key = ch == u' ' ? Qt::Key_Space : ch >= u'a' && ch <= u'z' ? Qt::Key_A + (ch - u'a') : Qt::Key_unknown;
     Key(key, Qt::NoModifier, QString(QChar(static_cast<ushort>(ch))));
     if (i == 0) {
-      FControl->FlushPendingTextInput();
+      Control().FlushPendingTextInput();
       handler.BeginProcessMultipleKeyPress();
     }
   }
   if (!AText.empty()) handler.EndProcessMultipleKeyPress();
-  FControl->FlushPendingTextInput();
+  Control().FlushPendingTextInput();
 }
 
 void TEditedControl::Apply(const TEdit& AEdit, const fs::path& ASaveAs) {
@@ -201,36 +237,38 @@ void TEditedControl::Apply(const TEdit& AEdit, const fs::path& ASaveAs) {
     Select(AEdit.From, AEdit.To);
   switch (AEdit.Kind) {
     case TEditKind::Type: Type(AEdit.Text); break;
-    case TEditKind::Backspace: Key(Qt::Key_Backspace); break;
-    case TEditKind::Delete: Key(Qt::Key_Delete); break;
-    case TEditKind::Enter: Key(Qt::Key_Return, Qt::NoModifier, "\r"); break;
-    case TEditKind::Bold: Key(Qt::Key_B, Qt::ControlModifier); break;
-    case TEditKind::Undo: Key(Qt::Key_Z, Qt::ControlModifier); break;
-    case TEditKind::Redo: Key(Qt::Key_Y, Qt::ControlModifier); break;
+    case TEditKind::Backspace: Press(Qt::Key_Backspace); break;
+    case TEditKind::Delete: Press(Qt::Key_Delete); break;
+    case TEditKind::Enter: Press(Qt::Key_Return, Qt::NoModifier, "\r"); break;
+    case TEditKind::Bold: Press(Qt::Key_B, Qt::ControlModifier); break;
+    case TEditKind::Undo: Press(Qt::Key_Z, Qt::ControlModifier); break;
+    case TEditKind::Redo: Press(Qt::Key_Y, Qt::ControlModifier); break;
+    case TEditKind::UndoAll: PressWhile(Qt::Key_Z, &TdxDocumentHistory::GetCanUndo); break;
+    case TEditKind::RedoAll: PressWhile(Qt::Key_Y, &TdxDocumentHistory::GetCanRedo); break;
     case TEditKind::SelectAllDelete:
-      Key(Qt::Key_A, Qt::ControlModifier);
-      Key(Qt::Key_Delete);
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Press(Qt::Key_Delete);
       break;
     case TEditKind::PasteDocument:
-      Key(Qt::Key_A, Qt::ControlModifier);
-      Key(Qt::Key_C, Qt::ControlModifier);
-      Key(Qt::Key_End, Qt::ControlModifier);
-      Key(Qt::Key_V, Qt::ControlModifier);
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Press(Qt::Key_C, Qt::ControlModifier);
+      Press(Qt::Key_End, Qt::ControlModifier);
+      Press(Qt::Key_V, Qt::ControlModifier);
       break;
     case TEditKind::Key:
-      if (const TKey* key = FindKey(AEdit.KeyName)) Key(key->Key, key->Modifiers);
+      if (const TKey* key = FindKey(AEdit.KeyName)) Press(key->Key, key->Modifiers);
       break;
-    case TEditKind::Save: FControl->SaveDocument(ASaveAs.u16string()); break;
+    case TEditKind::Save: Control().SaveDocument(ASaveAs.u16string()); break;
   }
-  ProcessEvents();
+  Idle();
 }
 
 std::vector<std::string> TEditedControl::Layout(bool AWhole) {
   if (AWhole) Model().InvalidateDocumentLayout();
-  ProcessEvents();
+  Idle();
   CompleteLayout(*View().Formatter(), View().DocumentLayout());
   // What the layout queued for the user-interface thread may lay pages out again.
-  ProcessEvents();
+  Idle();
   return DescribeCompleteLayout(*View().Formatter(), View().DocumentLayout(), *Model().GetPieceTable());
 }
 

@@ -1,17 +1,24 @@
 // velmo-edit-walk [--seeds FROM-TO] [--edits N] [--timeout S] [--jobs N] PATH...: a developer tool, not
 // part of the editor. Walks documents (PATH a file, or a folder searched for DOCX, DOC, RTF,
 // HTML and text files) with random edits, each document in a process of its own with a time
-// limit (default 120 s). A document is loaded into two editing controls, which take the same
-// edits through their keyboard: typing (Czech letters too), Backspace, Delete, Enter, a word made
-// bold, undo, redo, select all and delete, the whole document pasted at its end, page and caret
-// moves, a save into a temporary file. After each one, once both have laid the whole document
-// out and given every page its secondary pass, the first control's layout, which followed the
-// edits as the editor's does, must be the second's, laid out whole again: pages, rows with
-// their positions, sizes and text, columns and table cells. Any message the controls show
-// counts as a fault too; a document the editor refuses to open is reported as refused.
+// limit (default 600 s: three pastes undone and redone make a large document eight times its
+// size, laid out after every step). A document is loaded into two editor windows, set up as
+// the editor starts its own (spell checker and check as you type, ribbon and its action
+// updates), whose controls take the same edits through their keyboard: typing (Czech letters
+// too), Backspace, Delete, Enter, a word made bold, undo, redo, select all and delete, page and
+// caret moves, a save into a temporary file, and the sequences users met faults with: the
+// whole document pasted at its end, undone twice and redone twice (once or three times over);
+// Ctrl+Home, Ctrl+Shift+End, Delete, undo, redo, undo; typing and Backspace, then undo to the
+// start and redo to the end. After each edit, once both have laid the whole document out and
+// given every page its secondary pass, the first control's layout, which followed the edits as
+// the editor's does, must be the second's, laid out whole again: pages, rows with their
+// positions, sizes and text, columns and table cells. Any message the windows show, a failure
+// that reached the application's handler among them, counts as a fault too; a document the
+// editor refuses to open is reported as refused.
 // Prints a line a document and seed (same, differs, message, crash, time-out) and, for a fault,
-// the edits up to it and the first line of the layouts that differs. Seeds default to 1-5 and
-// edits to 40 a seed; half the cores' worth of documents go at once. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// the edits up to it and the first line of the layouts that differs (of a crash, the exception
+// that ended it); a fault ends the document's walk. Seeds default to 1-5 and edits to 40 a seed;
+// half the cores' worth of documents go at once. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 // velmo-edit-walk --replay EDITS FILE makes the edits written in EDITS (one a line, as the walk
 // prints them) instead, in this process, and compares after each; with VELMO_EDIT_WALK_DUMP set
 // it prints both layouts whole at a difference.
@@ -38,6 +45,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -57,7 +66,7 @@ struct TOptions {
   int FirstSeed = 1;
   int LastSeed = 5;
   int Edits = 40;
-  int TimeoutSeconds = 120;
+  int TimeoutSeconds = 600;
   int Jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 2);
   // An edits file made instead of random edits, in this process.
   fs::path Replay;
@@ -80,41 +89,85 @@ public:
   std::vector<std::string> Messages;
 };
 
+// A child's scratch folder (its saves, the user's word list), which its parent removes after
+// it, crashed too.
+fs::path ScratchFolder(pid_t AProcess) { return fs::temp_directory_path() / ("velmo-edit-walk-" + std::to_string(AProcess)); }
+
 const std::u16string Letters = u"abcdefghijklmnopqrstuvwxyz ěščřžýáíéůúňťď ";
+
+TEdit KeyEdit(const std::string& AName) {
+  TEdit edit(TEditKind::Key);
+  edit.KeyName = AName;
+  return edit;
+}
 
 class TEditPicker {
 public:
   explicit TEditPicker(int ASeed) : FRandom(static_cast<uint32_t>(ASeed)) {}
 
+  // A sequence's steps come one by one, each an edit of its own.
   TEdit Next(int32_t ADocumentEnd) {
-    const int roll = Uniform(0, 99);
-    const int32_t at = Uniform(0, ADocumentEnd);
-    if (roll < 28) {
-      std::u16string text;
-      for (int i = Uniform(1, 20); i > 0; --i) text += Letters[Uniform(0, static_cast<int>(Letters.size()) - 1)];
-      return TEdit(TEditKind::Type, at, at, text);
-    }
-    if (roll < 38) return TEdit(TEditKind::Backspace, at, at);
-    if (roll < 48) return TEdit(TEditKind::Delete, at, at);
-    if (roll < 55) return TEdit(TEditKind::Enter, at, at);
-    if (roll < 63) return TEdit(TEditKind::Bold, at, std::min(ADocumentEnd, at + Uniform(1, 8)));
-    if (roll < 72) return TEdit(TEditKind::Undo);
-    if (roll < 78) return TEdit(TEditKind::Redo);
-    if (roll < 80) return TEdit(TEditKind::SelectAllDelete);
-    if (roll < 82) return TEdit(TEditKind::PasteDocument);
-    if (roll < 96) {
-      const std::vector<std::string>& keys = KeyNames();
-      TEdit edit(TEditKind::Key, at, at);
-      edit.KeyName = keys[static_cast<size_t>(Uniform(0, static_cast<int>(keys.size()) - 1))];
-      return edit;
-    }
-    return TEdit(TEditKind::Save);
+    if (FPending.empty()) FPending = Pick(ADocumentEnd);
+    const TEdit edit = FPending.front();
+    FPending.pop_front();
+    return edit;
   }
 
 private:
+  std::deque<TEdit> Pick(int32_t ADocumentEnd) {
+    const int roll = Uniform(0, 99);
+    const int32_t at = Uniform(0, ADocumentEnd);
+    if (roll < 28) return {TEdit(TEditKind::Type, at, at, Text())};
+    if (roll < 38) return {TEdit(TEditKind::Backspace, at, at)};
+    if (roll < 48) return {TEdit(TEditKind::Delete, at, at)};
+    if (roll < 55) return {TEdit(TEditKind::Enter, at, at)};
+    if (roll < 63) return {TEdit(TEditKind::Bold, at, std::min(ADocumentEnd, at + Uniform(1, 8)))};
+    if (roll < 72) return {TEdit(TEditKind::Undo)};
+    if (roll < 78) return {TEdit(TEditKind::Redo)};
+    if (roll < 80) return {TEdit(TEditKind::SelectAllDelete)};
+    if (roll < 82) return PasteRounds();
+    if (roll < 84) return DeleteRound();
+    if (roll < 86) return TypingRound(at);
+    if (roll < 96) {
+      const std::vector<std::string>& keys = KeyNames();
+      return {KeyEdit(keys[static_cast<size_t>(Uniform(0, static_cast<int>(keys.size()) - 1))])};
+    }
+    return {TEdit(TEditKind::Save)};
+  }
+
+  // The whole document pasted at its end, undone twice and redone twice; once or three times over.
+  std::deque<TEdit> PasteRounds() {
+    std::deque<TEdit> steps;
+    for (int i = Uniform(0, 1) ? 1 : 3; i > 0; --i)
+      for (const TEditKind kind : {TEditKind::PasteDocument, TEditKind::Undo, TEditKind::Undo, TEditKind::Redo, TEditKind::Redo})
+        steps.emplace_back(kind);
+    return steps;
+  }
+
+  static std::deque<TEdit> DeleteRound() {
+    return {KeyEdit("ctrl+home"),  KeyEdit("ctrl+shift+end"), KeyEdit("delete"),
+            TEdit(TEditKind::Undo), TEdit(TEditKind::Redo),      TEdit(TEditKind::Undo)};
+  }
+
+  // Typing and Backspace, then every step undone and redone.
+  std::deque<TEdit> TypingRound(int32_t AAt) {
+    std::deque<TEdit> steps{TEdit(TEditKind::Type, AAt, AAt, Text())};
+    for (int i = Uniform(1, 5); i > 0; --i) steps.push_back(KeyEdit("backspace"));
+    steps.emplace_back(TEditKind::UndoAll);
+    steps.emplace_back(TEditKind::RedoAll);
+    return steps;
+  }
+
+  std::u16string Text() {
+    std::u16string text;
+    for (int i = Uniform(1, 20); i > 0; --i) text += Letters[Uniform(0, static_cast<int>(Letters.size()) - 1)];
+    return text;
+  }
+
   int Uniform(int AFrom, int ATo) { return std::uniform_int_distribution<int>(AFrom, ATo)(FRandom); }
 
   std::mt19937 FRandom;
+  std::deque<TEdit> FPending;
 };
 
 // Where the two controls' layouts first differ after AStep, or a message they showed;
@@ -133,12 +186,13 @@ std::string Compare(TEditedControl& AEdited, TEditedControl& AWhole, TRecordingM
   return "differs after " + AStep + "\n" + difference;
 }
 
-// Makes the edits ANext gives (none: the walk ends) in both controls; the first fault with
-// the edits up to it, or empty.
-std::string Walk(const fs::path& AFile, const std::string& AName, const std::function<std::optional<TEdit>(int32_t)>& ANext,
-                 TRecordingMessageBox& AMessages) {
+// Makes the edits ANext gives (none: the walk ends) in both windows and prints the result,
+// with the edits up to a fault. A fault ends the process there, the first of the document
+// being the one reported: the windows of a document that failed may fail again as they close.
+void Walk(const fs::path& AFile, const std::string& AName, const std::function<std::optional<TEdit>(int32_t)>& ANext,
+          TRecordingMessageBox& AMessages) {
   // Both save under one name, which a file-name field shows.
-  const fs::path folder = fs::temp_directory_path() / ("velmo-edit-walk-" + std::to_string(::getpid()));
+  const fs::path folder = ScratchFolder(::getpid());
   const fs::path editedAs = folder / "edited" / ("saved" + AFile.extension().string());
   const fs::path wholeAs = folder / "whole" / editedAs.filename();
   fs::create_directories(editedAs.parent_path());
@@ -156,8 +210,11 @@ std::string Walk(const fs::path& AFile, const std::string& AName, const std::fun
     whole.Apply(*edit, wholeAs);
     fault = Compare(edited, whole, AMessages, "edit " + std::to_string(i));
   }
+  std::printf("result %s: %s\n", AName.c_str(), fault.empty() ? "same" : (fault + "\n edits:\n" + edits).c_str());
+  std::fflush(stdout);
+  if (fault.empty()) return;
   fs::remove_all(folder);
-  return fault.empty() ? fault : fault + "\n edits:\n" + edits;
+  std::_Exit(1);
 }
 
 // A document the editor refuses to open (damaged, encrypted, of another format) is not
@@ -177,45 +234,55 @@ public:
   bool Execute(TdxPasswordDialogKind, TdxString&, const TdxString&, QWidget*) override { return false; }
 };
 
-int WalkDocument(const fs::path& AFile, const TOptions& AOptions) {
-  SetQueryPasswordDialog(std::make_shared<TNoPassword>());
+void WalkSeeds(const fs::path& AFile, const TOptions& AOptions, TRecordingMessageBox& AMessages) {
   if (const std::string refusal = Refusal(AFile); !refusal.empty()) {
     std::printf("refused: %s\n", refusal.c_str());
-    return 0;
+    return;
   }
-  auto messages = std::make_shared<TRecordingMessageBox>();
-  SetMessageBox(messages);
-  SetApplicationExceptionHandler([messages](std::exception_ptr AFailure) {
-    try {
-      std::rethrow_exception(AFailure);
-    } catch (const std::exception& AError) {
-      messages->Messages.push_back(AError.what());
-    } catch (...) {
-      messages->Messages.push_back("unknown exception");
-    }
-  });
+  // Each walk opens the document again and meets what opening it shows.
+  AMessages.Messages.clear();
   if (!AOptions.Replay.empty()) {
     const std::vector<TEdit> edits = ReadEdits(AOptions.Replay);
     size_t next = 0;
-    const std::string fault = Walk(
+    Walk(
         AFile, "replay",
-        [&](int32_t) { return next < edits.size() ? std::optional<TEdit>(edits[next++]) : std::nullopt; }, *messages);
-    std::printf("result replay: %s\n", fault.empty() ? "same" : fault.c_str());
-    return fault.empty() ? 0 : 1;
+        [&](int32_t) { return next < edits.size() ? std::optional<TEdit>(edits[next++]) : std::nullopt; }, AMessages);
+    return;
   }
-  int faults = 0;
   for (int seed = AOptions.FirstSeed; seed <= AOptions.LastSeed; ++seed) {
     TEditPicker picker(seed);
     int left = AOptions.Edits;
-    const std::string fault = Walk(
+    Walk(
         AFile, "seed " + std::to_string(seed),
-        [&](int32_t AEnd) { return left-- > 0 ? std::optional<TEdit>(picker.Next(AEnd)) : std::nullopt; }, *messages);
-    std::printf("result seed %d: %s\n", seed, fault.empty() ? "same" : fault.c_str());
-    std::fflush(stdout);
-    faults += fault.empty() ? 0 : 1;
-    messages->Messages.clear();
+        [&](int32_t AEnd) { return left-- > 0 ? std::optional<TEdit>(picker.Next(AEnd)) : std::nullopt; }, AMessages);
   }
-  return faults == 0 ? 0 : 1;
+}
+
+// An exception no handler takes ends the program as it ends the editor; what it said goes
+// into the report first.
+[[noreturn]] void ReportTermination() {
+  try {
+    if (const std::exception_ptr failure = std::current_exception()) std::rethrow_exception(failure);
+    std::printf("terminate: no exception\n");
+  } catch (const std::exception& AError) {
+    std::printf("terminate: %s\n", AError.what());
+  } catch (...) {
+    std::printf("terminate: unknown exception\n");
+  }
+  std::fflush(stdout);
+  std::abort();
+}
+
+// The windows' messages are recorded, never shown; the user's own word list stays out of it.
+int WalkDocument(const fs::path& AFile, const TOptions& AOptions) {
+  std::set_terminate(ReportTermination);
+  SetQueryPasswordDialog(std::make_shared<TNoPassword>());
+  auto messages = std::make_shared<TRecordingMessageBox>();
+  SetMessageBox(messages);
+  const TEditorData data(ScratchFolder(::getpid()) / "user");
+  WalkSeeds(AFile, AOptions, *messages);
+  fs::remove_all(ScratchFolder(::getpid()));
+  return 0;
 }
 
 // ---- the walk over many documents, in the parent process ----
@@ -284,6 +351,8 @@ TChildResult RunChild(const std::string& AProgram, const fs::path& AFile, const 
   ::close(pipeEnds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
+  std::error_code ignored;
+  fs::remove_all(ScratchFolder(child), ignored);
   if (WIFSIGNALED(status) && !result.TimedOut) result.Signal = WTERMSIG(status);
   if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
   return result;
@@ -318,7 +387,7 @@ std::string FaultOf(const std::string& AOutput) {
 }
 
 struct TTally {
-  int Same = 0, Refused = 0, Differ = 0, Crashed = 0, TimedOut = 0;
+  int Same = 0, Refused = 0, Differ = 0, Message = 0, Crashed = 0, TimedOut = 0;
 };
 
 // Prints the line of one document and counts it.
@@ -331,12 +400,14 @@ void Report(const fs::path& AFile, const TChildResult& AResult, TTally& ATally) 
     std::printf("%-60s time-out at %s\n", name.c_str(), lastStep.c_str());
   } else if (AResult.Signal) {
     ++ATally.Crashed;
-    std::printf("%-60s crash (signal %d) at %s\n", name.c_str(), *AResult.Signal, lastStep.c_str());
+    const std::vector<std::string> ended = Lines(AResult.Output, "terminate: ");
+    std::printf("%-60s crash (signal %d) at %s%s\n", name.c_str(), *AResult.Signal, lastStep.c_str(),
+                ended.empty() ? "" : (", " + ended.front()).c_str());
   } else if (const std::vector<std::string> refused = Lines(AResult.Output, "refused: "); !refused.empty()) {
     ++ATally.Refused;
     std::printf("%-60s %s\n", name.c_str(), refused.front().c_str());
   } else if (const std::string fault = FaultOf(AResult.Output); !fault.empty() || AResult.ExitCode != 0) {
-    ++ATally.Differ;
+    ++(fault.substr(0, fault.find('\n')).find(": message ") != std::string::npos ? ATally.Message : ATally.Differ);
     std::printf("%-60s %s\n", name.c_str(), fault.empty() ? ("exit " + std::to_string(AResult.ExitCode)).c_str() : fault.c_str());
   } else {
     ++ATally.Same;
@@ -361,9 +432,9 @@ int WalkAll(const std::string& AProgram, const TOptions& AOptions) {
       }
     });
   for (std::thread& worker : workers) worker.join();
-  std::printf("documents: %d same, %d refused by the editor, %d differ or show a message, %d crash, %d time out\n",
-              tally.Same, tally.Refused, tally.Differ, tally.Crashed, tally.TimedOut);
-  return tally.Differ + tally.Crashed + tally.TimedOut == 0 ? 0 : 1;
+  std::printf("documents: %d same, %d refused by the editor, %d differ, %d show a message, %d crash, %d time out\n",
+              tally.Same, tally.Refused, tally.Differ, tally.Message, tally.Crashed, tally.TimedOut);
+  return tally.Differ + tally.Message + tally.Crashed + tally.TimedOut == 0 ? 0 : 1;
 }
 
 std::optional<TOptions> ParseOptions(const std::vector<std::string>& AArguments, bool& AOne) {
