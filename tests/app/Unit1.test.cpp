@@ -211,9 +211,11 @@ TEST_F(MainWindowTest, AFileNamedAtStartIsOpenedAndAMissingOneShowsTheReadersMes
   Form->OpenFile(QString::fromStdString(file.string()));
   EXPECT_EQ(Form->windowTitle(), "VELMO Editor - (d.docx)");
   EXPECT_EQ(Text(), u"hello");
+  // The document shown stays, under its own name.
   Form->OpenFile(QString::fromStdString((Data / "none.docx").string()));
   EXPECT_EQ(Messages.size(), 1u);
-  EXPECT_EQ(Text(), u"");
+  EXPECT_EQ(Text(), u"hello");
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor - (d.docx)");
 }
 
 TEST_F(MainWindowTest, TextTypedAndSavedReadsTheSameInLibreOffice) {
