@@ -318,13 +318,16 @@ void TzaDiveDizuSpellCheckerManager::SubscribeSelectionChanged() {
       FPieceTable->GetDocumentModel()->OnInnerSelectionChanged().Add([this](void*) { OnSelectionChanged(); });
 }
 
+// A model being destroyed may have freed its events already; it raises none again. The flag is asked of
+// the base: by the time the piece tables go, the model is no longer a whole TdxDocumentModel.
+bool TzaDiveDizuSpellCheckerManager::ModelHasEvents() const {
+  const TdxCustomDocumentModel* model = FPieceTable->DocumentModel();
+  return model && !model->IsDestroying();
+}
+
 void TzaDiveDizuSpellCheckerManager::UnsubscribeSelectionChanged() {
   if (FSelectionChangedToken == 0) return;
-  // A model being destroyed may have freed its events already; it raises none again. The flag is asked of
-  // the base: by the time the piece tables go, the model is no longer a whole TdxDocumentModel.
-  const TdxCustomDocumentModel* model = FPieceTable->DocumentModel();
-  if (model && !model->IsDestroying())
-    FPieceTable->GetDocumentModel()->OnInnerSelectionChanged().Remove(FSelectionChangedToken);
+  if (ModelHasEvents()) FPieceTable->GetDocumentModel()->OnInnerSelectionChanged().Remove(FSelectionChangedToken);
   FSelectionChangedToken = 0;
 }
 
@@ -340,9 +343,7 @@ void TzaDiveDizuSpellCheckerManager::SubscribeChangeEnd() {
 
 void TzaDiveDizuSpellCheckerManager::UnsubscribeChangeEnd() {
   if (FChangeEndToken == 0) return;
-  const TdxCustomDocumentModel* model = FPieceTable->DocumentModel();
-  if (model && !model->IsDestroying())
-    FPieceTable->GetDocumentModel()->OnBeforeEndDocumentUpdate().Remove(FChangeEndToken);
+  if (ModelHasEvents()) FPieceTable->GetDocumentModel()->OnBeforeEndDocumentUpdate().Remove(FChangeEndToken);
   FChangeEndToken = 0;
 }
 

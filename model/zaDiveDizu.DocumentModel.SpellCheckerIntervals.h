@@ -267,6 +267,7 @@ private:
   void UnsubscribeSelectionChanged();
   void SubscribeChangeEnd();
   void UnsubscribeChangeEnd();
+  bool ModelHasEvents() const;
 
   TdxPieceTable* FPieceTable;
   std::unique_ptr<TdxMisspelledIntervalCollection> FMisspelledIntervals;
@@ -281,7 +282,7 @@ private:
   // The history kept the last pending edit: its word is the one being typed.
   bool FPendingEditRecorded = false;
   bool FCheckStoryAgain = false;
-  uint64_t FChangeEndToken = 0;
+  TdxDocumentModelEvent::TToken FChangeEndToken = 0;
 };
 
 // Keeps every collection empty: nothing is ever checked.

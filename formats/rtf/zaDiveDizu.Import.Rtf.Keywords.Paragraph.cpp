@@ -202,14 +202,6 @@ void FramePositionSignedY(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {
   AFrame.SetVerticalPosition(AValue);
   AFrame.SetY(AValue < 0 ? -AAbsolute : AAbsolute);
 }
-template <THorizontalAlignment AAlignment>
-void FrameHorizontalAlignment(TFrame& AFrame, int32_t, int32_t) {
-  AFrame.SetHorizontalPositionAlignment(AAlignment);
-}
-template <TVerticalAlignment AAlignment>
-void FrameVerticalAlignment(TFrame& AFrame, int32_t, int32_t) {
-  AFrame.SetVerticalPositionAlignment(AAlignment);
-}
 void FrameWidth(TFrame& AFrame, int32_t AAbsolute, int32_t) { AFrame.SetWidth(AAbsolute); }
 void FrameHeight(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {
   AFrame.SetHeight(AAbsolute);
@@ -217,17 +209,10 @@ void FrameHeight(TFrame& AFrame, int32_t AAbsolute, int32_t AValue) {
     AFrame.SetHorizontalRule(AValue < 0 ? TdxParagraphFrameHorizontalRule::Exact
                                         : TdxParagraphFrameHorizontalRule::AtLeast);
 }
-template <THorizontal AType>
-void FrameHorizontalType(TFrame& AFrame, int32_t, int32_t) {
-  AFrame.SetHorizontalPositionType(AType);
-}
-template <TVertical AType>
-void FrameVerticalType(TFrame& AFrame, int32_t, int32_t) {
-  AFrame.SetVerticalPositionType(AType);
-}
-template <TWrap AType>
-void FrameWrap(TFrame& AFrame, int32_t, int32_t) {
-  AFrame.SetTextWrapType(AType);
+// A keyword that names one value of a frame's property: alignment, anchor, wrap.
+template <auto ASetter, auto AValue>
+void FrameValue(TFrame& AFrame, int32_t, int32_t) {
+  (AFrame.*ASetter)(AValue);
 }
 // \dxfrtext is the distance from the text on every side; \dfrmtxtx across, \dfrmtxty down.
 void FrameDistance(TFrame& AFrame, int32_t AAbsolute, int32_t) {
@@ -320,30 +305,30 @@ constexpr TEntry ParagraphPropertiesKeywords[] = {
     {"posy", &Frame<&FramePositionY>},
     {"posnegx", &Frame<&FramePositionSignedX>},
     {"posnegy", &Frame<&FramePositionSignedY>},
-    {"posxl", &Frame<&FrameHorizontalAlignment<THorizontalAlignment::Left>>},
-    {"posxc", &Frame<&FrameHorizontalAlignment<THorizontalAlignment::Center>>},
-    {"posxr", &Frame<&FrameHorizontalAlignment<THorizontalAlignment::Right>>},
-    {"posxi", &Frame<&FrameHorizontalAlignment<THorizontalAlignment::Inside>>},
-    {"posxo", &Frame<&FrameHorizontalAlignment<THorizontalAlignment::Outside>>},
-    {"posyt", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Top>>},
-    {"posyc", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Center>>},
-    {"posyb", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Bottom>>},
-    {"posyil", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Inline>>},
-    {"posyin", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Inside>>},
-    {"posyout", &Frame<&FrameVerticalAlignment<TVerticalAlignment::Outside>>},
+    {"posxl", &Frame<&FrameValue<&TFrame::SetHorizontalPositionAlignment, THorizontalAlignment::Left>>},
+    {"posxc", &Frame<&FrameValue<&TFrame::SetHorizontalPositionAlignment, THorizontalAlignment::Center>>},
+    {"posxr", &Frame<&FrameValue<&TFrame::SetHorizontalPositionAlignment, THorizontalAlignment::Right>>},
+    {"posxi", &Frame<&FrameValue<&TFrame::SetHorizontalPositionAlignment, THorizontalAlignment::Inside>>},
+    {"posxo", &Frame<&FrameValue<&TFrame::SetHorizontalPositionAlignment, THorizontalAlignment::Outside>>},
+    {"posyt", &Frame<&FrameValue<&TFrame::SetVerticalPositionAlignment, TVerticalAlignment::Top>>},
+    {"posyc", &Frame<&FrameValue<&TFrame::SetVerticalPositionAlignment, TVerticalAlignment::Center>>},
+    {"posyb", &Frame<&FrameValue<&TFrame::SetVerticalPositionAlignment, TVerticalAlignment::Bottom>>},
+    {"posyil", &Frame<&FrameValue<&TFrame::SetVerticalPositionAlignment, TVerticalAlignment::Inline>>},
+    {"posyin", &Frame<&FrameValue<&TFrame::SetVerticalPositionAlignment, TVerticalAlignment::Inside>>},
+    {"posyout", &Frame<&FrameValue<&TFrame::SetVerticalPositionAlignment, TVerticalAlignment::Outside>>},
     {"absw", &Frame<&FrameWidth>},
     {"absh", &Frame<&FrameHeight>},
-    {"phmrg", &Frame<&FrameHorizontalType<THorizontal::Margin>>},
-    {"phpg", &Frame<&FrameHorizontalType<THorizontal::Page>>},
-    {"phcol", &Frame<&FrameHorizontalType<THorizontal::Column>>},
-    {"pvmrg", &Frame<&FrameVerticalType<TVertical::Margin>>},
-    {"pvpg", &Frame<&FrameVerticalType<TVertical::Page>>},
-    {"pvpara", &Frame<&FrameVerticalType<TVertical::Paragraph>>},
-    {"nowrap", &Frame<&FrameWrap<TWrap::NotBeside>>},
-    {"overlay", &Frame<&FrameWrap<TWrap::None>>},
-    {"wraparound", &Frame<&FrameWrap<TWrap::Around>>},
-    {"wraptight", &Frame<&FrameWrap<TWrap::Tight>>},
-    {"wrapthrough", &Frame<&FrameWrap<TWrap::Through>>},
+    {"phmrg", &Frame<&FrameValue<&TFrame::SetHorizontalPositionType, THorizontal::Margin>>},
+    {"phpg", &Frame<&FrameValue<&TFrame::SetHorizontalPositionType, THorizontal::Page>>},
+    {"phcol", &Frame<&FrameValue<&TFrame::SetHorizontalPositionType, THorizontal::Column>>},
+    {"pvmrg", &Frame<&FrameValue<&TFrame::SetVerticalPositionType, TVertical::Margin>>},
+    {"pvpg", &Frame<&FrameValue<&TFrame::SetVerticalPositionType, TVertical::Page>>},
+    {"pvpara", &Frame<&FrameValue<&TFrame::SetVerticalPositionType, TVertical::Paragraph>>},
+    {"nowrap", &Frame<&FrameValue<&TFrame::SetTextWrapType, TWrap::NotBeside>>},
+    {"overlay", &Frame<&FrameValue<&TFrame::SetTextWrapType, TWrap::None>>},
+    {"wraparound", &Frame<&FrameValue<&TFrame::SetTextWrapType, TWrap::Around>>},
+    {"wraptight", &Frame<&FrameValue<&TFrame::SetTextWrapType, TWrap::Tight>>},
+    {"wrapthrough", &Frame<&FrameValue<&TFrame::SetTextWrapType, TWrap::Through>>},
     {"dxfrtext", &Frame<&FrameDistance>},
     {"dfrmtxtx", &Frame<&FrameHorizontalDistance>},
     {"dfrmtxty", &Frame<&FrameVerticalDistance>},

@@ -3,6 +3,7 @@
 // each taken back and done again with the keys, on real files. No message, the text of each
 // step back exactly, and F12 still saves a file that opens with the text shown.
 
+#include "EditedControl.h"
 #include "MainWindowTest.h"
 #include "platform/Platform.Unicode.h"
 #include "support/TestSupport.h"
@@ -55,7 +56,7 @@ protected:
   // Each character a key with its text, Czech letters too.
   void TypeText(const QString& AText) {
     for (const QChar ch : AText) {
-      const int key = ch == u' ' ? Qt::Key_Space : ch.isLetter() && ch.unicode() < 128 ? Qt::Key_A + (ch.toLower().unicode() - u'a') : Qt::Key_unknown;
+      const int key = KeyOfCharacter(ch.unicode());
       QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
       QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
       QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));

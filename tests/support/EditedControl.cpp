@@ -212,6 +212,11 @@ void TEditedControl::Idle() {
   FForm.UpdateActions();
 }
 
+int KeyOfCharacter(char16_t ACharacter) {
+  if (ACharacter == u' ') return Qt::Key_Space;
+  return ACharacter >= u'a' && ACharacter <= u'z' ? Qt::Key_A + (ACharacter - u'a') : Qt::Key_unknown;
+}
+
 // As a user types after a pause: the first letter goes in at once, the rest in one burst.
 // Typed text waits for the next 100 ms to pass before it goes in, and its parts are the undo
 // steps: left to the clock, what an undo takes back would depend on the machine's speed.
@@ -220,8 +225,7 @@ void TEditedControl::Type(const std::u16string& AText) {
       *Control().InnerControl()->GetKeyboardController()->GetDefaultHandler());
   for (size_t i = 0; i < AText.size(); ++i) {
     const char16_t ch = AText[i];
-    const int key = ch == u' ' ? Qt::Key_Space : ch >= u'a' && ch <= u'z' ? Qt::Key_A + (ch - u'a') : Qt::Key_unknown;
-    Key(key, Qt::NoModifier, QString(QChar(static_cast<ushort>(ch))));
+    Key(KeyOfCharacter(ch), Qt::NoModifier, QString(QChar(static_cast<ushort>(ch))));
     if (i == 0) {
       Control().FlushPendingTextInput();
       handler.BeginProcessMultipleKeyPress();

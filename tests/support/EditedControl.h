@@ -57,6 +57,9 @@ struct TEdit {
   static std::optional<TEdit> Parse(const std::string& ALine);
 };
 
+// The key a typed character comes with: its letter's for a to z, Space, else none (the text alone).
+int KeyOfCharacter(char16_t ACharacter);
+
 // The keys a "key" edit may name.
 const std::vector<std::string>& KeyNames();
 
