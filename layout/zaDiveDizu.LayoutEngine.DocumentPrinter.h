@@ -79,6 +79,8 @@ protected:
   std::unique_ptr<TdxPageAreaController> CreatePageAreaController() override;
   TdxReference<TdxColumnController> CreateColumnController() override;
   std::unique_ptr<TdxRowsController> CreateRowController() override;
+  // Its one page holds a story or a frame's paragraphs of the main one, laid out apart.
+  bool CountsDocumentPages() const override { return false; }
 
 private:
   TdxPrintColumnController& PrintColumnController() const {

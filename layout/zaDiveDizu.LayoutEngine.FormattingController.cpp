@@ -135,12 +135,16 @@ void TdxDocumentFormattingController::OnPageFormattingCompleteCore(TdxPage& APag
   FPageController->FinalizePagePrimaryFormatting(APage, ADocumentEnded);
   FRowsController->OnPageFormattingComplete(CurrentSection(), APage);
   APage.SetPrimaryFormattingComplete(true);
+  if (CountsDocumentPages()) UpdatePageCount(APage, ADocumentEnded);
+  FOnPageFormattingComplete.Invoke({&APage, ADocumentEnded});
+}
+
+void TdxDocumentFormattingController::UpdatePageCount(const TdxPage& APage, bool ADocumentEnded) {
   const int32_t documentCount = GetDocumentModel().ExtendedDocumentProperties().FPages;
   const int32_t count = GetPageCount() + APage.NumSkippedPages();
   // While formatting runs the count never shrinks; at the end it is exact.
   const int32_t newCount = ADocumentEnded ? count : std::max(documentCount, count);
   if (newCount != documentCount) SetPageCount(newCount, ADocumentEnded);
-  FOnPageFormattingComplete.Invoke({&APage, ADocumentEnded});
 }
 
 void TdxDocumentFormattingController::NotifyDocumentFormattingComplete() {

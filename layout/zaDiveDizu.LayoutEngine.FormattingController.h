@@ -87,6 +87,8 @@ protected:
   virtual std::unique_ptr<TdxRowsController> CreateRowController() = 0;
   // A layout of a story apart keeps the counters of the document's own layout.
   virtual void ResetCounters();
+  // Whether the pages laid out are the document's, whose count the page-count fields show.
+  virtual bool CountsDocumentPages() const { return true; }
   // The layout goes on from AFrom on APage, the rows before it kept: so are their numbers.
   void ResetCountersFrom(const TdxDocumentModelPosition& AFrom, const TdxPage& APage);
 
@@ -101,6 +103,7 @@ private:
   const TdxColumn* PlainColumnHolding(int32_t ALogPosition) const;
   TdxDocumentModelPosition ResetFromCore(TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects);
   void OnPageFormattingCompleteCore(TdxPage& APage, bool ADocumentEnded);
+  void UpdatePageCount(const TdxPage& APage, bool ADocumentEnded);
   TdxClearInvalidatedContentResult ClearInvalidatedContent(const TdxDocumentModelPosition& AFrom,
                                                            bool ARoundToParagraphBoundary, bool AKeepFloatingObjects);
   TdxDocumentModelPosition CleanupEmptyBoxes(const TdxDocumentModelPosition& AFrom);

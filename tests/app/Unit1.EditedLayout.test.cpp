@@ -170,6 +170,15 @@ const TEditedCase Cases[] = {
     {"layout-edits/frame-fills-page.rtf", "type 30 word word word",
      "words typed into a frame whose page ends with it grow the frame, and the text it no longer leaves room for "
      "stays at the top of the page, over it"},
+    {"layout-edits/frame-page-count.rtf", "type 5 x\nenter 30\nundo",
+     "the headers' page count stays the document's while a frame on the first page is laid out apart, on pages laid "
+     "out again as on pages laid out whole"},
+    {"layout-edits/pageref-next-page.rtf", "enter 1596\nundo\nredo\nselect-all copy ctrl+end paste\nundo",
+     "a page reference, a page count in the text and the footer's page numbers and count show what a whole layout "
+     "shows when an Enter sends the bookmark to the next page, a paste doubles the pages and undo takes both back"},
+    {"layout-edits/lists-restart-legal.docx", "del 196\nundo\nenter 100\nundo\nredo\nbs 649\nundo\nenter 1126\nundo\nredo",
+     "items joined, split and taken out of their list renumber what follows as a whole layout does: a list that "
+     "starts again at one, a second instance that starts at five and headings numbered as laws are"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
@@ -191,6 +200,9 @@ const TEditedCase ReportedCases[] = {
     {"../../../shared/corpus/dotx/oxsdk-TestDataStorage_v2FxTestFiles_wordprocessing_O12_templates_MedianLetter_TP10192744.dotx",
      "select-all copy ctrl+end paste",
      "a table in a frame is painted while its last row still lacks its bottom line"},
+    {"../../../shared/corpus/doc/tika-tika-parsers_tika-parsers-standard_tika-parsers-standard-modules_tika-parser-"
+     "microsoft-module_src_test_resources_test-documents_testException2.doc",
+     "type 1145  gjdqhq", "the first page's header counts all nine pages, not the one page of a frame laid out apart"},
 };
 #undef VELMO_REPORTED
 

@@ -275,6 +275,26 @@ TEST_F(ParagraphFramesTest, AnEditAfterAFrameLaysThePageOutAgainAroundTheSameFra
   }
 }
 
+// The frame's paragraphs are laid out apart, on a page of their own: a count of one page
+// taken for the document's would show on the pages given their second pass meanwhile, and
+// the final count, matching what they were made with, would not format them again.
+TEST_F(ParagraphFramesTest, LayingAFrameOutLeavesTheDocumentsPageCount) {
+  std::vector<std::u16string> lines(54 * 3, u"line");
+  lines[54 * 2 + 10] = Words(30);
+  SetParagraphs(lines);
+  SetExactly12pt();
+  SetFrame(54 * 2 + 10, {.Y = 720, .Width = 2880, .Alignment = HAlign::Left});
+  std::vector<int32_t> counts;
+  for (bool finished = false; !finished;) {
+    finished = Formatter().FormatNextRow().FormattingProcess == TdxFormattingProcess::Finish;
+    if (const int32_t count = Model.ExtendedDocumentProperties().FPages; counts.empty() || counts.back() != count)
+      counts.push_back(count);
+  }
+  ASSERT_EQ(Pages().GetCount(), 3);
+  ASSERT_NE(Pages().Last()->GetInnerParagraphFrames(), nullptr);
+  EXPECT_EQ(counts, (std::vector<int32_t>{0, 1, 2, 3}));
+}
+
 }  // namespace
 
 namespace {

@@ -16,8 +16,10 @@ std::string Text(const TdxRect& ABounds) {
          std::to_string(ABounds.Height());
 }
 
+// A list number leads the row's text, so that a stale number shows as a difference.
 std::string RowText(const TdxRow& ARow, const TdxCustomPieceTable& AStory) {
   std::u16string text;
+  if (const TdxNumberingListBox* number = ARow.NumberingListBox()) text = number->NumberingListText() + u" ";
   const TdxBoxCollection& boxes = ARow.Boxes();
   for (int32_t i = 0; i < boxes.GetCount(); ++i) text += boxes.GetItem(i)->GetText(AStory);
   return Utf16ToUtf8(text);
@@ -50,6 +52,13 @@ void DescribeColumn(const TdxColumn& AColumn, const TdxCustomPieceTable& AStory,
   DescribeTables(AColumn, AWhere, ALines);
 }
 
+void DescribeArea(const TdxPageArea& AArea, const TdxCustomPieceTable& AStory, const std::string& AWhere,
+                  std::vector<std::string>& ALines) {
+  ALines.push_back(AWhere + " at " + Text(AArea.Bounds()));
+  for (int32_t c = 0; c < AArea.Columns().GetCount(); ++c)
+    DescribeColumn(*AArea.Columns().GetItem(c), AStory, AWhere + " column " + std::to_string(c + 1), ALines);
+}
+
 }  // namespace
 
 std::vector<std::string> DescribeLayout(const TdxDocumentLayout& ALayout, const TdxCustomPieceTable& AStory) {
@@ -59,13 +68,11 @@ std::vector<std::string> DescribeLayout(const TdxDocumentLayout& ALayout, const 
     const TdxPage& page = *pages.GetItem(p);
     const std::string where = "page " + std::to_string(p + 1);
     lines.push_back(where + " at " + Text(page.Bounds()));
-    for (int32_t a = 0; a < page.Areas().GetCount(); ++a) {
-      const TdxPageArea& area = *page.Areas().GetItem(a);
-      const std::string inArea = where + " area " + std::to_string(a + 1);
-      lines.push_back(inArea + " at " + Text(area.Bounds()));
-      for (int32_t c = 0; c < area.Columns().GetCount(); ++c)
-        DescribeColumn(*area.Columns().GetItem(c), AStory, inArea + " column " + std::to_string(c + 1), lines);
-    }
+    for (int32_t a = 0; a < page.Areas().GetCount(); ++a)
+      DescribeArea(*page.Areas().GetItem(a), AStory, where + " area " + std::to_string(a + 1), lines);
+    // Their page numbers and counts are the page's own.
+    if (const TdxPageArea* header = page.Header()) DescribeArea(*header, *header->GetPieceTable(), where + " header", lines);
+    if (const TdxPageArea* footer = page.Footer()) DescribeArea(*footer, *footer->GetPieceTable(), where + " footer", lines);
   }
   return lines;
 }

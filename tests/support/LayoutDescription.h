@@ -1,7 +1,7 @@
 #pragma once
 
 // A laid-out document line by line: pages, areas, columns, rows with their positions,
-// sizes and text, and table cells. Two layouts of the same document compare equal line
+// sizes and text (a list number first), table cells, and each page's header and footer. Two layouts of the same document compare equal line
 // for line; the first differing line says where an incremental layout went wrong.
 
 #include <string>
