@@ -170,6 +170,9 @@ const TEditedCase Cases[] = {
     {"layout-edits/frame-fills-page.rtf", "type 30 word word word",
      "words typed into a frame whose page ends with it grow the frame, and the text it no longer leaves room for "
      "stays at the top of the page, over it"},
+    {"layout-edits/section-break-in-field.rtf", "del 878\nundo\nredo",
+     "a Delete of the section break inside an index field's result lays the pages before it out again in the "
+     "columns of the section they now belong to"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
@@ -191,6 +194,8 @@ const TEditedCase ReportedCases[] = {
     {"../../../shared/corpus/dotx/oxsdk-TestDataStorage_v2FxTestFiles_wordprocessing_O12_templates_MedianLetter_TP10192744.dotx",
      "select-all copy ctrl+end paste",
      "a table in a frame is painted while its last row still lacks its bottom line"},
+    {VELMO_REPORTED "testWORD_2006ml.docx", "del 1276",
+     "the title page takes the two columns of the index section whose break a Delete inside the index took"},
 };
 #undef VELMO_REPORTED
 
