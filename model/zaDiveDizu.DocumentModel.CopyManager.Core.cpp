@@ -377,6 +377,7 @@ bool TdxDeleteContentOperation::DeleteFields(TdxRunInfo& AInfo, bool ADocumentLa
     return false;
   }
   operation.ExecuteCore(AInfo, ADocumentLastParagraphSelected);
+  FDeletingResult = operation.SectionBreakDeleted() || FDeletingResult;
   return true;
 }
 

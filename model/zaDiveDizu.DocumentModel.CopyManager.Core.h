@@ -224,6 +224,8 @@ public:
   // The story's final paragraph mark never goes: a range that ends on it stops before
   // it, and one that is exactly the whole last paragraph deletes nothing.
   bool Execute(int32_t AStartLogPosition, int32_t ALength, bool ADocumentLastParagraphSelected) override;
+  // Whether the deletions so far took a section break.
+  bool SectionBreakDeleted() const { return FDeletingResult; }
 
 protected:
   virtual void AfterExecute() {}

@@ -179,6 +179,9 @@ const TEditedCase Cases[] = {
     {"layout-edits/lists-restart-legal.docx", "del 196\nundo\nenter 100\nundo\nredo\nbs 649\nundo\nenter 1126\nundo\nredo",
      "items joined, split and taken out of their list renumber what follows as a whole layout does: a list that "
      "starts again at one, a second instance that starts at five and headings numbered as laws are"},
+    {"layout-edits/section-break-in-field.rtf", "del 878\nundo\nredo",
+     "a Delete of the section break inside an index field's result lays the pages before it out again in the "
+     "columns of the section they now belong to"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
@@ -203,6 +206,8 @@ const TEditedCase ReportedCases[] = {
     {"../../../shared/corpus/doc/tika-tika-parsers_tika-parsers-standard_tika-parsers-standard-modules_tika-parser-"
      "microsoft-module_src_test_resources_test-documents_testException2.doc",
      "type 1145  gjdqhq", "the first page's header counts all nine pages, not the one page of a frame laid out apart"},
+    {VELMO_REPORTED "testWORD_2006ml.docx", "del 1276",
+     "the title page takes the two columns of the index section whose break a Delete inside the index took"},
 };
 #undef VELMO_REPORTED
 

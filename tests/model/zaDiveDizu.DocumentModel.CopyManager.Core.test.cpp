@@ -227,3 +227,17 @@ TEST_F(DeleteSections, WholeSectionsGoWithTheirObjectsAndUndoPutsTheSameObjectsB
     EXPECT_EQ(command.SectionBreakDeleted(), c.SectionBreakDeleted);
   }
 }
+
+// "ab¶{c}d§e›f¶gh¶": a0 b1 ¶2 {3 c4 }5 d6 §7 e8 ›9 f10 ¶11, a field that shows its result
+// "d§e" across the section break, as an index field makes one for its columns. The break
+// alone goes by the field-aware deletion; the command still learns that a section went,
+// which makes the layout start again at the merged section's start.
+TEST_F(DeleteSections, ASectionBreakInsideAFieldsShownResultCountsAsDeleted) {
+  TdxPieceTableCreateFieldWithResultCommand(&Story(), 3, 4, 3, false).Execute();
+  Story().ToggleFieldCodes(*Story().Fields().GetItem(0));
+  TdxPieceTableDeleteTextCommand command(&Story(), 7, 1);
+  command.Execute();
+  EXPECT_EQ(StoryText(Story()), u"ab\r{c}de\x203A" u"f\rgh\r");
+  EXPECT_EQ(Ranges(), (TRanges{{0, 2}}));
+  EXPECT_TRUE(command.SectionBreakDeleted());
+}
