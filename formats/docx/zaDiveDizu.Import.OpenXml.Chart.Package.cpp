@@ -1,6 +1,7 @@
 // A chart's part and the parts it relates to, kept as they were read so that a save writes
 // them back: each part's bytes, its content type from the package's content types, and its
-// relationships, resolved against the part's own folder.
+// relationships, resolved against the part's own folder. The charts of one import share
+// what they keep.
 #include "formats/docx/zaDiveDizu.Import.OpenXml.Chart.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
@@ -96,7 +97,8 @@ public:
     const TdxPackageFile* file = FImporter.GetPackageFile(AName);
     if (!file || ADepth > MaxRelationDepth) return nullptr;
     const std::string key = AsciiLower(file->FileName());
-    if (const auto found = FParts.find(key); found != FParts.end()) return found->second;
+    auto& kept = FImporter.KeptChartParts();
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
     if (!FOpen.insert(key).second) return nullptr;
     auto part = std::make_shared<TdxChartPackagePart>();
     part->Name = file->FileName();
@@ -113,20 +115,20 @@ public:
       part->Relations.push_back(std::move(kept));
     }
     FOpen.erase(key);
-    FParts.emplace(key, part);
+    kept.emplace(key, part);
     return part;
   }
 
 private:
   TdxOpenXmlImporter& FImporter;
   TContentTypes FContentTypes;
-  std::map<std::string, std::shared_ptr<const TdxChartPackagePart>> FParts;
+  // The parts being read, which a relationship back to one of them does not reach again.
   std::set<std::string> FOpen;
 };
 
 }  // namespace
 
-std::shared_ptr<const TdxChartPackagePart> ReadChartPackagePart(TdxOpenXmlImporter& AImporter,
-                                                                std::string_view APart) {
-  return TPartReader(AImporter).Read(APart, 0);
+TdxChartParts ReadChartParts(TdxOpenXmlImporter& AImporter, std::string_view APart) {
+  TPartReader reader(AImporter);
+  return {reader.Read(APart, 0), reader.Read(AImporter.ThemePart(), 0)};
 }

@@ -336,7 +336,7 @@ void TdxChartDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   try {
     const std::unique_ptr<TdxXmlReader> reader = importer->GetPackageFileXmlReader(part);
     if (reader) chart = ReadChartPart(*reader);
-    if (chart) kept = {ReadChartPackagePart(*importer, part), ReadChartPackagePart(*importer, importer->ThemePart())};
+    if (chart) kept = ReadChartParts(*importer, part);
   } catch (const std::exception&) {
     // A damaged chart or relationship part leaves the drawing empty; the rest of the
     // document loads.

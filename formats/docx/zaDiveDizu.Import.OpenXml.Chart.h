@@ -15,10 +15,10 @@ class TdxXmlReader;
 // The chart of a chart part (c:chartSpace), null without one; raises EPlatformXmlError
 // for broken XML.
 std::shared_ptr<const TdxChart> ReadChartPart(TdxXmlReader& AReader);
-// The part APart of the package being read with the parts it relates to, however deep
-// (within a bound), each with its content type; null when the package lacks it.
-std::shared_ptr<const TdxChartPackagePart> ReadChartPackagePart(TdxOpenXmlImporter& AImporter,
-                                                                std::string_view APart);
+// The chart part APart of the package being read and the document's theme part, each with
+// the parts it relates to, however deep (within a bound), and their content types; a part
+// the package lacks is null.
+TdxChartParts ReadChartParts(TdxOpenXmlImporter& AImporter, std::string_view APart);
 
 // c:chart
 class TdxChartDestination : public TdxDrawingLeafDestination {

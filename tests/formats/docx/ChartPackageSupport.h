@@ -94,14 +94,15 @@ inline std::string WorkbookBytes() {
   return {zip.begin(), zip.end()};
 }
 
-// The drawing of the chart of relation rIdChart: inline, or floating beside the text.
-inline std::string ChartDrawing(bool AFloating) {
+// The drawing of the chart of relation ARelation: inline, or floating beside the text.
+inline std::string ChartDrawing(bool AFloating, std::string_view ARelation = "rIdChart") {
   const std::string extent =
       "<wp:extent cx=\"" + std::to_string(ChartWidthInEmus) + "\" cy=\"" + std::to_string(ChartHeightInEmus) + "\"/>";
   const std::string graphic =
       "<wp:docPr id=\"1\" name=\"Chart 1\"/><a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
       "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
-      "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"rIdChart\"/>"
+      "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"" +
+      std::string(ARelation) + "\"/>"
       "</a:graphicData></a:graphic>";
   const std::string wp = "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\"";
   if (!AFloating) return "<w:drawing><wp:inline " + wp + ">" + extent + graphic + "</wp:inline></w:drawing>";

@@ -124,5 +124,32 @@ TEST(ChartExportTest, ASavedChartReadsBackAndIsSavedAgainAsItCame) {
   ExpectChartOf(SaveCheckedDocx(copy), "word/document.xml");
 }
 
+// Two parts of one file name in two folders are two parts of two names once saved.
+TEST(ChartExportTest, ChartPartsOfOneFileNameAreWrittenUnderNamesOfTheirOwn) {
+  const std::string second = "<?xml version=\"1.0\"?><c:chartSpace"
+                             " xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"><c:chart>"
+                             "<c:plotArea><c:pieChart/></c:plotArea></c:chart></c:chartSpace>";
+  TParts parts = ChartPackageParts(TChartPlace::Inline);
+  std::string& document = parts[2].second;
+  document.insert(document.rfind("</w:body>"), "<w:p><w:r>" + ChartDrawing(false, "rIdOther") + "</w:r></w:p>");
+  std::string& relations = parts[3].second;
+  relations.insert(relations.rfind("</Relationships>"), "<Relationship Id=\"rIdOther\" Type=\"" +
+                                                          std::string(ChartRelation) + "\" Target=\"other/chart1.xml\"/>");
+  parts.push_back({"word/other/chart1.xml", second});
+  TdxDocumentModel model;
+  Load(model, Package(parts));
+  const TDocxPackage saved = SaveCheckedDocx(model);
+  const std::string relationships = saved.Part("word/_rels/document.xml.rels");
+  const std::string body = BodyOf(saved);
+  const std::regex chart("<c:chart [^>]*r:id=\"([^\"]*)\"");
+  std::vector<std::string> targets;
+  for (auto at = std::sregex_iterator(body.begin(), body.end(), chart); at != std::sregex_iterator(); ++at)
+    targets.push_back(RelationOf(relationships, (*at)[1]).Target);
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_NE(targets[0], targets[1]);
+  EXPECT_EQ(saved.Part(targets[0]), ChartPartXml());
+  EXPECT_EQ(saved.Part(targets[1]), second);
+}
+
 }  // namespace
 }  // namespace velmo::test
