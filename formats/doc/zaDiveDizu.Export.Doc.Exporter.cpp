@@ -435,7 +435,8 @@ void TdxDocExporter::ExportInlinePicture(const TdxTextRunBase& ARun, TdxOfficeIm
   FDocDataWriter->WriteInlinePictureRun(FCurrentCharacterPosition, style, ARun.CharacterProperties(), offset);
   FDataStream.SetPosition(offset);
   const TdxDocumentModelUnitConverter& units = GetDocumentModel()->UnitConverter();
-  FImagesIterator.WritePictureDescriptor(*FDataStreamWriter, PictureToWrite(AImage, *GetDocumentModel()->GetFontCache()),
+  TdxOfficeImage& picture = PictureToWrite(AImage, *GetDocumentModel()->GetFontCache());
+  FImagesIterator.WritePictureDescriptor(*FDataStreamWriter, picture,
                                          TdxSize{units.ModelUnitsToTwips(AActualSize.cx),
                                                  units.ModelUnitsToTwips(AActualSize.cy)},
                                          AScaleX, AScaleY);

@@ -146,6 +146,6 @@ const TdxChart* ChartOf(TdxOfficeImage& AImage);
 // Draws a chart into a bitmap of ASizeInPixels device pixels at ADpi, in the fonts of
 // AFontCache; an empty bitmap when it cannot. The view installs the one it paints pages
 // with (InstallChartPictures); without one a chart's picture stays empty.
-using TdxChartDrawing =
-    std::function<TdxBitmap(const TdxChart& AChart, const TdxSize& ASizeInPixels, float ADpi, TdxFontCache& AFontCache)>;
+using TdxChartDrawing = std::function<TdxBitmap(const TdxChart& AChart, const TdxSize& ASizeInPixels, float ADpi,
+                                                 TdxFontCache& AFontCache)>;
 void SetChartDrawing(TdxChartDrawing ADrawing);
