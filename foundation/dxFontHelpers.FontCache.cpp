@@ -195,7 +195,8 @@ bool TdxFontCache::IsSystemTrueTypeFont(const TdxString& AUpperCaseName) {
 // ---------------------------------------------------------------------------
 
 TdxFontCache::TdxFontCache(TdxDocumentLayoutUnit AUnit, bool AUseOfficeFonts, float ADpi)
-    : FUnitConverter(TdxDocumentLayoutUnitConverter::CreateConverter(AUnit, ADpi)),
+    : FUnit(AUnit),
+      FUnitConverter(TdxDocumentLayoutUnitConverter::CreateConverter(AUnit, ADpi)),
       FMeasurer(std::make_unique<TdxFontInfoMeasurer>(FUnitConverter.get())),
       FUseOfficeFonts(AUseOfficeFonts) {
   CheckInitialize();

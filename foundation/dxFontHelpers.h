@@ -380,6 +380,8 @@ public:
                            TdxCharacterFormattingScript AScript);
 
   const TdxDocumentLayoutUnitConverter& UnitConverter() const { return *FUnitConverter; }
+  // The layout unit the fonts are measured in.
+  TdxDocumentLayoutUnit Unit() const { return FUnit; }
   bool UseOfficeFonts() const { return FUseOfficeFonts; }
 
 protected:
@@ -421,6 +423,7 @@ private:
   // The font infos by index: a lookup by index takes no lock (the layout asks for each box's
   // font).
   TdxStableEntryStore<std::unique_ptr<TdxFontInfo>> FItems;
+  TdxDocumentLayoutUnit FUnit;
   std::unique_ptr<TdxDocumentLayoutUnitConverter> FUnitConverter;
   std::unique_ptr<TdxFontInfoMeasurer> FMeasurer;
   bool FUseOfficeFonts;

@@ -342,3 +342,8 @@ TdxOfficeImage* TdxImageCache::FindOrAdd(std::unique_ptr<TdxOfficeImage> AImage)
 int32_t TdxImageCache::Count() const {
   return static_cast<int32_t>(FImages.size());
 }
+
+TdxOfficeImage& PictureToWrite(TdxOfficeImage& AImage, TdxFontCache& AFontCache) {
+  TdxOfficeImage* drawn = AImage.DrawnPicture(AFontCache);
+  return drawn ? *drawn : AImage;
+}

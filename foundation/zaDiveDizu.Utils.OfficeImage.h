@@ -11,6 +11,7 @@
 #include <vector>
 
 class IdxDocumentModelUnitConverter;
+class TdxFontCache;
 class TdxImageCache;
 
 enum class TdxOfficeImageFormat : uint8_t {
@@ -101,6 +102,10 @@ public:
   virtual std::unique_ptr<TdxMemoryStream> GetEmfImageBytesStream();
   virtual std::unique_ptr<TdxMemoryStream> GetWmfImageBytesStream();
   virtual TdxSize GetSize() { return GetSizeInPixels(); }
+  // A picture that only carries what it shows (a chart) answers the ordinary picture it
+  // is drawn as in the document's fonts, for writers that cannot keep what it carries; it
+  // keeps that picture. Null for every other picture, and when it cannot be drawn.
+  virtual TdxOfficeImage* DrawnPicture(TdxFontCache&) { return nullptr; }
 
   // As GetImageBytesStream, PNG when that raises or runs out of memory; when PNG
   // runs out of memory too, EPlatformImageError (never std::bad_alloc).
@@ -237,6 +242,7 @@ public:
   std::vector<uint8_t> GetWmfImageBytes() override { return FImage->GetWmfImageBytes(); }
   int32_t CalculateCrc32() override { return FImage->CalculateCrc32(); }
   TdxSize GetSize() override { return FImage->GetSize(); }
+  TdxOfficeImage* DrawnPicture(TdxFontCache& AFontCache) override { return FImage->DrawnPicture(AFontCache); }
 
   // Within the own cache.
   std::unique_ptr<TdxOfficeImage> Clone() override { return Clone(FOwner); }
@@ -277,3 +283,7 @@ public:
 private:
   std::multimap<int32_t, std::unique_ptr<TdxOfficeImage>> FImages;
 };
+
+// What a writer of a format that cannot keep what a picture carries writes for it: the
+// picture it is drawn as, else the picture itself.
+TdxOfficeImage& PictureToWrite(TdxOfficeImage& AImage, TdxFontCache& AFontCache);

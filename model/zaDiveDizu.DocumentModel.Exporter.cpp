@@ -326,10 +326,7 @@ void TdxDocumentModelExporter::ExportRunByKind(TdxRunBase& ARun) {
   if (auto* run = dynamic_cast<TdxTextRun*>(&ARun)) return ExportTextRun(*run);
   if (auto* run = dynamic_cast<TdxSectionRun*>(&ARun)) return ExportSectionRun(*run);
   if (auto* run = dynamic_cast<TdxParagraphRun*>(&ARun)) return ExportParagraphRun(*run);
-  if (auto* run = dynamic_cast<TdxFloatingObjectAnchorRun*>(&ARun)) {
-    if (ShouldExportFloatingObject(*run)) ExportFloatingObjectAnchorRun(*run);
-    return;
-  }
+  if (auto* run = dynamic_cast<TdxFloatingObjectAnchorRun*>(&ARun)) return ExportFloatingObjectAnchorRun(*run);
   if (auto* run = dynamic_cast<TdxInlineCustomObjectRun*>(&ARun)) return ExportInlineObjectRun(*run);
 }
 
@@ -342,12 +339,6 @@ bool TdxDocumentModelExporter::ShouldExportRun(const TdxRunBase& ARun) const {
 
 bool TdxDocumentModelExporter::ShouldExportInlinePicture(TdxInlinePictureRun& ARun) const {
   return !ARun.GetImage().GetSuppressStore() && ShouldExportRun(ARun);
-}
-
-// A picture that is not stored (a chart) leaves its floating object out, as an inline one.
-bool TdxDocumentModelExporter::ShouldExportFloatingObject(TdxFloatingObjectAnchorRun& ARun) const {
-  auto* picture = dynamic_cast<TdxPictureFloatingObjectContent*>(&ARun.GetContent());
-  return !picture || !picture->Image().GetSuppressStore();
 }
 
 TdxString TdxDocumentModelExporter::GetNumberingListText(const TdxParagraph& AParagraph) {

@@ -161,7 +161,6 @@ protected:
   virtual bool ShouldSplitRuns() const;
   virtual bool ShouldUseCustomSaveTableMethod() const { return false; }
   virtual bool ShouldExportInlinePicture(TdxInlinePictureRun& ARun) const;
-  bool ShouldExportFloatingObject(TdxFloatingObjectAnchorRun& ARun) const;
   // Advances the list counters: call once per list paragraph, in story order.
   virtual TdxString GetNumberingListText(const TdxParagraph& AParagraph);
 

@@ -7,6 +7,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "platform/Platform.Geometry.h"
+#include "platform/Platform.Image.h"
 
 #include <string>
 #include <string_view>
@@ -63,3 +64,11 @@ TdxChartScene LayOutChart(const TdxChart& AChart, const TdxRect& ABounds, TdxFon
 void PaintChartShapes(TdxPainter& APainter, const TdxChartScene& AScene);
 // The shapes, then the texts on top.
 void PaintChart(TdxPainter& APainter, const TdxChart& AChart, const TdxRect& ABounds, TdxFontCache& AFontCache);
+
+// The chart painted as a page shows it into a bitmap of ASizeInPixels device pixels at
+// ADpi, laid out in the fonts of AFontCache; empty without the registered canvas factory
+// (.Picture.cpp).
+TdxBitmap RenderChart(const TdxChart& AChart, const TdxSize& ASizeInPixels, float ADpi, TdxFontCache& AFontCache);
+// Gives charts the pictures the writers of formats that cannot hold a chart write for them
+// (SetChartDrawing): the program calls it at its start, beside its canvas.
+void InstallChartPictures();

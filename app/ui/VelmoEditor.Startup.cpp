@@ -40,6 +40,7 @@
 #include "platform/qt/Qt.Timer.h"
 #include "platform/qt/Qt.UIThreadSync.h"
 #include "spelling/ui/dxSpellCheckerDialogs.h"
+#include "view/zaDiveDizu.View.ChartPainter.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -145,6 +146,7 @@ void InitializeApplication() {
   // numbers whatever the system's locale.
   TdxCultureController::SetCurrentLocale("cs_CZ");
   InstallQtCanvas();
+  InstallChartPictures();
   InstallQtTimers();
   InstallQtInputSettings();
   InstallQtKeyboardState();

@@ -425,7 +425,8 @@ void TdxDocExporter::ExportInlinePictureRun(TdxInlinePictureRun& ARun) {
                       static_cast<int32_t>(ARun.GetScaleY()));
 }
 
-// The picture character points at the descriptor and data it puts into the Data stream.
+// The picture character points at the descriptor and data it puts into the Data stream; a
+// chart is written as the picture it is drawn as.
 void TdxDocExporter::ExportInlinePicture(const TdxTextRunBase& ARun, TdxOfficeImage& AImage, const TdxSize& AActualSize,
                                          int32_t AScaleX, int32_t AScaleY) {
   FMainStreamWriter->WriteChars(std::u16string_view(&PictureSymbol, 1));
@@ -434,7 +435,8 @@ void TdxDocExporter::ExportInlinePicture(const TdxTextRunBase& ARun, TdxOfficeIm
   FDocDataWriter->WriteInlinePictureRun(FCurrentCharacterPosition, style, ARun.CharacterProperties(), offset);
   FDataStream.SetPosition(offset);
   const TdxDocumentModelUnitConverter& units = GetDocumentModel()->UnitConverter();
-  FImagesIterator.WritePictureDescriptor(*FDataStreamWriter, AImage,
+  TdxOfficeImage& picture = PictureToWrite(AImage, *GetDocumentModel()->GetFontCache());
+  FImagesIterator.WritePictureDescriptor(*FDataStreamWriter, picture,
                                          TdxSize{units.ModelUnitsToTwips(AActualSize.cx),
                                                  units.ModelUnitsToTwips(AActualSize.cy)},
                                          AScaleX, AScaleY);

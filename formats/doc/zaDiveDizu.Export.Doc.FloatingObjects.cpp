@@ -269,7 +269,8 @@ void TdxDocFloatingObjectsExporter::RegisterFloatingObject(TdxFloatingObjectAnch
   FShapeAddressesExporter->ExportFloatingObjectProperties(ARun, ACharacterPosition, shapeIdentifier);
   TdxCustomObjectContent& content = ARun.GetContent();
   if (auto* picture = dynamic_cast<TdxPictureFloatingObjectContent*>(&content)) {
-    FArtContent->InsertPictureFloatingObject(picture->Image(), FState, shapeIdentifier,
+    TdxFontCache& fonts = *ARun.GetPieceTable()->DocumentModel()->GetFontCache();
+    FArtContent->InsertPictureFloatingObject(PictureToWrite(picture->Image(), fonts), FState, shapeIdentifier,
                                              CreateShapeSource(ARun, FUnitConverter));
   } else if (auto* textBox = dynamic_cast<TdxTextBoxFloatingObjectContent*>(&content)) {
     const int32_t textIdentifier = FTextBoxesExporter->RegisterTextBoxFloatingObject(*textBox, shapeIdentifier);

@@ -1,10 +1,11 @@
-// DrawingML: inline and floating pictures, text boxes with their VML fallback. Inline
-// and floating objects go down one path, read through IdxOpenXMLDrawingObject. Every
+// DrawingML: inline and floating pictures and charts, text boxes with their VML fallback.
+// Inline and floating objects go down one path, read through IdxOpenXMLDrawingObject. Every
 // drawing is written inside a w:r or w:drawing of WriteWpElement, which closes what is
 // still open when a failure passes, so the pieces below simply open and close.
 #include "formats/docx/zaDiveDizu.Export.OpenXml.DrawingML.h"
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 
+#include "formats/docx/zaDiveDizu.OpenXml.Chart.h"
 #include "foundation/zaDiveDizu.DocumentModel.UnitConverter.h"
 #include "foundation/zaDiveDizu.Utils.Rounding.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
@@ -181,8 +182,11 @@ void TdxOpenXmlExporter::WriteGraphic(std::string_view AUri, const std::function
   WriteADrawingEndElement();
 }
 
+// A chart's picture names its chart part instead.
 void TdxOpenXmlExporter::WritePictureGraphic(IdxOpenXMLDrawingObject& AObject,
                                              IdxOpenXMLDrawingObjectContent& AContent, int32_t AId) {
+  if (const TdxChartImage* chart = ChartImageOf(AContent.GetImage()))
+    return WriteChartGraphic(ExportChartData(*chart));
   const std::string relationId = ExportImageData(AContent.GetImage());
   WriteGraphic(DrawingMLPictureNamespace, [&] {
     WritePicDrawingStartElement("pic");

@@ -40,15 +40,15 @@ std::string TdxOpenXmlExporter::ExportHeaderFooterPart(const std::u16string& AFi
 
 void TdxOpenXmlExporter::ExportPartWithOwnPictures(std::u16string_view AFileName,
                                                    const std::function<void()>& AExport) {
-  FImageRelationsTableStack.push_back(std::make_unique<TdxPairStringList>());
+  FPartRelationsStack.push_back(std::make_unique<TdxPartRelations>());
   FExportedImageTableStack.push_back(std::make_unique<TdxExportedImageTable>());
   TryFinally(
       [&] {
         AExport();
-        if (!GetImageRelationsTable().Empty()) ExportHeaderFooterRelations(AFileName);
+        if (!FPartRelationsStack.back()->Empty()) ExportHeaderFooterRelations(AFileName);
       },
       [&] {
-        FImageRelationsTableStack.pop_back();
+        FPartRelationsStack.pop_back();
         FExportedImageTableStack.pop_back();
       });
 }

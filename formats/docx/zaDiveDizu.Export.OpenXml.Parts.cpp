@@ -42,8 +42,12 @@ void TdxOpenXmlExporter::InitializeExport() {
   FImageCounter = 0;
   FHeaderCounter = 0;
   FFooterCounter = 0;
-  FImageRelationsTableStack.clear();
-  FImageRelationsTableStack.push_back(std::make_unique<TdxPairStringList>());
+  FChartCounter = 0;
+  FWrittenChartParts.clear();
+  FChartPartNames.clear();
+  FChartThemePart.clear();
+  FPartRelationsStack.clear();
+  FPartRelationsStack.push_back(std::make_unique<TdxPartRelations>());
   FExportedImageTableStack.clear();
   FExportedImageTableStack.push_back(std::make_unique<TdxExportedImageTable>());
   FHyperlinkRelationsTable = {};
@@ -233,17 +237,23 @@ void TdxOpenXmlExporter::GenerateFontTableContent(TdxXmlWriter&) {
 
 void TdxOpenXmlExporter::WriteRelationship(std::string_view AId, std::string_view AKind, std::string_view ATarget,
                                            bool AExternal) {
+  WriteRelationshipOfType(AId, std::string(RelationshipTypeBase) + std::string(AKind), ATarget, AExternal);
+}
+
+void TdxOpenXmlExporter::WriteRelationshipOfType(std::string_view AId, std::string_view AType,
+                                                 std::string_view ATarget, bool AExternal) {
   TdxXmlWriter& writer = *FDocumentContentWriter;
   writer.WriteStartElement("Relationship");
   writer.WriteAttributeString("Id", AId);
-  writer.WriteAttributeString("Type", std::string(RelationshipTypeBase) + std::string(AKind));
+  writer.WriteAttributeString("Type", AType);
   writer.WriteAttributeString("Target", ATarget);
   if (AExternal) writer.WriteAttributeString("TargetMode", "External");
   writer.WriteEndElement();
 }
 
-void TdxOpenXmlExporter::WriteImageRelationships(const TdxPairStringList& ARelations) {
-  for (const auto& [id, target] : ARelations) WriteRelationship(id, "image", target);
+void TdxOpenXmlExporter::WritePartRelationships(const TdxPartRelations& ARelations) {
+  for (const auto& [id, target] : ARelations.Images) WriteRelationship(id, "image", target);
+  for (const auto& [id, target] : ARelations.Charts) WriteRelationship(id, "chart", target);
 }
 
 void TdxOpenXmlExporter::ExportPackageRelations() {
@@ -268,7 +278,7 @@ void TdxOpenXmlExporter::GenerateDocumentRelationsContent(TdxXmlWriter& AWriter)
 }
 
 void TdxOpenXmlExporter::GenerateDocumentRelations(TdxXmlWriter&) {
-  WriteImageRelationships(*FImageRelationsTableStack.front());
+  WritePartRelationships(*FPartRelationsStack.front());
   const std::pair<const TdxPairStringList*, std::string_view> parts[] = {{&FHeaderRelationsTable, "header"},
                                                                          {&FFooterRelationsTable, "footer"},
                                                                          {&FFootNoteRelationsTable, "footnotes"},
@@ -278,6 +288,7 @@ void TdxOpenXmlExporter::GenerateDocumentRelations(TdxXmlWriter&) {
   WriteRelationship("RelStyle1", "styles", "styles.xml");
   if (ShouldExportWebSettings()) WriteRelationship("RelWebSettings1", "webSettings", "webSettings.xml");
   if (ShouldExportFontTable()) WriteRelationship("RelFontTable1", "fontTable", "fontTable.xml");
+  if (!FChartThemePart.empty()) WriteRelationship("RelTheme1", "theme", "/" + FChartThemePart);
   WriteRelationship("RelNum1", "numbering", "numbering.xml");
   WriteRelationship("RelSettings1", "settings", "settings.xml");
   for (const auto& [id, target] : FHyperlinkRelationsTable) WriteRelationship(id, "hyperlink", target, true);
@@ -290,7 +301,7 @@ void TdxOpenXmlExporter::ExportHeaderFooterRelations(std::u16string_view AFileNa
 
 void TdxOpenXmlExporter::GenerateHeaderFooterRelationsContent(TdxXmlWriter& AWriter) {
   AWriter.WriteStartElement({}, "Relationships", PackageRelsNamespace);
-  WriteImageRelationships(GetImageRelationsTable());
+  WritePartRelationships(*FPartRelationsStack.back());
   AWriter.WriteEndElement();
 }
 

@@ -5,11 +5,12 @@
 // and web-settings parts, the pictures stored in the package, and the encrypted save.
 // Topic splits: .Parts.cpp (package parts, relationships, content types), .Headers.cpp
 // (headers, footers, notes), .Images.cpp (pictures), .Lists.cpp (numbering, defaults,
-// settings, bookmarks, names), .Encryption.cpp (the encrypted save); the DrawingML
-// writer is .Drawing.cpp.
+// settings, bookmarks, names), .Encryption.cpp (the encrypted save), .Charts.cpp (charts
+// and the parts they came with); the DrawingML writer is .Drawing.cpp.
 
 #include "formats/docx/zaDiveDizu.Export.OpenXml.Base.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,8 @@
 class IdxOpenXMLDrawingObject;
 class IdxOpenXMLDrawingObjectContent;
 class TdxOpenXmlDocumentExporterOptions;
+class TdxChartImage;
+struct TdxChartPackagePart;
 class TdxSectionHeaderFooterBase;
 class TdxPictureFloatingObjectContent;
 class TdxTextBoxFloatingObjectContent;
@@ -40,6 +43,14 @@ public:
 
 private:
   std::vector<TItem> FItems;
+};
+
+// What the part being written relates to beside the package's fixed parts: its pictures
+// and its charts, each relationship id to the target part.
+struct TdxPartRelations {
+  TdxPairStringList Images;
+  TdxPairStringList Charts;
+  bool Empty() const { return Images.Empty() && Charts.Empty(); }
 };
 
 // A note to write and its index in the model's collection, which is its id.
@@ -135,11 +146,15 @@ protected:
   virtual void ExportImageReference(std::string_view ARelationId);
   void ExportImageReference(TdxInlinePictureRun& ARun) override;
   void ExportImageReference(TdxFloatingObjectAnchorRun& ARun) override;
-  TdxPairStringList& GetImageRelationsTable() { return *FImageRelationsTableStack.back(); }
+  TdxPairStringList& GetImageRelationsTable() { return FPartRelationsStack.back()->Images; }
   TdxExportedImageTable& GetExportedImageTable() override { return *FExportedImageTableStack.back(); }
   TdxString GetImageExtension(TdxOfficeImage& AImage) override;
   std::vector<uint8_t> GetImageBytes(TdxOfficeImage& AImage) override;
   std::unique_ptr<TdxMemoryStream> GetImageBytesStream(TdxOfficeImage& AImage) override;
+
+  // Charts (.Charts.cpp): the relationship id of the chart's part for the part being made;
+  // the chart part and what it relates to are written once per save.
+  virtual std::string ExportChartData(const TdxChartImage& AChart);
 
   // Settings (.Lists.cpp).
   virtual void GenerateStylesContent(TdxXmlWriter& AWriter);
@@ -223,7 +238,7 @@ protected:
 
   TdxStream* FOutputStream = nullptr;
   std::unique_ptr<TdxZipArchiveWriter> FPackage;
-  std::vector<std::unique_ptr<TdxPairStringList>> FImageRelationsTableStack;
+  std::vector<std::unique_ptr<TdxPartRelations>> FPartRelationsStack;
   std::vector<std::unique_ptr<TdxExportedImageTable>> FExportedImageTableStack;
   TdxPairStringList FHyperlinkRelationsTable;
   TdxPairStringList FHeaderRelationsTable;
@@ -239,6 +254,13 @@ protected:
   std::string FDocumentRelationId;
   int32_t FHeaderCounter = 0;
   int32_t FFooterCounter = 0;
+  int32_t FChartCounter = 0;
+  // The kept parts of charts written so far, by the name each is written under, and those
+  // names in lower case.
+  std::map<const TdxChartPackagePart*, std::string> FWrittenChartParts;
+  std::set<std::string> FChartPartNames;
+  // The theme part the charts came with, written for the document; empty without one.
+  std::string FChartThemePart;
   std::vector<std::string> FIgnorableNamespaces;
 
 private:
@@ -260,7 +282,15 @@ private:
   // A Relationship element; AKind completes the officeDocument relationship type.
   void WriteRelationship(std::string_view AId, std::string_view AKind, std::string_view ATarget,
                          bool AExternal = false);
-  void WriteImageRelationships(const TdxPairStringList& ARelations);
+  void WriteRelationshipOfType(std::string_view AId, std::string_view AType, std::string_view ATarget,
+                               bool AExternal = false);
+  void WritePartRelationships(const TdxPartRelations& ARelations);
+
+  // Charts (.Charts.cpp): the kept part under a name of its own in the charts' folder, with
+  // what it relates to, the first time it is met; that name.
+  std::string WriteChartPackagePart(const TdxChartPackagePart& APart);
+  std::string UniqueChartPartName(std::string_view ASourceName);
+  void WriteChartGraphic(std::string_view ARelationId);
 
   // DrawingML pieces (.Drawing.cpp).
   void ExportFloatingPicture(TdxFloatingObjectAnchorRun& ARun, TdxPictureFloatingObjectContent& AContent);

@@ -332,20 +332,23 @@ void TdxChartDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   const TdxMemoryStream* stream = part.empty() ? nullptr : importer->GetPackageFileStream(part);
   if (!stream) return;
   std::shared_ptr<const TdxChart> chart;
+  TdxChartParts kept;
   try {
     const std::unique_ptr<TdxXmlReader> reader = importer->GetPackageFileXmlReader(part);
     if (reader) chart = ReadChartPart(*reader);
+    if (chart) kept = ReadChartParts(*importer, part);
   } catch (const std::exception&) {
-    // A damaged chart leaves the drawing empty; the rest of the document loads.
+    // A damaged chart or relationship part leaves the drawing empty; the rest of the
+    // document loads.
   }
-  if (!chart) return;
+  if (!kept.Chart) return;
   TdxFloatingObjectImportInfo& info = GetFloatingObjectImportInfo();
   // Model units are twips: pixels at 96 DPI are fifteen of them.
   const TdxSize pixels{std::clamp(info.FWidth / 15, 1, 32767), std::clamp(info.FHeight / 15, 1, 32767)};
   const std::vector<uint8_t>& bytes = stream->Data();
   const uint32_t crc = TdxCrc32CheckSum::Update(0xFFFFFFFF, bytes.data(), static_cast<int64_t>(bytes.size()));
   std::unique_ptr<TdxOfficeImageReference> image = importer->GetDocumentModel().CreateImage(
-      std::make_unique<TdxChartImage>(chart, pixels, static_cast<int32_t>(~crc)));
+      std::make_unique<TdxChartImage>(chart, std::move(kept), pixels, static_cast<int32_t>(~crc)));
   // The import info does not own its picture: the importer keeps this one to the end.
   info.FImage = image.get();
   importer->AddToGarbageCollector(std::shared_ptr<TdxOfficeImageReference>(std::move(image)));

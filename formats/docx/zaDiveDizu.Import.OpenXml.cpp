@@ -246,8 +246,8 @@ void TdxOpenXmlImporter::ImportWebSettings() {
 
 // The theme part is DrawingML, not WordprocessingML: read as it is, from its root.
 void TdxOpenXmlImporter::ImportTheme() {
-  const std::unique_ptr<TdxXmlReader> reader =
-      GetPackageFileXmlReader(LookupDocumentPart(dxOpenXml::ThemeType, "theme/theme1.xml"));
+  FThemePart = LookupDocumentPart(dxOpenXml::ThemeType, "theme/theme1.xml");
+  const std::unique_ptr<TdxXmlReader> reader = GetPackageFileXmlReader(FThemePart);
   if (!reader) return;
   try {
     ReadDocumentTheme(*reader, FTheme);

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+struct TdxChartPackagePart;
 class TdxDocumentEncryptionProperties;
 class TdxEndNote;
 class TdxFootNote;
@@ -119,6 +120,7 @@ class TdxOpenXmlRelationCollection {
 public:
   void Add(std::unique_ptr<TdxOpenXmlRelation> ARelation) { FItems.push_back(std::move(ARelation)); }
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  const std::vector<std::unique_ptr<TdxOpenXmlRelation>>& Items() const { return FItems; }
 
   // The first exact match; none for an empty key.
   const TdxOpenXmlRelation* LookupRelationById(std::string_view AId) const;
@@ -194,6 +196,11 @@ public:
   const TdxThemeFonts& ThemeFonts() const { return FTheme.Fonts; }
   TdxThemeColors& ThemeColors() { return FTheme.Colors; }
   const std::string& DocumentRootFolder() const { return FDocumentRootFolder; }
+  // Where the document's theme part is, which the charts keep: their colours come from it.
+  const std::string& ThemePart() const { return FThemePart; }
+  // The parts the charts of this import keep, by their names in lower case: a part many
+  // charts relate to is kept once.
+  std::map<std::string, std::shared_ptr<const TdxChartPackagePart>>& KeptChartParts() { return FKeptChartParts; }
   TdxOpenXmlRelationCollection& GetDocumentRelations() const { return *FDocumentRelationsStack.back(); }
   // The relations of the part of that name (its folder dropped: the part's relations lie
   // beside the main document's), with fresh stream and picture caches, on top of the
@@ -283,6 +290,8 @@ private:
   std::shared_ptr<TdxZipLimits> FPackageLimits;
   int32_t FChunkNesting = 0;
   TdxDocumentTheme FTheme;
+  std::string FThemePart;
+  std::map<std::string, std::shared_ptr<const TdxChartPackagePart>> FKeptChartParts;
 };
 
 // A part's own relations on top of the importer's stacks while the part is read.

@@ -2,16 +2,22 @@
 
 // A chart as the document shows it: the kind, the title, the series with the cached
 // values of their cells, the legend and the axes. Read-only: it comes from the chart
-// part of a drawing and is only drawn. The picture of the drawing carries it.
+// part of a drawing and is only drawn. The picture of the drawing carries it, with the
+// chart part and the parts it relates to as they were read, which the DOCX writer writes
+// back; the other writers write the picture the chart is drawn as.
 
 #include "foundation/zaDiveDizu.Utils.Colors.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
+
+class TdxFontCache;
 
 // The kinds not drawn (surface, stock) show frame, title and legend.
 enum class TdxChartKind : uint8_t { Bar, Line, Area, Pie, Doughnut, Radar, Scatter, Bubble, Other };
@@ -82,18 +88,64 @@ struct TdxChart {
   std::vector<std::u16string> CategoryTexts() const;
 };
 
-// The picture standing in for a chart: an empty metafile of the drawing's size (what
-// the writers see) that carries the chart. It is never written back.
+struct TdxChartPackagePart;
+
+// A relationship of a kept part: to another kept part, or to an address outside the package.
+struct TdxChartPackageRelation {
+  std::string Id;
+  std::string Type;
+  std::shared_ptr<const TdxChartPackagePart> Part;
+  // The address of an external relationship (its part is null), as written.
+  std::string ExternalTarget;
+};
+
+// A part of the package a chart came from (the chart part, its style and colours, its
+// embedded workbook, its shapes), kept byte for byte with its content type and its own
+// relationships; a part two relationships name is one part.
+struct TdxChartPackagePart {
+  // Where it lay in its package ("word/charts/chart1.xml"): a writer keeps its file name.
+  std::string Name;
+  std::string ContentType;
+  std::vector<uint8_t> Data;
+  std::vector<TdxChartPackageRelation> Relations;
+};
+
+// The parts a chart keeps: its own, and the document's theme it takes its colours from
+// (null when the document has none).
+struct TdxChartParts {
+  std::shared_ptr<const TdxChartPackagePart> Chart;
+  std::shared_ptr<const TdxChartPackagePart> Theme;
+};
+
+// The picture standing in for a chart: an empty metafile of the drawing's size that
+// carries the chart and its parts.
 class TdxChartImage final : public TdxOfficeEmfImage {
 public:
   // ACrc32: of the chart part, so that different charts of one size stay apart.
-  TdxChartImage(std::shared_ptr<const TdxChart> AChart, const TdxSize& ASizeInPixels, int32_t ACrc32);
+  TdxChartImage(std::shared_ptr<const TdxChart> AChart, TdxChartParts AParts, const TdxSize& ASizeInPixels,
+                int32_t ACrc32);
   const TdxChart& Chart() const { return *FChart; }
+  const TdxChartParts& Parts() const { return FParts; }
   std::unique_ptr<TdxOfficeImage> Clone() override;
+  // The chart drawn at twice the screen's resolution into a PNG picture of the chart's
+  // size, made once.
+  TdxOfficeImage* DrawnPicture(TdxFontCache& AFontCache) override;
 
 private:
   std::shared_ptr<const TdxChart> FChart;
+  TdxChartParts FParts;
+  std::mutex FDrawnLock;
+  std::unique_ptr<TdxOfficeImage> FDrawn;
 };
 
+// The chart picture behind a picture (or a reference to it), null for any other picture.
+const TdxChartImage* ChartImageOf(TdxOfficeImage& AImage);
 // The chart a drawn picture carries, null for any other picture.
 const TdxChart* ChartOf(TdxOfficeImage& AImage);
+
+// Draws a chart into a bitmap of ASizeInPixels device pixels at ADpi, in the fonts of
+// AFontCache; an empty bitmap when it cannot. The view installs the one it paints pages
+// with (InstallChartPictures); without one a chart's picture stays empty.
+using TdxChartDrawing = std::function<TdxBitmap(const TdxChart& AChart, const TdxSize& ASizeInPixels, float ADpi,
+                                                 TdxFontCache& AFontCache)>;
+void SetChartDrawing(TdxChartDrawing ADrawing);

@@ -111,11 +111,13 @@ bool TdxOfficeHtmlImageHelper::ApplyImageProperties(TdxWebImageControl& AImageCo
 
 // ---- picture controls ----
 
+// A chart is written as the picture it is drawn as.
 TdxWebImageControl* TdxHtmlExportHelper::CreateImageControlInternal(TdxOfficeImage& AImage,
                                                                     const TdxSize& ADisplayedSize, int32_t AFloat) {
   if (!FImageRepository) return nullptr;
   auto image = std::make_unique<TdxWebImageControl>();
-  if (!FImageHelper.ApplyImageProperties(*image, AImage, FOptions.KeepExternalImageSize(),
+  if (!FImageHelper.ApplyImageProperties(*image, PictureToWrite(AImage, *FDocumentModel.GetFontCache()),
+                                         FOptions.KeepExternalImageSize(),
                                          FOptions.ExportImageSize() == TdxExportImageSize::Always, *FImageRepository,
                                          ADisplayedSize))
     return nullptr;

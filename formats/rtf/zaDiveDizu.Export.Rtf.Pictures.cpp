@@ -99,22 +99,22 @@ protected:
 
 // ---- TdxRtfPictureExporter ----
 
-TdxRtfPictureExporter::TdxRtfPictureExporter(TdxRtfBuilder& ARtfBuilder, IdxPictureContainerRun& ARun)
-    : FRtfBuilder(ARtfBuilder), FRun(ARun) {}
+TdxRtfPictureExporter::TdxRtfPictureExporter(TdxRtfBuilder& ARtfBuilder, IdxPictureContainerRun& ARun,
+                                             TdxOfficeImage& AImage)
+    : FRtfBuilder(ARtfBuilder), FRun(ARun), FImage(AImage) {}
 
 std::unique_ptr<TdxRtfPictureExporter> TdxRtfPictureExporter::CreateRtfPictureExporter(TdxRtfBuilder& ARtfBuilder,
                                                                                      IdxPictureContainerRun& ARun,
+                                                                                     TdxOfficeImage& AImage,
                                                                                      TdxOfficeImageFormat AFormat) {
-  if (!ARun.GetPictureContent()->Image().IsExportSupported(AFormat)) return nullptr;
+  if (!AImage.IsExportSupported(AFormat)) return nullptr;
   switch (AFormat) {
-    case TdxOfficeImageFormat::Emf: return std::make_unique<TdxRtfEmfPictureExporter>(ARtfBuilder, ARun);
-    case TdxOfficeImageFormat::Jpeg: return std::make_unique<TdxRtfJpegPictureExporter>(ARtfBuilder, ARun);
-    case TdxOfficeImageFormat::Wmf: return std::make_unique<TdxRtfWmfPictureExporter>(ARtfBuilder, ARun);
-    default: return std::make_unique<TdxRtfPngPictureExporter>(ARtfBuilder, ARun);
+    case TdxOfficeImageFormat::Emf: return std::make_unique<TdxRtfEmfPictureExporter>(ARtfBuilder, ARun, AImage);
+    case TdxOfficeImageFormat::Jpeg: return std::make_unique<TdxRtfJpegPictureExporter>(ARtfBuilder, ARun, AImage);
+    case TdxOfficeImageFormat::Wmf: return std::make_unique<TdxRtfWmfPictureExporter>(ARtfBuilder, ARun, AImage);
+    default: return std::make_unique<TdxRtfPngPictureExporter>(ARtfBuilder, ARun, AImage);
   }
 }
-
-TdxOfficeImageReference& TdxRtfPictureExporter::Image() const { return FRun.GetPictureContent()->Image(); }
 
 TdxSizeF TdxRtfPictureExporter::GetPictureScale() { return {FRun.GetScaleX(), FRun.GetScaleY()}; }
 
@@ -164,19 +164,19 @@ void TdxRtfPictureExporter::WritePictureHeader() {
 
 void TdxRtfPictureExportStrategy::Export(TdxRtfBuilder& ARtfBuilder, IdxPictureContainerRun& ARun,
                                          bool ADuplicateObjectAsMetafile) {
-  TdxOfficeImageReference& image = ARun.GetPictureContent()->Image();
+  TdxOfficeImage& image = PictureToWrite(ARun.GetPictureContent()->Image(), *ARun.GetDocumentModel()->GetFontCache());
+  const auto write = [&](TdxOfficeImageFormat AFormat) {
+    if (auto exporter = TdxRtfPictureExporter::CreateRtfPictureExporter(ARtfBuilder, ARun, image, AFormat))
+      exporter->Export();
+  };
   const TdxOfficeImageFormat format = image.GetRawFormat();
-  if (format == TdxOfficeImageFormat::Wmf) {
-    if (auto exporter = TdxRtfPictureExporter::CreateRtfPictureExporter(ARtfBuilder, ARun, format)) exporter->Export();
-    return;
-  }
+  if (format == TdxOfficeImageFormat::Wmf) return write(format);
   ExportShapePicturePrefix(ARtfBuilder);
-  if (auto exporter = TdxRtfPictureExporter::CreateRtfPictureExporter(ARtfBuilder, ARun, format)) exporter->Export();
+  write(format);
   ExportShapePicturePostfix(ARtfBuilder);
   if (!ADuplicateObjectAsMetafile || !image.CanGetImageBytes(TdxOfficeImageFormat::Wmf)) return;
   ExportNonShapePicturePrefix(ARtfBuilder);
-  if (auto exporter = TdxRtfPictureExporter::CreateRtfPictureExporter(ARtfBuilder, ARun, TdxOfficeImageFormat::Wmf))
-    exporter->Export();
+  write(TdxOfficeImageFormat::Wmf);
   ExportNonShapePicturePostfix(ARtfBuilder);
 }
 

@@ -2,7 +2,8 @@
 
 // Pictures as RTF "pict" groups: a header with sizes and scales and the bytes as
 // hexadecimal text. EMF, JPEG and WMF keep their own format; every other picture is
-// written as PNG. A strategy wraps the group for an inline or a floating picture.
+// written as PNG, a chart as the picture it is drawn as. A strategy wraps the group for
+// an inline or a floating picture.
 
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "platform/Platform.Geometry.h"
@@ -12,17 +13,18 @@
 
 class IdxPictureContainerRun;
 class TdxMemoryStream;
-class TdxOfficeImageReference;
 class TdxRtfBuilder;
 
 class TdxRtfPictureExporter {
 public:
-  TdxRtfPictureExporter(TdxRtfBuilder& ARtfBuilder, IdxPictureContainerRun& ARun);
+  // AImage: the picture written for the run's.
+  TdxRtfPictureExporter(TdxRtfBuilder& ARtfBuilder, IdxPictureContainerRun& ARun, TdxOfficeImage& AImage);
   virtual ~TdxRtfPictureExporter() = default;
 
   // The exporter for AImageFormat; none when the image cannot be written in it.
   static std::unique_ptr<TdxRtfPictureExporter> CreateRtfPictureExporter(TdxRtfBuilder& ARtfBuilder,
                                                                          IdxPictureContainerRun& ARun,
+                                                                         TdxOfficeImage& AImage,
                                                                          TdxOfficeImageFormat AImageFormat);
   // "{", the header, the bytes, "}".
   void Export();
@@ -39,7 +41,7 @@ protected:
   virtual void WritePictureType();
   virtual std::unique_ptr<TdxMemoryStream> GetImageBytesStream() = 0;
 
-  TdxOfficeImageReference& Image() const;
+  TdxOfficeImage& Image() const { return FImage; }
   IdxPictureContainerRun& Run() const { return FRun; }
   TdxRtfBuilder& RtfBuilder() const { return FRtfBuilder; }
 
@@ -48,6 +50,7 @@ private:
 
   TdxRtfBuilder& FRtfBuilder;
   IdxPictureContainerRun& FRun;
+  TdxOfficeImage& FImage;
 };
 
 // How the picture group is wrapped.

@@ -21,6 +21,7 @@
 #include "platform/qt/Qt.Canvas.h"
 #include "platform/qt/Qt.ImageCodec.h"
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
+#include "view/zaDiveDizu.View.ChartPainter.h"
 #include "view/zaDiveDizu.View.GraphicsPageRenderer.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
 
@@ -227,6 +228,8 @@ int main(int argc, char** argv) {
   TdxFieldCalculatorService::InitializeClass();
   // The format modules in the editor's order, so a file opens here as it does there.
   RegisterDocumentFormats();
+  // Charts are saved as their pictures in the formats that cannot hold them, as in the editor.
+  InstallChartPictures();
   int result = 1;
   try {
     result = Run(arguments);

@@ -600,9 +600,8 @@ TEST_F(DrawingMLImportTest, ALockedCanvasIsATextBoxOfItsShapesText) {
   EXPECT_EQ(Floating().GetActualSize(), (TdxSize{1440, 720}));
 }
 
-// A chart (of the part "chart") is a picture carrying it, inline or floating; the
-// writer cannot write it back and leaves it out, as it did before charts were read.
-TEST_F(DrawingMLImportTest, AChartIsAPictureCarryingItAndIsLeftOutOnSave) {
+// A chart (of the part "chart") is a picture carrying it and its part, inline or floating.
+TEST_F(DrawingMLImportTest, AChartIsAPictureCarryingItAndItsPart) {
   const std::string chart =
       "<a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
       "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"chart\"/>"
@@ -618,14 +617,13 @@ TEST_F(DrawingMLImportTest, AChartIsAPictureCarryingItAndIsLeftOutOnSave) {
   ASSERT_NE(inlineChart, nullptr);
   EXPECT_EQ(inlineChart->Title, u"Sales");
   EXPECT_EQ(inlineChart->Kind, TdxChartKind::Pie);
-  EXPECT_EQ(BodyOf(TDocxPackage(SaveDocx(Model))).find("<w:drawing"), std::string::npos);
+  EXPECT_EQ(ChartImageOf(inlineRun->GetImage())->Parts().Chart->Name, "word/chart.xml");
 
   Model.ClearDocument();
   Load(Anchor("", Extent(1440 * Twip, 720 * Twip), chart), parts);
   const auto& content = dynamic_cast<TdxPictureFloatingObjectContent&>(Anchored().GetContent());
   ASSERT_NE(ChartOf(content.Image()), nullptr);
   EXPECT_EQ(Floating().GetActualSize(), (TdxSize{1440, 720}));
-  EXPECT_EQ(BodyOf(TDocxPackage(SaveDocx(Model))).find("<w:drawing"), std::string::npos);
 }
 
 TEST_F(DrawingMLImportTest, ATextBoxKeepsItsTable) {

@@ -1,6 +1,8 @@
 // DOCX written by another program: an RTF document the test builds, converted to DOCX by
 // LibreOffice and read back through the registered package reader; and a DOCX with
-// tracked changes, whose words LibreOffice prints the same after our round trip.
+// tracked changes and one with a chart, whose words LibreOffice prints the same after our
+// round trip.
+#include "formats/docx/ChartPackageSupport.h"
 #include "formats/docx/DocxTestSupport.h"
 #include "formats/docx/OpenXmlPackageSupport.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
@@ -207,6 +209,22 @@ TEST(OpenXmlTrackedChangesInteropTest, ARoundTripKeepsEveryWordLibreOfficeShows)
   ASSERT_FALSE(std::binary_search(theirs.begin(), theirs.end(), "vanished"));
 
   RegisterOpenXmlFormats();
+  TdxDocumentModel model;
+  TdxMemoryStream stream(original);
+  ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&model, stream, nullptr));
+  EXPECT_EQ(PrintedWords(SaveDocx(model), "ours"), theirs);
+}
+
+// LibreOffice draws the chart of our save from the chart part we wrote back: its title,
+// series, categories and axis numbers print as the original's.
+TEST(OpenXmlChartInteropTest, ARoundTripKeepsTheChartLibreOfficePrints) {
+  if (!TOfficeConversion::Available() || !HasProgram("pdftotext"))
+    GTEST_SKIP() << "soffice or pdftotext is not installed";
+  const std::vector<uint8_t> original = ChartPackage();
+  const std::vector<std::string> theirs = PrintedWords(original, "chart");
+  for (const char* word : {"Harvest", "season", "Apples", "Pears", "Winter", "Summer"})
+    ASSERT_TRUE(std::binary_search(theirs.begin(), theirs.end(), word)) << word;
+
   TdxDocumentModel model;
   TdxMemoryStream stream(original);
   ASSERT_TRUE(TdxOpenXmlDocumentImporter().LoadDocument(&model, stream, nullptr));
