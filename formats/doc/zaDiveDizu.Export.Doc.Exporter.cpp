@@ -339,6 +339,14 @@ void TdxDocExporter::ExportRow(TdxTableRow& ARow, TdxTable& ATable) {
   ExportTextRunBaseCore(nullptr, std::u16string_view(&mark, 1), false);
 }
 
+// Every cell ends with a mark at its own depth, which a reader takes for the cell's end.
+void TdxDocExporter::ExportCellEndAfterNestedTable(TdxTableCell& ACell) {
+  TdxDocTablesExporter& tables = FDocDataWriter->TablesExporter();
+  WriteParagraphEntry(DefaultParagraphStyleIndex(), tables.GetTableCellEndModifiers(ACell));
+  const char16_t mark = tables.GetTableUnitMark();
+  ExportTextRunBaseCore(nullptr, std::u16string_view(&mark, 1), false);
+}
+
 void TdxDocExporter::ExportEmptyParagraph() {
   WriteParagraphEntry(DefaultParagraphStyleIndex(), {});
   ExportTextRunBaseCore(nullptr, std::u16string_view(&ParagraphMark, 1), false);
