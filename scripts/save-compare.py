@@ -6,10 +6,13 @@
 For every DOC, DOCX, DOCM, DOTX, RTF and HTML file under FOLDER: our PDF of the file
 (CONVERTER --pdf) against our PDF of its DOCX, RTF and DOC save (CONVERTER FILE OUT.EXT, then
 --pdf of that). Each page's words are compared as a bag, digits left out, so that the results
-of date, time and page fields count as the same. Prints, per file and format, "same", the first
-page that differs with the words lost and added there, a save that fails, or a refusal when our
-reader cannot open our own save; then a table of the counts. Originals we cannot print are
-listed apart and not counted.
+of date, time and page fields count as the same. The original is read through a link in OUT/0
+(a mirror of FOLDER) and each save lies at the same place under OUT/1, OUT/2 or OUT/3 with the
+same name, so that a field showing the file's name and path differs only in the extension,
+which is not counted either. Prints, per file and format, "same", the first page that differs
+with the words lost and added there, a save that fails, or a refusal when our reader cannot
+open our own save; then a table of the counts. Originals we cannot print are listed apart and
+not counted.
 """
 import argparse, collections, os, re, subprocess, sys
 from concurrent.futures import ThreadPoolExecutor
@@ -51,42 +54,60 @@ def listed(counter):
     return "%d (%s%s)" % (len(words), text, " ..." if len(words) > Shown else "")
 
 
-def difference(original, saved):
-    """'same' or what the first page that differs has lost and gained."""
+def difference(original, saved, extensions):
+    """'same' or what the first page that differs has lost and gained. EXTENSIONS: the
+    original's and the save's, a file name field's one difference."""
     for i in range(max(len(original), len(saved))):
         a = original[i] if i < len(original) else collections.Counter()
         b = saved[i] if i < len(saved) else collections.Counter()
-        if a == b:
+        lost, added = a - b, b - a
+        renamed = min(lost[extensions[0]], added[extensions[1]])
+        lost[extensions[0]] -= renamed
+        added[extensions[1]] -= renamed
+        lost, added = +lost, +added
+        if not lost and not added:
             continue
         where = "page %d" % (i + 1)
         if i >= len(saved):
             where += " (saved has %d pages of %d)" % (len(saved), len(original))
         elif i >= len(original):
             where += " (saved has %d pages, original %d)" % (len(saved), len(original))
-        parts = [where]
-        if a - b:
-            parts.append("lost " + listed(a - b))
-        if b - a:
-            parts.append("added " + listed(b - a))
-        return ": ".join(parts[:1]) + ": " + "; ".join(parts[1:])
+        parts = (["lost " + listed(lost)] if lost else []) + (["added " + listed(added)] if added else [])
+        return where + ": " + "; ".join(parts)
     return "same"
+
+
+def extension(path):
+    return os.path.splitext(path)[1][1:]
 
 
 def compare(job):
     """Outcome of one save: ('same' | 'differs' | 'save failed' | 'refused', detail)."""
-    converter, original_pdf, source, saved = job
+    converter, original, original_pdf, saved = job
     pdf = saved + ".pdf"
     for f in (saved, pdf):
         if os.path.exists(f):
             os.remove(f)
-    ok, message = run([converter, source, saved])
+    os.makedirs(os.path.dirname(saved), exist_ok=True)
+    ok, message = run([converter, original, saved])
     if not ok:
         return "save failed", message
     ok, message = run([converter, "--pdf", pdf, saved])
     if not ok:
         return "refused", message
-    detail = difference(pages_of(original_pdf), pages_of(pdf))
+    detail = difference(pages_of(original_pdf), pages_of(pdf), (extension(original), extension(saved)))
     return ("same" if detail == "same" else "differs"), detail
+
+
+def mirror(folder, target):
+    """TARGET as FOLDER's tree of links, so that a page finds its pictures beside it."""
+    for d, _, names in os.walk(folder):
+        into = os.path.join(target, os.path.relpath(d, folder))
+        os.makedirs(into, exist_ok=True)
+        for n in names:
+            link = os.path.join(into, n)
+            if not os.path.lexists(link):
+                os.symlink(os.path.abspath(os.path.join(d, n)), link)
 
 
 def main():
@@ -98,15 +119,27 @@ def main():
     ap.add_argument("--jobs", type=int, default=3)
     a = ap.parse_args()
     converter = os.path.abspath(a.converter)
-    files = sorted(os.path.join(d, n) for d, _, names in os.walk(a.folder) for n in names
-                   if n.lower().endswith(Inputs) and a.only in n)
-    # One name per file, whatever folder it came from.
-    name = {f: os.path.relpath(f, a.folder).replace(os.sep, "-") for f in files}
-    for folder in ("original",) + Formats:
-        os.makedirs(os.path.join(a.out, folder), exist_ok=True)
+    out = os.path.abspath(a.out)
+    mirror(a.folder, os.path.join(out, "0"))
+    relative = sorted(os.path.relpath(os.path.join(d, n), a.folder) for d, _, names in os.walk(a.folder)
+                      for n in names if n.lower().endswith(Inputs) and a.only in n)
+    files = [os.path.join(out, "0", r) for r in relative]
+    name = dict(zip(files, relative))
+    # Saves keep the original's name but for the extension; one stem with two extensions
+    # gets folders of its own, their names without letters as well.
+    stems = collections.Counter(os.path.splitext(r)[0] for r in relative)
+    seen = collections.Counter()
+    saved = {}
+    for f, r in zip(files, relative):
+        stem = os.path.splitext(r)[0]
+        seen[stem] += 1
+        suffix = "" if stems[stem] == 1 else "_%d" % seen[stem]
+        for k, fmt in enumerate(Formats, 1):
+            saved[(f, fmt)] = os.path.join(out, "%d%s" % (k, suffix), stem + "." + fmt)
+    os.makedirs(os.path.join(out, "pdf"), exist_ok=True)
 
     def original(f):
-        pdf = os.path.join(a.out, "original", name[f] + ".pdf")
+        pdf = os.path.join(out, "pdf", name[f].replace(os.sep, "-") + ".pdf")
         ok, message = run([converter, "--pdf", pdf, f])
         return pdf if ok else message
 
@@ -114,7 +147,7 @@ def main():
         printed = dict(zip(files, pool.map(original, files)))
         readable = [f for f in files if printed[f].endswith(".pdf")]
         keys = [(f, fmt) for f in readable for fmt in Formats]
-        jobs = [(converter, printed[f], f, os.path.join(a.out, fmt, name[f] + "." + fmt)) for f, fmt in keys]
+        jobs = [(converter, key[0], printed[key[0]], saved[key]) for key in keys]
         outcomes = dict(zip(keys, pool.map(compare, jobs)))
 
     counts = {fmt: collections.Counter() for fmt in Formats}
