@@ -272,7 +272,6 @@ protected:
 
   // Body.
   void ExportBreak(std::string_view AType);
-  void ExportTab();
   virtual void ExportParagraphProperties(TdxParagraph& AParagraph);
   // The paragraph-properties sequence in the schema's order; AParts writes what only
   // some owners have at its place (a paragraph, a style, a list level).
