@@ -35,6 +35,7 @@ constexpr TSharedFile SaveFinds[] = {
     {"save-finds/Bug46817.doc", F::Doc},
     {"save-finds/BusinessCalendar.dotx", F::OpenXml},
     {"save-finds/IllustrativeCases.docx", F::OpenXml},
+    {"save-finds/docx-tables-nested-87.docx", F::OpenXml},
     {"save-finds/frame-pos.rtf", F::Rtf},
     {"save-finds/html-img-width-1e9-missing-picture.html", F::Html},
     {"save-finds/itap-skip.rtf", F::Rtf},
