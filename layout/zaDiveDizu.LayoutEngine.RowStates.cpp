@@ -329,10 +329,14 @@ bool TdxBoxFormatterStateBase::FinalizeLine(TdxBoxInfo& ABoxInfo) {
 }
 
 bool TdxBoxFormatterStateBase::FinalizePage(TdxBoxInfo& ABoxInfo) {
-  TdxRowsController& rows = RowsController();
-  rows.AddBox<TdxPageBreakBox>(ABoxInfo);
+  RowsController().AddBox<TdxPageBreakBox>(ABoxInfo);
   FFormatter.ApproveFloatingObjects();
   EndRow();
+  return FinalizePageAtPageEnd();
+}
+
+bool TdxBoxFormatterStateBase::FinalizePageAtPageEnd() {
+  TdxRowsController& rows = RowsController();
   if (Orphaned(rows.CompleteCurrentColumnFormatting())) return true;
   rows.MoveRowToNextPage();
   // A break that opened the paragraph asked for its own successor once.
@@ -548,7 +552,14 @@ public:
     return FitOrRollback([&] { return this->FinalizeSection(*boxInfo); });
   }
   bool FinishLine(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return this->FinalizeLine(ABoxInfo); }); }
-  bool FinishPage(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return this->FinalizePage(ABoxInfo); }); }
+  // Rolled back to the next page, a break that opens its paragraph would break that page too
+  // and leave it empty.
+  bool FinishPage(TdxBoxInfo& ABoxInfo) override {
+    if (this->StateAfterFinalizePage() == TState::ParagraphStartAfterBreak && !RowFlaggedAsFitting() &&
+        NotFitted(this->GetCanFitCurrentRowToColumn()))
+      return this->FinalizePageAtPageEnd();
+    return FitOrRollback([&] { return this->FinalizePage(ABoxInfo); });
+  }
   bool FinishColumn(TdxBoxInfo& ABoxInfo) override {
     return FitOrRollback([&] { return this->FinalizeColumn(ABoxInfo); });
   }

@@ -170,6 +170,27 @@ TEST_F(DocumentFormatterTest, APageBreakJustBeforeASectionEndThatStartsAPageAdds
   }
 }
 
+// Lines that fill the first page, then a paragraph that opens with a page break: the break's
+// row, with no room left, went to the next page and broke that one too, which then held
+// nothing but its header.
+TEST_F(DocumentFormatterTest, APageBreakOpeningAParagraphOnAFullPageBreaksThatPageOnly) {
+  const auto load = [this](int32_t ALines, const std::string& ALast) {
+    std::string body;
+    for (int32_t i = 0; i < ALines; ++i) body += velmo::test::Paragraph("line");
+    TdxMemoryStream stream(Package(UsualParts(body + ALast)));
+    TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+  };
+  load(100, "");
+  const int32_t full = InFreshLayout([](const TdxPageCollection& APages) { return RowCount(*APages.First()); });
+  load(full, "<w:p><w:r><w:br w:type=\"page\"/><w:t>next</w:t></w:r></w:p>");
+  InFreshLayout([&](const TdxPageCollection& APages) {
+    ASSERT_EQ(APages.GetCount(), 2);
+    const TdxRow& next = *FirstColumnRows(*APages.GetItem(1)).First();
+    EXPECT_EQ(next.GetFirstPosition(Story()).ParagraphIndex(), full);
+    EXPECT_EQ(next.Bounds().Top, FirstColumnRows(*APages.GetItem(0)).First()->Bounds().Top);
+  });
+}
+
 // line-grid.docx: a page of 44 grid lines of 15.6 pt and 12 pt to spare, and single paragraphs of East Asian
 // text at 10.5, 12 and 14 pt, Latin text at 10 pt and East Asian text at 10.5 pt one and a half lines apart.
 // The grid starts 6 pt below the top margin; East Asian rows take the lines 1.3 em of their size needs,
