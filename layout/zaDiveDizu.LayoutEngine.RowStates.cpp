@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Notes.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Section.h"
 #include "platform/Platform.TextBoundary.h"
 
 #include <algorithm>
@@ -36,6 +37,22 @@ bool Orphaned(TdxCompleteFormattingResult AResult) {
 // The characters that end a word's box: spaces, anchors, tabs, breaks and dashes.
 bool IsWordEnd(char16_t ACh) {
   return C::IsSpace(ACh) || ACh == R::FloatingObjectMark || ACh == C::TabMark || C::IsBreak(ACh) || C::IsDash(ACh);
+}
+
+// The iterator stands on its paragraph's section mark, and the next section starts on a
+// page of its own: a page break just before the mark leaves it on the break's row, or the
+// mark alone would fill a page (LibreOffice prints none there either).
+bool IsSectionEndBeforeNewPage(const TdxParagraphBoxIterator& AIterator) {
+  using S = TzaDiveDizuSectionStartType;
+  if (AIterator.GetCurrentChar() != C::SectionMark || !dynamic_cast<const TdxSectionRun*>(AIterator.GetCurrentRun()))
+    return false;
+  const auto* model = dynamic_cast<const TdxDocumentModel*>(AIterator.PieceTable().DocumentModel());
+  if (!model) return false;
+  const TdxSectionCollection& sections = *model->GetSections();
+  const int32_t index = AIterator.PieceTable().LookupSectionIndexByParagraphIndex(AIterator.Paragraph().GetIndex());
+  if (index < 0 || index + 1 >= sections.GetCount()) return false;
+  const S start = sections.GetItem(index + 1)->GeneralSettings().GetStartType();
+  return start == S::NextPage || start == S::OddPage || start == S::EvenPage;
 }
 
 }  // namespace
@@ -312,10 +329,14 @@ bool TdxBoxFormatterStateBase::FinalizeLine(TdxBoxInfo& ABoxInfo) {
 }
 
 bool TdxBoxFormatterStateBase::FinalizePage(TdxBoxInfo& ABoxInfo) {
-  TdxRowsController& rows = RowsController();
-  rows.AddBox<TdxPageBreakBox>(ABoxInfo);
+  RowsController().AddBox<TdxPageBreakBox>(ABoxInfo);
   FFormatter.ApproveFloatingObjects();
   EndRow();
+  return FinalizePageAtPageEnd();
+}
+
+bool TdxBoxFormatterStateBase::FinalizePageAtPageEnd() {
+  TdxRowsController& rows = RowsController();
   if (Orphaned(rows.CompleteCurrentColumnFormatting())) return true;
   rows.MoveRowToNextPage();
   // A break that opened the paragraph asked for its own successor once.
@@ -493,6 +514,10 @@ public:
       case TBreak::Page:
         previous.ApplyPageBreakMarkSize(boxInfo);
         iterator.Next();
+        if (IsSectionEndBeforeNewPage(iterator)) {
+          FFormatter.ChangeState(previous.GetType());
+          return TResult::Success;
+        }
         return RestartIf(previous.FinishPage(boxInfo));
       case TBreak::Column:
         previous.ApplyColumnBreakMarkSize(boxInfo);
@@ -527,7 +552,14 @@ public:
     return FitOrRollback([&] { return this->FinalizeSection(*boxInfo); });
   }
   bool FinishLine(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return this->FinalizeLine(ABoxInfo); }); }
-  bool FinishPage(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return this->FinalizePage(ABoxInfo); }); }
+  // Rolled back to the next page, a break that opens its paragraph would break that page too
+  // and leave it empty.
+  bool FinishPage(TdxBoxInfo& ABoxInfo) override {
+    if (this->StateAfterFinalizePage() == TState::ParagraphStartAfterBreak && !RowFlaggedAsFitting() &&
+        NotFitted(this->GetCanFitCurrentRowToColumn()))
+      return this->FinalizePageAtPageEnd();
+    return FitOrRollback([&] { return this->FinalizePage(ABoxInfo); });
+  }
   bool FinishColumn(TdxBoxInfo& ABoxInfo) override {
     return FitOrRollback([&] { return this->FinalizeColumn(ABoxInfo); });
   }

@@ -134,6 +134,9 @@ protected:
   bool FinalizeSection(TdxBoxInfo& ABoxInfo);
   bool FinalizeLine(TdxBoxInfo& ABoxInfo);
   bool FinalizePage(TdxBoxInfo& ABoxInfo);
+  // A page break that opens its paragraph on a page with no room for its row: the page's end
+  // is the break, and the paragraph goes on at the next page's top.
+  bool FinalizePageAtPageEnd();
   bool FinalizeColumn(TdxBoxInfo& ABoxInfo);
   std::unique_ptr<TdxBoxInfo> CreateParagraphMarkBoxInfo();
   std::unique_ptr<TdxBoxInfo> CreateSectionMarkBoxInfo();

@@ -303,6 +303,7 @@ void TdxDocumentModelExporter::ExportCell(TdxTableCell& ACell, TdxTable& ATable)
           if (!skip) ExportParagraph(paragraph);
           afterNestedTable = false;
         }
+        if (afterNestedTable) ExportCellEndAfterNestedTable(ACell);
       },
       [&] { FTableBackgroundColorStack.pop_back(); });
 }

@@ -141,6 +141,10 @@ protected:
   virtual int32_t ExportTable(TdxTable& ATable);
   virtual void ExportRow(TdxTableRow& ARow, TdxTable& ATable);
   virtual void ExportCell(TdxTableCell& ACell, TdxTable& ATable);
+  // A cell whose last paragraph lies in a table nested in it (as an RTF reader makes of
+  // levels left without their cell end) has no end of its own: a format that closes each
+  // cell with a paragraph of its depth writes an empty one here.
+  virtual void ExportCellEndAfterNestedTable(TdxTableCell&) {}
   virtual void ExportRun(int32_t ARunIndex);
 
   virtual void ExportFieldCodeStartRun(TdxFieldCodeStartRun&) { ++FFieldLevel; }

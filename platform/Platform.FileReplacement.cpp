@@ -30,8 +30,38 @@ void WriteAll(int AHandle, const void* AData, size_t ASize, const std::filesyste
   }
 }
 
-// The file a name finally points to, following a link at each step; a dangling link
-// gives the file it would create.
+std::filesystem::path FolderOf(const std::filesystem::path& AFileName) {
+  return AFileName.has_parent_path() ? AFileName.parent_path() : std::filesystem::path(".");
+}
+
+constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t RandomLength = 12;
+
+std::string UnguessablePrefix(const std::filesystem::path& AFileName) {
+  return "." + AFileName.filename().string().substr(0, 200) + ".velmo-";
+}
+
+bool FileSystemHasNoAnonymousFiles(int AError) {
+  return AError == EOPNOTSUPP || AError == EISDIR || AError == EINVAL;
+}
+
+}  // namespace
+
+std::filesystem::path UnguessableNameBeside(const std::filesystem::path& AFileName) {
+  uint8_t random[RandomLength] = {};
+  if (getrandom(random, sizeof random, 0) != sizeof random) RaiseFileError(sdxFileCreateError, AFileName);
+  std::string name = UnguessablePrefix(AFileName);
+  for (const uint8_t byte : random) name += Letters[byte % (sizeof Letters - 1)];
+  return FolderOf(AFileName) / name;
+}
+
+bool IsUnguessableNameOf(const std::filesystem::path& AName, const std::filesystem::path& AFileName) {
+  const std::string prefix = UnguessablePrefix(AFileName);
+  const std::string name = AName.filename().string();
+  return name.size() == prefix.size() + RandomLength && name.starts_with(prefix) &&
+         name.find_first_not_of(Letters, prefix.size()) == std::string::npos;
+}
+
 std::filesystem::path FollowLinks(const std::filesystem::path& AFileName) {
   std::filesystem::path result = AFileName;
   for (int hop = 0; hop < 40; ++hop) {
@@ -42,25 +72,6 @@ std::filesystem::path FollowLinks(const std::filesystem::path& AFileName) {
     result = link.is_absolute() ? link : result.parent_path() / link;
   }
   RaiseFileError(sdxFileCreateError, AFileName, ELOOP);
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& AFileName) {
-  return AFileName.has_parent_path() ? AFileName.parent_path() : std::filesystem::path(".");
-}
-
-bool FileSystemHasNoAnonymousFiles(int AError) {
-  return AError == EOPNOTSUPP || AError == EISDIR || AError == EINVAL;
-}
-
-}  // namespace
-
-std::filesystem::path UnguessableNameBeside(const std::filesystem::path& AFileName) {
-  static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  uint8_t random[12] = {};
-  if (getrandom(random, sizeof random, 0) != sizeof random) RaiseFileError(sdxFileCreateError, AFileName);
-  std::string name = "." + AFileName.filename().string().substr(0, 200) + ".velmo-";
-  for (const uint8_t byte : random) name += Letters[byte % (sizeof Letters - 1)];
-  return FolderOf(AFileName) / name;
 }
 
 TdxFileReplacement::TdxFileReplacement(const std::filesystem::path& AFileName)

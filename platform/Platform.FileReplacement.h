@@ -7,6 +7,11 @@
 // ".NAME.velmo-" and twelve random letters and digits, in AFileName's folder; a long NAME
 // is cut, so that the whole stays within the 255 bytes a file name may have.
 std::filesystem::path UnguessableNameBeside(const std::filesystem::path& AFileName);
+// Whether AName is one UnguessableNameBeside gives for AFileName.
+bool IsUnguessableNameOf(const std::filesystem::path& AName, const std::filesystem::path& AFileName);
+// The file a name finally points to, following a link at each step; a dangling link gives
+// the file it would create. Raises EPlatformStreamError naming AFileName for a loop.
+std::filesystem::path FollowLinks(const std::filesystem::path& AFileName);
 
 // A new file that takes the place of AFileName only when it is committed, complete.
 // A link at the name is followed: the file it points to is replaced and the link kept.

@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,15 +27,42 @@ bool IsEmptyFolder(const std::filesystem::path& AFolder) {
   return std::filesystem::is_empty(AFolder, error) && !error;
 }
 
+// The folder at AName, locked; -1 when it is not there or another process holds it.
+int LockedFolder(const std::filesystem::path& AName, bool AWait) {
+  const int handle = ::open(AName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (handle < 0 || ::flock(handle, LOCK_EX | (AWait ? 0 : LOCK_NB)) == 0) return handle;
+  ::close(handle);
+  return -1;
+}
+
+// A replacement's hidden folder that no process holds locked is one whose save was killed,
+// or an old folder whose removal was cut short.
+void RemoveAbandonedFolders(const std::filesystem::path& AFolder) {
+  std::vector<std::filesystem::path> abandoned;
+  std::error_code error;
+  const std::filesystem::path parent = AFolder.has_parent_path() ? AFolder.parent_path() : ".";
+  const std::filesystem::directory_iterator end;
+  for (auto entry = std::filesystem::directory_iterator(parent, error); !error && entry != end; entry.increment(error))
+    if (IsUnguessableNameOf(entry->path(), AFolder)) abandoned.push_back(entry->path());
+  for (const std::filesystem::path& name : abandoned) {
+    const int handle = LockedFolder(name, false);
+    if (handle < 0) continue;
+    RemoveQuietly(name);
+    ::close(handle);
+  }
+}
+
 }  // namespace
 
 TdxFolderReplacement::TdxFolderReplacement(const std::filesystem::path& AFolder) : FFolder(AFolder) {
   struct stat old {};
   if (::lstat(AFolder.c_str(), &old) == 0 && S_ISREG(old.st_mode)) RaiseFileError(sdxFolderCreateError, AFolder, EEXIST);
+  RemoveAbandonedFolders(AFolder);
   for (;;) {
     const std::filesystem::path name = UnguessableNameBeside(AFolder);
     if (::mkdir(name.c_str(), 0777) == 0) {
       FTemporary = name;
+      FLock = LockedFolder(name, true);
       return;
     }
     if (errno != EEXIST) RaiseFileError(sdxFolderCreateError, AFolder);
@@ -41,6 +71,7 @@ TdxFolderReplacement::TdxFolderReplacement(const std::filesystem::path& AFolder)
 
 TdxFolderReplacement::~TdxFolderReplacement() {
   if (!FTemporary.empty()) RemoveQuietly(FTemporary);
+  if (FLock >= 0) ::close(FLock);
 }
 
 void TdxFolderReplacement::Rename(const std::filesystem::path& AFrom, const std::filesystem::path& ATo) const {

@@ -6,9 +6,10 @@
 // are written into a hidden folder made exclusively beside it, which is exchanged with the old
 // folder in one step; the old one is removed afterwards. A new folder left empty replaces the
 // old one by nothing. Without a commit the new folder is removed and the old one stays as it
-// was; a process killed before the commit leaves the old one as it was too. A link at AFolder
-// is replaced itself, never what it points to; a file there is not touched and raises.
-// Failures raise EPlatformStreamError naming AFolder and the reason.
+// was; a process killed before the commit leaves the old one as it was too, and its hidden
+// folder (which it held locked) is removed by the next replacement of AFolder. A link at
+// AFolder is replaced itself, never what it points to; a file there is not touched and
+// raises. Failures raise EPlatformStreamError naming AFolder and the reason.
 class TdxFolderReplacement {
 public:
   explicit TdxFolderReplacement(const std::filesystem::path& AFolder);
@@ -28,4 +29,5 @@ private:
 
   std::filesystem::path FFolder;
   std::filesystem::path FTemporary;  // the new folder while it is not in place
+  int FLock = -1;                    // the new folder, locked while this object lives
 };

@@ -20,11 +20,14 @@ TdxSharedValue<std::shared_ptr<IdxImageCodec>> GCodec;
 
 TdxSize FitBitmapSize(const TdxSize& ASize) {
   int64_t width = std::max(ASize.cx, 1), height = std::max(ASize.cy, 1);
-  if (width * height <= MaxDrawnPixels) return {static_cast<int32_t>(width), static_cast<int32_t>(height)};
-  const double scale = std::sqrt(static_cast<double>(MaxDrawnPixels) / static_cast<double>(width) / height);
-  // A side held at 1 leaves the whole budget to the other.
-  width = std::clamp<int64_t>(static_cast<int64_t>(width * scale), 1, MaxDrawnPixels);
-  height = std::clamp<int64_t>(static_cast<int64_t>(height * scale), 1, MaxDrawnPixels / width);
+  if (width * height <= MaxDrawnPixels && std::max(width, height) <= MaxDrawnSide)
+    return {static_cast<int32_t>(width), static_cast<int32_t>(height)};
+  const double scale =
+      std::min(std::sqrt(static_cast<double>(MaxDrawnPixels) / static_cast<double>(width) / height),
+               static_cast<double>(MaxDrawnSide) / static_cast<double>(std::max(width, height)));
+  // A side held at 1 leaves the rest of the budget to the other.
+  width = std::clamp<int64_t>(static_cast<int64_t>(width * scale), 1, MaxDrawnSide);
+  height = std::clamp<int64_t>(static_cast<int64_t>(height * scale), 1, std::min(MaxDrawnSide, MaxDrawnPixels / width));
   return {static_cast<int32_t>(width), static_cast<int32_t>(height)};
 }
 

@@ -31,9 +31,12 @@ inline constexpr int64_t MaxBitmapPixels = int64_t{1} << 26;
 // pixels, a placeholder): 16 megapixels, 4096 x 4096, over a metre square at 96
 // DPI. A picture whose data claims more is drawn smaller, never at that size.
 inline constexpr int64_t MaxDrawnPixels = int64_t{1} << 24;
+// The longest side of a drawn picture: what every raster format a writer stores holds
+// (JPEG and GIF count a side in 16 bits, the PNG coder takes no more than a million).
+inline constexpr int64_t MaxDrawnSide = 65535;
 
 // ASize with each side at least 1, scaled down in proportion to at most
-// MaxDrawnPixels.
+// MaxDrawnPixels and sides of at most MaxDrawnSide.
 TdxSize FitBitmapSize(const TdxSize& ASize);
 
 // Decoded pixels: 32-bit ARGB, not premultiplied, rows from the top.

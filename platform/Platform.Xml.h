@@ -41,10 +41,12 @@ enum class TdxXmlNodeType : uint8_t {
 class TdxXmlReader {
 public:
   static constexpr int64_t DefaultMaxSize = int64_t{256} << 20;
-  // libxml2's own limits, kept on against hostile documents: a document whose elements
-  // nest deeper, or one of whose texts takes more UTF-8 bytes, is refused. What our
-  // writers write keeps within them.
-  static constexpr int MaxDepth = 256;
+  // Limits against hostile documents: a document whose elements nest deeper, or one of
+  // whose texts takes more UTF-8 bytes, is refused. The text's is libxml2's own; the
+  // depth is ours, far beyond libxml2's 256, at which tables nested 85 deep (which the
+  // readers take, flattening them as the writers do) refused the whole file. Neither
+  // libxml2's reader nor ours recurses by depth. What our writers write keeps within both.
+  static constexpr int MaxDepth = 1 << 16;
   static constexpr int64_t MaxTextBytes = 10'000'000;
 
   // Reads from AStream's position; more than AMaxSize bytes raise EPlatformXmlError.

@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -30,6 +32,24 @@ constexpr std::array<B, TableCellBorderLineCount> AllLines{B::Up, B::Down, B::Ho
 
 TdxAlphaColor FromQColor(const QColor& AColor) { return AColor.isValid() ? static_cast<TdxAlphaColor>(AColor.rgba()) : 0; }
 QColor ToQColor(TdxAlphaColor AColor) { return AColor == 0 ? QColor() : QColor::fromRgba(AColor); }
+
+// The picture of a line's button: the preview's outline and inside lines, faint, and the
+// button's own line in full, in the order of TdxTableCellBorderLine.
+constexpr int BorderIconSize = 16;
+constexpr std::array<QLine, TableCellBorderLineCount> BorderIconLines{
+    QLine(1, 1, 14, 1), QLine(1, 14, 14, 14), QLine(1, 8, 14, 8),
+    QLine(1, 1, 1, 14), QLine(14, 1, 14, 14), QLine(8, 1, 8, 14)};
+
+QIcon BorderLineIcon(B ALine) {
+  QPixmap pixmap(BorderIconSize, BorderIconSize);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 1, Qt::DotLine));
+  for (const QLine& line : BorderIconLines) painter.drawLine(line);
+  painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
+  painter.drawLine(BorderIconLines[static_cast<size_t>(ALine)]);
+  return QIcon(pixmap);
+}
 
 // The style list draws each entry as its sample.
 class TBorderLineStyleDelegate : public QStyledItemDelegate {
@@ -163,6 +183,8 @@ void TdxBorderShadingUserControlHelper::Initialize(QToolButton* ABtnLineUp, QToo
   for (const B line : AllLines) {
     QToolButton* button = FBorderLineBtns[Index(line)];
     button->setCheckable(true);
+    button->setIcon(BorderLineIcon(line));
+    button->setIconSize({BorderIconSize, BorderIconSize});
     QObject::connect(button, &QToolButton::clicked, button, [this, line] { BorderLineButtonChecked(line); });
   }
 }

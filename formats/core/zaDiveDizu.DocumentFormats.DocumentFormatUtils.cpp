@@ -490,12 +490,12 @@ std::optional<TdxEqPhoneticGuide> ParseEqPhoneticGuide(std::u16string_view ACode
   return guide;
 }
 
-// ---- TdxXmlTextHelper ----
+// ---- characters a format cannot hold ----
 
-TdxString TdxXmlTextHelper::DeleteIllegalXmlCharacters(std::u16string_view AText) {
-  TdxString result;
-  result.reserve(AText.size());
-  std::copy_if(AText.begin(), AText.end(), std::back_inserter(result), IsLegalXmlChar);
+TdxString ReplaceUnwritableCharacters(std::u16string_view AText, bool (*AHoldable)(char16_t)) {
+  TdxString result(AText);
+  std::replace_if(result.begin(), result.end(), [&](char16_t ACh) { return !AHoldable(ACh); },
+                  UnwritableCharacterStandIn);
   return result;
 }
 

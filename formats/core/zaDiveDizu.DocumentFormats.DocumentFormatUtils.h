@@ -197,12 +197,22 @@ struct TdxEqPhoneticGuide {
 // for any other code.
 std::optional<TdxEqPhoneticGuide> ParseEqPhoneticGuide(std::u16string_view ACode);
 
+// What a writer writes for a character its format cannot hold as text (a control character
+// the format reads as structure, one XML forbids): this one stand-in, as for a lone
+// surrogate, so that the text keeps the character's place and gains no structure.
+inline constexpr char16_t UnwritableCharacterStandIn = u'\uFFFD';
+// AText with the stand-in for every character AHoldable refuses.
+TdxString ReplaceUnwritableCharacters(std::u16string_view AText, bool (*AHoldable)(char16_t));
+
 class TdxXmlTextHelper {
 public:
   TdxXmlTextHelper() = delete;
-  static bool IsLegalXmlChar(char16_t ACh) { return ACh >= u' '; }
-  // Every character below U+0020 removed, tab, line feed and carriage return included.
-  static TdxString DeleteIllegalXmlCharacters(std::u16string_view AText);
+  // Tab, line feed and carriage return are no text either: the writers give them elements.
+  static bool IsLegalXmlChar(char16_t ACh) { return ACh >= u' ' && ACh != u'\uFFFE' && ACh != u'\uFFFF'; }
+  // The stand-in for every illegal character.
+  static TdxString ReplaceIllegalXmlCharacters(std::u16string_view AText) {
+    return ReplaceUnwritableCharacters(AText, IsLegalXmlChar);
+  }
 };
 
 class TdxParagraphFrameExportHelper {

@@ -1,6 +1,7 @@
 #include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
 
 #include "formats/core/dxOLEDocument.h"
+#include "formats/core/zaDiveDizu.DocumentFormats.DocumentFormatUtils.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.DocumentProperties.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldScanner.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Fields.h"
@@ -54,6 +55,13 @@ bool AnyReferenced(const TNotes& ANotes) {
   for (int32_t i = 0; i < ANotes.GetCount(); ++i)
     if (ANotes.GetItem(i)->GetIsReferenced()) return true;
   return false;
+}
+
+// The control characters a DOC text holds as what they are in the model: tab, line, page
+// and column break, the two hyphens. Any other is structure there (0x07 ends a cell, 0x02
+// is a note's number, 0x13 to 0x15 make a field).
+bool IsDocTextCharacter(char16_t ACh) {
+  return ACh >= u' ' || ACh == u'\t' || ACh == u'\v' || ACh == u'\f' || ACh == 0x0E || ACh == 0x1E || ACh == 0x1F;
 }
 
 bool IsLastParagraphOfCell(const TdxParagraph& AParagraph) {
@@ -339,6 +347,14 @@ void TdxDocExporter::ExportRow(TdxTableRow& ARow, TdxTable& ATable) {
   ExportTextRunBaseCore(nullptr, std::u16string_view(&mark, 1), false);
 }
 
+// Every cell ends with a mark at its own depth, which a reader takes for the cell's end.
+void TdxDocExporter::ExportCellEndAfterNestedTable(TdxTableCell& ACell) {
+  TdxDocTablesExporter& tables = FDocDataWriter->TablesExporter();
+  WriteParagraphEntry(DefaultParagraphStyleIndex(), tables.GetTableCellEndModifiers(ACell));
+  const char16_t mark = tables.GetTableUnitMark();
+  ExportTextRunBaseCore(nullptr, std::u16string_view(&mark, 1), false);
+}
+
 void TdxDocExporter::ExportEmptyParagraph() {
   WriteParagraphEntry(DefaultParagraphStyleIndex(), {});
   ExportTextRunBaseCore(nullptr, std::u16string_view(&ParagraphMark, 1), false);
@@ -352,7 +368,7 @@ void TdxDocExporter::ExportGuardParagraphMark() {
 }
 
 void TdxDocExporter::ExportTextRun(TdxTextRun& ARun) {
-  ExportTextRunBaseCore(&ARun, GetExportedText(ARun), false);
+  ExportTextRunBaseCore(&ARun, ReplaceUnwritableCharacters(GetExportedText(ARun), IsDocTextCharacter), false);
 }
 
 void TdxDocExporter::ExportParagraphRun(TdxParagraphRun& ARun) {

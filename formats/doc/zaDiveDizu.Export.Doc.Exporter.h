@@ -94,6 +94,7 @@ protected:
   int32_t ExportParagraph(TdxParagraph& AParagraph) override;
   int32_t ExportTable(TdxTable& ATable) override;
   void ExportRow(TdxTableRow& ARow, TdxTable& ATable) override;
+  void ExportCellEndAfterNestedTable(TdxTableCell& ACell) override;
   void ExportInlinePictureRun(TdxInlinePictureRun& ARun) override;
   void ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun& ARun) override;
   void ExportBookmarkStart(TdxBookmark& ABookmark) override;

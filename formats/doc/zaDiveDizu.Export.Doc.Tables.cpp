@@ -33,6 +33,12 @@ std::vector<uint8_t> TdxDocTablesExporter::GetTableCellPropertyModifiers(const T
   return writer.Bytes();
 }
 
+std::vector<uint8_t> TdxDocTablesExporter::GetTableCellEndModifiers(const TdxTableCell& ACell) const {
+  TdxDocBinaryWriter writer;
+  TdxDocTableCellActions(writer, ACell).CreateTableCellPropertyModifiers(FCurrentTableDepth, true);
+  return writer.Bytes();
+}
+
 std::vector<uint8_t> TdxDocTablesExporter::GetTableRowPropertyModifiers(const TdxTableRow& ARow,
                                                                         int32_t ATableStyleIndex) const {
   if (FGrids.empty()) TzaDiveDizuExceptions::ThrowInternalException();

@@ -11,6 +11,7 @@
 
 class TdxParagraph;
 class TdxTable;
+class TdxTableCell;
 class TdxTableRow;
 
 class TdxDocTablesExporter {
@@ -26,6 +27,8 @@ public:
 
   // The paragraph's own modifiers, then its cell's at the current depth.
   std::vector<uint8_t> GetTableCellPropertyModifiers(const TdxParagraph& AParagraph) const;
+  // Those of an empty paragraph that closes ACell at the current depth.
+  std::vector<uint8_t> GetTableCellEndModifiers(const TdxTableCell& ACell) const;
   // The row's modifiers against the innermost grid, then the table's; the internal
   // error outside a table.
   std::vector<uint8_t> GetTableRowPropertyModifiers(const TdxTableRow& ARow, int32_t ATableStyleIndex) const;

@@ -34,6 +34,15 @@ bool IsColorSet(TdxAlphaColor AColor) { return !TdxAlphaColors::IsTransparentOrE
 
 bool IsHighSurrogate(char16_t ACharacter) { return ACharacter >= 0xD800 && ACharacter <= 0xDBFF; }
 
+// Characters of the model a run writes as an element of their own: the tab, and DOC's two
+// hyphens as the DOC reader keeps them (XML holds neither control character as text).
+struct TCharacterElement {
+  char16_t Character;
+  std::string_view Name;
+};
+constexpr TCharacterElement CharacterElements[] = {
+    {u'\t', "tab"}, {u'\x1E', "noBreakHyphen"}, {u'\x1F', "softHyphen"}};
+
 // A UTF-16 unit takes at most three bytes of UTF-8.
 constexpr size_t MaxTextPiece = static_cast<size_t>(TdxXmlReader::MaxTextBytes / 3);
 
@@ -54,12 +63,13 @@ void TdxWordProcessingMLBaseExporter::ExportTextRunCore(TdxTextRunBase&, const T
   for (int32_t i = 0; i < length; ++i) {
     const char16_t character = AText[i];
     const auto found = breaks.find(character);
-    if (found == breaks.end() && character != u'\t') continue;
+    const auto element = std::ranges::find(CharacterElements, character, &TCharacterElement::Character);
+    if (found == breaks.end() && element == std::end(CharacterElements)) continue;
     ExportTextCore(AText, from, i - from);
-    if (character == u'\t')
-      ExportTab();
-    else
+    if (found != breaks.end())
       ExportBreak(GetWordProcessingMLValue(found->second));
+    else
+      WriteWpEmptyElement(element->Name);
     from = i + 1;
   }
   ExportTextCore(AText, from, length - from);
@@ -72,7 +82,7 @@ void TdxWordProcessingMLBaseExporter::ExportTextCore(const TdxString& AText, int
 }
 
 void TdxWordProcessingMLBaseExporter::ExportTextCore(std::u16string_view AText) {
-  const TdxString text = TdxXmlTextHelper::DeleteIllegalXmlCharacters(AText);
+  const TdxString text = TdxXmlTextHelper::ReplaceIllegalXmlCharacters(AText);
   // A run of megabytes goes as several texts of the run, each short enough for the reader.
   for (size_t from = 0; from < text.size();) {
     size_t length = std::min(text.size() - from, MaxTextPiece);
@@ -97,8 +107,6 @@ bool TdxWordProcessingMLBaseExporter::ShouldPreserveSpace(std::u16string_view AT
 void TdxWordProcessingMLBaseExporter::ExportBreak(std::string_view AType) {
   WriteWpElement("br", [&] { WriteWpStringAttr("type", AType); });
 }
-
-void TdxWordProcessingMLBaseExporter::ExportTab() { WriteWpEmptyElement("tab"); }
 
 // ---- run properties ----
 

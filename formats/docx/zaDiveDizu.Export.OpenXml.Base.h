@@ -155,6 +155,8 @@ protected:
   void ExportTableGrid(TdxTable& ATable);
   void ExportRow(TdxTableRow& ARow, TdxTable& ATable) override;
   void ExportCell(TdxTableCell& ACell, TdxTable& ATable) override;
+  // A cell's last block is a paragraph.
+  void ExportCellEndAfterNestedTable(TdxTableCell&) override { WriteWpElement("p", [] {}); }
   void ExportFieldCodeStartRun(TdxFieldCodeStartRun& ARun) override;
   void ExportFieldCodeEndRun(TdxFieldCodeEndRun& ARun) override;
   void ExportFieldResultEndRun(TdxFieldResultEndRun& ARun) override;
@@ -270,7 +272,6 @@ protected:
 
   // Body.
   void ExportBreak(std::string_view AType);
-  void ExportTab();
   virtual void ExportParagraphProperties(TdxParagraph& AParagraph);
   // The paragraph-properties sequence in the schema's order; AParts writes what only
   // some owners have at its place (a paragraph, a style, a list level).

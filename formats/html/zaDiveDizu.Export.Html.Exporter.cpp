@@ -8,6 +8,7 @@
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "platform/Platform.Character.h"
+#include "platform/Platform.FileReplacement.h"
 #include "platform/Platform.FolderReplacement.h"
 #include "platform/Platform.Unicode.h"
 
@@ -172,7 +173,8 @@ TdxHtmlExporterBase::TdxHtmlExporterBase(TdxDocumentModel* ADocumentModel, std::
 TdxHtmlExporterBase::~TdxHtmlExporterBase() = default;
 
 void TdxHtmlExporterBase::Initialize(const std::u16string& ATargetUri, bool AAbsolute) {
-  const std::filesystem::path target(ATargetUri);
+  // The page is written to the file a link at the name points to: the pictures go beside it.
+  const std::filesystem::path target = ATargetUri.empty() ? std::filesystem::path() : FollowLinks(ATargetUri);
   const std::u16string stem = target.stem().u16string();
   if (!AAbsolute) FRelativeUri = stem + u"_files/";
   FFilesAddress = FRelativeUri;

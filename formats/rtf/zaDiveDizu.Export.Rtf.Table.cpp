@@ -106,13 +106,16 @@ TdxTable* TdxRtfTableExporterState::NestedTableIn(const TdxTableCell& ACell, int
 
 void TdxRtfTableExporterState::ExportCellParagraphs(TdxTableCell& ACell, bool AFirstCellOfRow) {
   const uint16_t conditionalTypes = FTable.GetTableCellConditionalTypes(ACell);
+  bool afterNestedTable = false;
   for (int32_t i = ACell.StartParagraphIndex(); i <= ACell.EndParagraphIndex(); ++i) {
     TdxParagraph& paragraph = FExporter.ParagraphAt(i);
+    afterNestedTable = false;
     if (TdxDocumentModelExporter::WrittenCellOf(paragraph) != &ACell) {
       if (TdxTable* nested = NestedTableIn(ACell, i)) {
         TdxRtfTableExporterState(FExporter, *nested, FNestingLevel + 1).Export();
         if (IsOutermost()) ExportRowProperties(*ACell.Row());
         i = nested->GetEndParagraphIndex();
+        afterNestedTable = true;
         continue;
       }
     }
@@ -121,6 +124,16 @@ void TdxRtfTableExporterState::ExportCellParagraphs(TdxTableCell& ACell, bool AF
     FExporter.ExportParagraphCore(paragraph, FNestingLevel, FTableStyleIndex, conditionalTypes, last ? u"" : u"\\par");
     if (last) WriteParagraphEndMark();
   }
+  if (afterNestedTable) WriteCellEndAfterNestedTable();
+}
+
+// A cell whose last paragraph lies in a nested table ends with an empty paragraph of its
+// own: without it the cell has no end and its row none of its cells.
+void TdxRtfTableExporterState::WriteCellEndAfterNestedTable() {
+  TdxRtfBuilder& builder = FExporter.RtfBuilder();
+  for (const std::u16string_view command : {u"\\pard", u"\\plain", u"\\intbl"}) builder.WriteCommand(command);
+  if (!IsOutermost()) builder.WriteCommand(u"\\itap", FNestingLevel);
+  WriteParagraphEndMark();
 }
 
 void TdxRtfTableExporterState::WriteParagraphEndMark() {

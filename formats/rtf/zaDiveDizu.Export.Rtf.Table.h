@@ -32,6 +32,7 @@ private:
   void ExportRow(TdxTableRow& ARow, int32_t ARowIndex);
   void ExportCellParagraphs(TdxTableCell& ACell, bool AFirstCellOfRow);
   void WriteParagraphEndMark();
+  void WriteCellEndAfterNestedTable();
   void ExportRowProperties(TdxTableRow& ARow);
   void ExportOwnRowProperties(TdxTableRow& ARow);
   void WriteTableBorders();

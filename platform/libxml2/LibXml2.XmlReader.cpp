@@ -5,6 +5,7 @@
 #include "platform/Platform.Xml.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlreader.h>
 
 #include <algorithm>
@@ -45,7 +46,10 @@ void AppendValueOf(const xmlAttr* AAttribute, std::string& AText) {
 
 void InitializeLibXml2() {
   static std::once_flag once;
-  std::call_once(once, [] { xmlInitParser(); });
+  std::call_once(once, [] {
+    xmlInitParser();
+    xmlParserMaxDepth = TdxXmlReader::MaxDepth;
+  });
 }
 
 // Errors raised outside the reader's own context (the input decoders) go to libxml2's

@@ -3,6 +3,8 @@
 // keep their text, in order.
 #include "formats/zaDiveDizu.DocumentFormats.h"
 
+#include "formats/core/zaDiveDizu.Export.PlainText.h"
+#include "foundation/zaDiveDizu.Utils.ChunkedStringBuilder.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
@@ -182,6 +184,48 @@ TEST_F(DocumentFormatsRoundTrip, ALoneSurrogateKeepsItsPlaceInEveryFormat) {
     TdxDocumentModel read;
     Load(read, Saved(model, format.Format), format.Format);
     EXPECT_EQ(Utf16ToUtf8(LinesOf(read).at(0)), "a\uFFFD" "b\uFFFD" "c");
+  }
+}
+
+// A character is kept by every writer, or becomes U+FFFD where the format cannot hold it as
+// text; never a structure mark. A raw 0x07 came back from DOC as a cell's end, 0x02 in a
+// note as the note's number, and DOCX dropped the controls and U+FFFF.
+struct TCharacterCase {
+  char16_t Character;
+  char16_t Docx;
+  char16_t Doc;
+};
+
+constexpr char16_t StandIn = u'\uFFFD';
+constexpr TCharacterCase CharacterCases[] = {
+    {u'\x01', StandIn, StandIn},    // a picture in DOC
+    {u'\x02', StandIn, StandIn},    // a note's number
+    {u'\x07', StandIn, StandIn},    // a cell's end
+    {u'\x13', StandIn, StandIn},    // a field's start
+    {u'\x1B', StandIn, StandIn},
+    {u'\uFFFE', StandIn, u'\uFFFE'},
+    {u'\uFFFF', StandIn, u'\uFFFF'},
+};
+
+std::string RtfCharacter(char16_t ACharacter) { return "\\u" + std::to_string(static_cast<int16_t>(ACharacter)) + "?"; }
+
+TEST_F(DocumentFormatsRoundTrip, ACharacterSurvivesEveryWriterOrBecomesTheStandInInTextAndNotes) {
+  const TFormat formats[] = {Formats[0], Formats[1], Formats[2], Formats[3], {F::PlainText, "txt"}};
+  for (const TCharacterCase& c : CharacterCases) {
+    SCOPED_TRACE(static_cast<int>(c.Character));
+    TdxDocumentModel model;
+    const std::string rtf = "{\\rtf1\\ansi\\uc1 a" + RtfCharacter(c.Character) + "b{\\footnote\\pard X" +
+                            RtfCharacter(c.Character) + "Y\\par}\\par}";
+    Load(model, std::vector<uint8_t>(rtf.begin(), rtf.end()), F::Rtf);
+    for (const TFormat& format : formats) {
+      SCOPED_TRACE(format.Name);
+      TdxDocumentModel read;
+      Load(read, Saved(model, format.Format), format.Format);
+      const char16_t kept = format.Format == F::OpenXml ? c.Docx : format.Format == F::Doc ? c.Doc : c.Character;
+      const std::u16string text = TdxPlainTextExporter(&read, nullptr).ExportSaveMemory()->ToString();
+      EXPECT_EQ(text.substr(0, 3), (std::u16string{u'a', kept, u'b'}));
+      EXPECT_NE(text.find(std::u16string{u'X', kept, u'Y'}), std::u16string::npos) << Utf16ToUtf8(text);
+    }
   }
 }
 

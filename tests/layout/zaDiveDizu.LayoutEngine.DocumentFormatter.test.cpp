@@ -3,6 +3,7 @@
 #include "layout/TestDocumentFormatting.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.PageFields.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "formats/docx/OpenXmlPackageSupport.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -60,16 +61,23 @@ protected:
     }
     return result;
   }
-  // The signature of the document laid out anew by a layout of its own, of more than AMinPages pages.
-  std::vector<std::vector<int32_t>> FreshLayoutSignature(int32_t AMinPages) {
+  // What AInspect answers of the pages of the document laid out anew by a layout of its own.
+  template <class TInspect>
+  auto InFreshLayout(TInspect&& AInspect) {
     TdxDocumentLayout freshLayout(&Model, this);
     TdxPlainDocumentFormattingController freshController(freshLayout, Story());
     TdxDocumentFormatter freshFormatter(freshController);
     Story().ResetParagraphs(0, ParagraphCount() - 1);
     while (freshFormatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
     }
-    EXPECT_GT(freshLayout.Pages().GetCount(), AMinPages);
-    return Signature(freshLayout.Pages());
+    return AInspect(freshLayout.Pages());
+  }
+  // The signature of the document laid out anew, of more than AMinPages pages.
+  std::vector<std::vector<int32_t>> FreshLayoutSignature(int32_t AMinPages) {
+    return InFreshLayout([&](const TdxPageCollection& APages) {
+      EXPECT_GT(APages.GetCount(), AMinPages);
+      return Signature(APages);
+    });
   }
 
   std::vector<std::pair<int32_t, bool>> Completed;
@@ -129,6 +137,58 @@ TEST_F(DocumentFormatterTest, ALineGridGivesEachRowOneGridLine) {
   const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
   EXPECT_EQ(rows.GetItem(1)->Bounds().Top - rows.GetItem(0)->Bounds().Top,
             Model.ToDocumentLayoutUnitConverter().ToLayoutUnits(360));
+}
+
+// A page break just before the end of a section whose next one starts a page leaves that end
+// on the break's page: alone on a page of its own, it printed an empty page after each month
+// of a calendar template. Elsewhere a page break still starts a page.
+TEST_F(DocumentFormatterTest, APageBreakJustBeforeASectionEndThatStartsAPageAddsNoPageOfItsOwn) {
+  const std::string breaks = "<w:br w:type=\"page\"/>";
+  const auto sectionEnd = [](const std::string& ARun) {
+    return "<w:p><w:pPr><w:sectPr/></w:pPr><w:r>" + ARun + "</w:r></w:p>";
+  };
+  const std::string continuous = "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr>";
+  const struct {
+    const char* Name;
+    std::string Middle;  // between the paragraphs "first" and "second"
+    std::string LastSection;
+    int32_t Pages;
+  } cases[] = {
+      {"the break before the end", sectionEnd(breaks), "", 2},
+      {"text and the break before the end", sectionEnd("<w:t>x</w:t>" + breaks), "", 2},
+      {"two breaks before the end", sectionEnd(breaks + breaks), "", 3},
+      {"the break before text before the end", sectionEnd(breaks + "<w:t>x</w:t>"), "", 3},
+      {"the break before a continuous section", sectionEnd(breaks), continuous, 2},
+      {"the break before a paragraph's end", "<w:p><w:r>" + breaks + "</w:r></w:p>", "", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string body = velmo::test::Paragraph("first") + c.Middle + velmo::test::Paragraph("second");
+    TdxMemoryStream stream(Package(UsualParts(body + c.LastSection)));
+    TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+    EXPECT_EQ(InFreshLayout([](const TdxPageCollection& APages) { return APages.GetCount(); }), c.Pages);
+  }
+}
+
+// Lines that fill the first page, then a paragraph that opens with a page break: the break's
+// row, with no room left, went to the next page and broke that one too, which then held
+// nothing but its header.
+TEST_F(DocumentFormatterTest, APageBreakOpeningAParagraphOnAFullPageBreaksThatPageOnly) {
+  const auto load = [this](int32_t ALines, const std::string& ALast) {
+    std::string body;
+    for (int32_t i = 0; i < ALines; ++i) body += velmo::test::Paragraph("line");
+    TdxMemoryStream stream(Package(UsualParts(body + ALast)));
+    TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+  };
+  load(100, "");
+  const int32_t full = InFreshLayout([](const TdxPageCollection& APages) { return RowCount(*APages.First()); });
+  load(full, "<w:p><w:r><w:br w:type=\"page\"/><w:t>next</w:t></w:r></w:p>");
+  InFreshLayout([&](const TdxPageCollection& APages) {
+    ASSERT_EQ(APages.GetCount(), 2);
+    const TdxRow& next = *FirstColumnRows(*APages.GetItem(1)).First();
+    EXPECT_EQ(next.GetFirstPosition(Story()).ParagraphIndex(), full);
+    EXPECT_EQ(next.Bounds().Top, FirstColumnRows(*APages.GetItem(0)).First()->Bounds().Top);
+  });
 }
 
 // line-grid.docx: a page of 44 grid lines of 15.6 pt and 12 pt to spare, and single paragraphs of East Asian

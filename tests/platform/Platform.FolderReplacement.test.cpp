@@ -75,6 +75,27 @@ TEST_F(FolderReplacementTest, TheNewFolderTakesThePlaceOfTheOldOneOnlyWhenCommit
   }
 }
 
+// A killed replacement leaves its hidden folder; one still being written is locked by its
+// replacement, and only such folders of the same name are looked at.
+TEST_F(FolderReplacementTest, AHiddenFolderNoReplacementHoldsIsRemovedByTheNextOne) {
+  const fs::path killed = FRoot / ".page_files.velmo-0123456789ab";
+  const fs::path other = FRoot / ".other_files.velmo-0123456789ab";
+  const fs::path unlike = FRoot / ".page_files.velmo-short";
+  for (const fs::path& folder : {killed, other, unlike}) {
+    fs::create_directory(folder);
+    Write(folder / "image0.png");
+  }
+  TdxFolderReplacement writing(FFolder);
+  Write(writing.Path() / "image1.png");
+  TdxFolderReplacement next(FFolder);
+  const std::string name = writing.Path().filename();
+  std::vector<std::string> expected{".other_files.velmo-0123456789ab", ".page_files.velmo-short", name,
+                                    next.Path().filename()};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(NamesIn(FRoot), expected);
+  EXPECT_EQ(NamesIn(writing.Path()), std::vector<std::string>{"image1.png"});
+}
+
 TEST_F(FolderReplacementTest, TheNewFolderHasTheRightsOfTheOldOne) {
   fs::create_directory(FFolder);
   fs::permissions(FFolder, fs::perms(0750));

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int64_t SixteenMegapixels = 16 * 1024 * 1024;
 
-TEST(FitBitmapSize, DrawnPicturesKeepSizesUpToSixteenMegapixelsAndScaleLargerOnesInProportion) {
+TEST(FitBitmapSize, DrawnPicturesKeepSizesUpToSixteenMegapixelsAndSidesOf65535AndScaleLargerOnesInProportion) {
   const struct {
     TdxSize Claimed;
     TdxSize Expected;  // (0, 0): scaled, square
@@ -14,8 +14,11 @@ TEST(FitBitmapSize, DrawnPicturesKeepSizesUpToSixteenMegapixelsAndScaleLargerOne
       {{100, 50}, {100, 50}},
       {{0, -5}, {1, 1}},
       {{4096, 4096}, {4096, 4096}},
-      {{2147483647, 1}, {16777216, 1}},
-      {{1, 2147483647}, {1, 16777216}},
+      {{65535, 256}, {65535, 256}},
+      {{2147483647, 1}, {65535, 1}},
+      {{1, 2147483647}, {1, 65535}},
+      {{100000, 200}, {65535, 131}},  // within the pixels, too long a side for a JPEG
+      {{1000000000, 20}, {65535, 1}},  // a missing picture's placeholder at <img width="1e9">
       {{37795, 37795}, {}},        // an enhanced metafile framed 10 m x 10 m, at 96 DPI
       {{6291360, 6291360}, {}},    // a placeable Windows metafile of 65535 units at 1 unit per inch
       {{2147483647, 2147483647}, {}},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -35,6 +36,27 @@ std::string Nodes(std::string_view AText) {
 TEST(TdxXmlReader, PullsElementsTextAndEnds) {
   EXPECT_EQ(Nodes("<?xml version=\"1.0\"?><a><b x=\"1\"/> <c>x &amp; &#x10D;<![CDATA[<y>]]></c><!-- note --></a>"),
             "<0 a\n<1 b/\n_\n<1 c\n'x & \xC4\x8D<y>'\n>1 c\n?\n>0 a\n");
+}
+
+std::string Nested(int32_t ADepth) {
+  std::string text;
+  for (int32_t i = 0; i < ADepth; ++i) text += "<e>";
+  for (int32_t i = 0; i < ADepth; ++i) text += "</e>";
+  return text;
+}
+
+// libxml2's own limit, 256, refused tables nested 85 deep.
+TEST(TdxXmlReader, ReadsElementsNestedUpToItsDepthAndRefusesDeeperOnes) {
+  for (const int32_t depth : {257, 3000, TdxXmlReader::MaxDepth}) {
+    TdxMemoryStream stream = StreamOf(Nested(depth));
+    TdxXmlReader reader(stream);
+    int32_t deepest = 0;
+    while (reader.Read()) deepest = std::max(deepest, reader.Depth() + 1);
+    EXPECT_EQ(deepest, depth);
+  }
+  TdxMemoryStream stream = StreamOf(Nested(TdxXmlReader::MaxDepth + 2));
+  TdxXmlReader reader(stream);
+  EXPECT_THROW(while (reader.Read()) {}, EPlatformXmlError);
 }
 
 TEST(TdxXmlReader, GivesNamespacesAndAttributes) {

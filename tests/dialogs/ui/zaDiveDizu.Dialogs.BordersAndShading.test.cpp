@@ -130,6 +130,28 @@ TEST_F(BordersAndShadingTest, TheFormShowsItsTextsAndHidesApplyToAndOptions) {
   EXPECT_EQ(form.cmbBorderLineWeight->count(), 9);
 }
 
+// The six buttons beside the preview had neither picture nor text.
+TEST_F(BordersAndShadingTest, EachLineButtonShowsThePreviewsLinesWithItsOwnInBlack) {
+  SetTable(2, 2);
+  SelectAll();
+  TTestBorderShadingForm& form = Open();
+  // A point on each line, in the order of TdxTableCellBorderLine, none on another line.
+  const QPoint points[] = {{6, 1}, {6, 14}, {4, 8}, {1, 5}, {14, 5}, {8, 4}};
+  const std::pair<QToolButton*, B> buttons[] = {
+      {form.btnHorizontBorderUp, B::Up},       {form.btnHorizontBorderDown, B::Down},
+      {form.btnHorizontBorderIn, B::HorizontalIn}, {form.btnVerticalBorderLeft, B::Left},
+      {form.btnVerticalBorderRight, B::Right}, {form.btnVerticalBorderIn, B::VerticalIn}};
+  for (const auto& [button, line] : buttons) {
+    SCOPED_TRACE(static_cast<int>(line));
+    ASSERT_FALSE(button->icon().isNull());
+    const QImage picture = button->icon().pixmap(QSize(16, 16)).toImage();
+    for (size_t i = 0; i < std::size(points); ++i) {
+      const QRgb pixel = picture.pixel(points[i]);
+      EXPECT_EQ(qAlpha(pixel) > 128 && qGray(pixel) < 64, i == static_cast<size_t>(line)) << i;
+    }
+  }
+}
+
 TEST_F(BordersAndShadingTest, ThePresetDownAtOpeningFollowsTheCells) {
   struct TCase {
     const char* Name;

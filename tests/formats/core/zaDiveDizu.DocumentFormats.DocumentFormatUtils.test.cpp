@@ -309,13 +309,16 @@ TEST(ImportFieldHelperTest, AHyperlinkInstructionBecomesTheFieldCode) {
   EXPECT_EQ(field->Code().GetText(story), u"\x0013" u"HYPERLINK \"http://example.org\"\x0015");
 }
 
-TEST(XmlTextHelperTest, CharactersBelowSpaceAreRemoved) {
+TEST(XmlTextHelperTest, CharactersBelowSpaceAndTheNonCharactersXmlForbidsBecomeTheStandIn) {
   struct TCase {
     std::u16string Text, Expected;
   };
-  const TCase cases[] = {
-      {u"a\tb\nc", u"abc"}, {u"\r\x01 x", u" x"}, {u"", u""}, {u"plain", u"plain"}};
-  for (const auto& c : cases) EXPECT_EQ(TdxXmlTextHelper::DeleteIllegalXmlCharacters(c.Text), c.Expected);
+  const TCase cases[] = {{u"a\tb\nc", u"a\uFFFDb\uFFFDc"},
+                         {u"\r\x01 x", u"\uFFFD\uFFFD x"},
+                         {u"d\uFFFFe\uFFFEf\uFFFDg", u"d\uFFFDe\uFFFDf\uFFFDg"},
+                         {u"", u""},
+                         {u"plain \U0001F600", u"plain \U0001F600"}};
+  for (const auto& c : cases) EXPECT_EQ(TdxXmlTextHelper::ReplaceIllegalXmlCharacters(c.Text), c.Expected);
   EXPECT_TRUE(TdxXmlTextHelper::IsLegalXmlChar(u' '));
   EXPECT_FALSE(TdxXmlTextHelper::IsLegalXmlChar(u'\x1F'));
 }

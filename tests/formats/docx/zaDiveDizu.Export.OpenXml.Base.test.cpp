@@ -54,12 +54,14 @@ TEST(DocxBodyWriter, TextTabsAndBreaks) {
       {"a closing page break", Text(u"end\f"), {"<w:r><w:t>end</w:t><w:br w:type=\"page\"/></w:r>"}, {"<w:t/>", "<w:t></w:t>"}},
       {"a line break", Text(u"a\vb"), {"<w:t>a</w:t><w:br w:type=\"textWrapping\"/><w:t>b</w:t>"}, {}},
       {"a column break", Text(u"a\x0E" u"b"), {"<w:br w:type=\"column\"/>"}, {}},
-      {"control characters only", Text(u"\x01\x02"), {"<w:r/>"}, {"<w:t>"}},
+      {"DOC's hyphens", Text(u"a\x1E" u"b\x1F" u"c"),
+       {"<w:t>a</w:t><w:noBreakHyphen/><w:t>b</w:t><w:softHyphen/><w:t>c</w:t>"}, {}},
       {"markup characters", Text(u"a<b&c>"), {"<w:t>a&lt;b&amp;c&gt;</w:t>"}, {}},
-      // Characters XML forbids would make the part unreadable (the checker reads it):
-      // they are dropped, the rest stays.
-      {"characters XML forbids, a lone surrogate as U+FFFD", Text(u"a\uFFFE" u"b\uFFFF" u"c\xD800" u"d"),
-       {"bc\xEF\xBF\xBD" "d</w:t>"}, {"\xEF\xBF\xBE"}},
+      // Characters XML forbids would make the part unreadable (the checker reads it): each
+      // becomes U+FFFD, as a lone surrogate does, and the rest stays.
+      {"control characters only", Text(u"\x01\x02"), {"<w:t>\xEF\xBF\xBD\xEF\xBF\xBD</w:t>"}, {}},
+      {"characters XML forbids", Text(u"a\uFFFE" u"b\uFFFF" u"c\xD800" u"d"),
+       {"<w:t>a</w:t>", "<w:t>\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD" "d</w:t>"}, {"\xEF\xBF\xBE", "\xEF\xBF\xBF"}},
       {"a surrogate pair stays", Text(u"x\U0001F600y"), {"\xF0\x9F\x98\x80y</w:t>"}, {}},
   });
 }

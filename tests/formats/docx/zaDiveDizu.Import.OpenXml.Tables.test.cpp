@@ -8,6 +8,7 @@
 #include "foundation/zaDiveDizu.Options.Core.h"
 #include "model/zaDiveDizu.DocumentModel.TableFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.Unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -349,15 +350,28 @@ TEST_F(DocxTableReader, HugeSpansDoNotSizeTheGrid) {
   EXPECT_LE(velmo::test::CountOf(body, "<w:gridCol "), static_cast<size_t>(TdxImportedTableInfo::MaxColumnSpan));
 }
 
-// Nesting deeper than the limit goes on as paragraphs of the deepest table's cell.
-TEST_F(DocxTableReader, NestingIsBounded) {
-  const int32_t depth = TdxTableDestination::MaxNestingLevel() + 5;
-  std::string body;
-  for (int32_t i = 0; i < depth; ++i) body += "<w:tbl><w:tr><w:tc>";
-  body += "<w:p/>";
-  for (int32_t i = 0; i < depth; ++i) body += "</w:tc></w:tr></w:tbl><w:p/>";
-  Read(body);
-  EXPECT_EQ(TableCount(), TdxTableDestination::MaxNestingLevel());
+std::string Paragraph(const std::string& AText) { return "<w:p><w:r><w:t>" + AText + "</w:t></w:r></w:p>"; }
+
+// Nesting deeper than the limit goes on as paragraphs of the deepest table's cell, in their
+// order, as the writers flatten it; the file's elements nest past what libxml2 takes by
+// itself from 85 tables on, which refused the file.
+TEST_F(DocxTableReader, NestingIsBoundedAndDeeperTablesAreTheDeepestCellsParagraphs) {
+  for (const int32_t depth : {TdxTableDestination::MaxNestingLevel() + 5, 87, 1000}) {
+    SCOPED_TRACE(depth);
+    std::string body;
+    std::u16string expected;
+    for (int32_t i = 1; i <= depth; ++i) {
+      body += "<w:tbl><w:tr><w:tc>" + Paragraph("o" + std::to_string(i));
+      expected += u"o" + IntToStr(i) + u"|";
+    }
+    for (int32_t i = depth; i >= 1; --i) {
+      body += Paragraph("c" + std::to_string(i)) + "</w:tc>" + Cell("", "s" + std::to_string(i)) + "</w:tr></w:tbl>";
+      expected += u"c" + IntToStr(i) + u"|s" + IntToStr(i) + u"|";
+    }
+    Read(body + "<w:p/>");
+    EXPECT_EQ(TableCount(), TdxTableDestination::MaxNestingLevel());
+    EXPECT_EQ(Reader().Text(), expected + u"|");
+  }
 }
 
 TEST_F(DocxTableReader, ContentControlsAroundRowsAndCellsAreReadThrough) {

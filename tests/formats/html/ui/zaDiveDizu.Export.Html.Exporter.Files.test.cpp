@@ -131,6 +131,31 @@ TEST_F(HtmlSavedFilesTest, ASaveAgainReplacesTheEarlierSavesPictures) {
   EXPECT_EQ(NamesIn(FFolder), (std::set<std::string>{"page.html", "page_files"}));
 }
 
+// The page replaces the file a link at its name points to (the link stays): the pictures go
+// beside that file, where the page's addresses lead. They went beside the link.
+TEST_F(HtmlSavedFilesTest, ASaveThroughALinkWritesThePicturesBesideTheFileItPointsTo) {
+  const std::unique_ptr<TdxDocumentModel> model = Open("docx/html-bare-name.docx");
+  const fs::path real = FFolder / "real";
+  fs::create_directory(real);
+  SaveFileContents(real / "real.html", "old", 3);
+  fs::create_symlink("real/real.html", FPage);
+  SaveAsHtml(*model, FPage);
+  EXPECT_TRUE(fs::is_symlink(FPage));
+  EXPECT_EQ(NamesIn(FFolder), (std::set<std::string>{"page.html", "real"}));
+  EXPECT_EQ(NamesIn(real), (std::set<std::string>{"real.html", "real_files"}));
+  EXPECT_EQ(LinkedFiles(real / "real.html"), DocxPictures(*model));
+}
+
+// A save killed while it wrote the pictures left them in a hidden folder beside the page.
+TEST_F(HtmlSavedFilesTest, TheNextSaveOfThePageRemovesTheHiddenFolderOfAKilledOne) {
+  const std::unique_ptr<TdxDocumentModel> model = Open("docx/html-bare-name.docx");
+  const fs::path killed = FFolder / ".page_files.velmo-k1LLed0Save9";
+  fs::create_directory(killed);
+  SaveFileContents(killed / "image0.png", "half", 4);
+  SaveAsHtml(*model, FPage);
+  EXPECT_EQ(NamesIn(FFolder), (std::set<std::string>{"page.html", "page_files"}));
+}
+
 // Whether the pictures' folder or the page cannot be written, the save raises with the name
 // and the reason, and the page, its pictures and their folder stay as the last save left them.
 TEST_F(HtmlSavedFilesTest, ASaveThatFailsLeavesThePageAndItsPicturesAsTheyWere) {
