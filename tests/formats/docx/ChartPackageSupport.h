@@ -86,12 +86,16 @@ inline std::string ThemeXml() {
          "</a:lt1><a:accent1><a:srgbClr val=\"C0504D\"/></a:accent1></a:clrScheme></a:themeElements></a:theme>";
 }
 
-// A workbook package of its own: the chart keeps its bytes, whatever they hold.
-inline std::string WorkbookBytes() {
-  const std::vector<uint8_t> zip =
-      Package({{"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
-               {"xl/workbook.xml", "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"/>"}});
-  return {zip.begin(), zip.end()};
+// A workbook package of its own: the chart keeps its bytes, whatever they hold. Made once,
+// since a package stamps its entries with the time it is made.
+inline const std::string& WorkbookBytes() {
+  static const std::string bytes = [] {
+    const std::vector<uint8_t> zip = Package(
+        {{"[Content_Types].xml", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+         {"xl/workbook.xml", "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"/>"}});
+    return std::string(zip.begin(), zip.end());
+  }();
+  return bytes;
 }
 
 // The drawing of the chart of relation ARelation: inline, or floating beside the text.
