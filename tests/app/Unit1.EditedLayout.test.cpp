@@ -208,6 +208,11 @@ const TEditedCase ReportedCases[] = {
      "type 1145  gjdqhq", "the first page's header counts all nine pages, not the one page of a frame laid out apart"},
     {VELMO_REPORTED "testWORD_2006ml.docx", "del 1276",
      "the title page takes the two columns of the index section whose break a Delete inside the index took"},
+    {"../../../shared/testdata/undo-finds/testWORD_macros.docm",
+     "type 20  Jumps over the lazy dog while the quick brown fox runs away from the hunter and the dog sleeps on\n"
+     "key ctrl+home\nkey down\nkey home\nkey backspace\nsave\nundo\nredo",
+     "the word a Backspace joins across a row start goes where a whole layout puts it, and a save of the macro "
+     "document keeps its format, so its margins"},
 };
 #undef VELMO_REPORTED
 

@@ -35,6 +35,8 @@ const TKey Keys[] = {
     {"pgup", Qt::Key_PageUp, Qt::NoModifier},
     {"ctrl+end", Qt::Key_End, Qt::ControlModifier},
     {"ctrl+home", Qt::Key_Home, Qt::ControlModifier},
+    {"home", Qt::Key_Home, Qt::NoModifier},
+    {"end", Qt::Key_End, Qt::NoModifier},
     {"left", Qt::Key_Left, Qt::NoModifier},
     {"right", Qt::Key_Right, Qt::NoModifier},
     {"up", Qt::Key_Up, Qt::NoModifier},
@@ -262,7 +264,11 @@ void TEditedControl::Apply(const TEdit& AEdit, const fs::path& ASaveAs) {
     case TEditKind::Key:
       if (const TKey* key = FindKey(AEdit.KeyName)) Press(key->Key, key->Modifiers);
       break;
-    case TEditKind::Save: Control().SaveDocument(ASaveAs.u16string()); break;
+    // In the format the document was opened in, as the editor's Save writes it: a name's
+    // extension may name no format (a macro-enabled document).
+    case TEditKind::Save:
+      Control().SaveDocument(ASaveAs.u16string(), Model().DocumentSaveOptions().CurrentFormat());
+      break;
   }
   Idle();
 }

@@ -96,7 +96,7 @@ public:
   TzaDiveDizuView& View();
   int32_t DocumentEnd();
 
-  // ASaveAs names the file a save writes.
+  // ASaveAs names the file a save writes, in the format the document was opened in.
   void Apply(const TEdit& AEdit, const std::filesystem::path& ASaveAs);
   // The layout once the whole document is laid out and every page had its secondary
   // pass; AWhole lays it out again from the start first.
