@@ -1,7 +1,6 @@
 // Primary layout of text boxes nested in text boxes, read from DOCX (DrawingML and VML shapes)
 // and RTF, from scratch: each box is laid out once, inside its parent, so the time grows with
-// the depth (the fitted complexity says how). DrawingML goes to 28 levels: deeper, its XML
-// nests past what the reader takes.
+// the depth (the fitted complexity says how).
 
 #include "layout/TestNestedTextBoxes.h"
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
@@ -54,7 +53,7 @@ void BM_LayoutOfNestedTextBoxes(benchmark::State& AState, TNestedBoxMarkup AMark
   AState.SetComplexityN(depth);
 }
 BENCHMARK_CAPTURE(BM_LayoutOfNestedTextBoxes, DrawingML, TNestedBoxMarkup::DrawingML)
-    ->Arg(8)->Arg(16)->Arg(28)->Complexity()->Unit(benchmark::kMicrosecond);
+    ->Arg(8)->Arg(16)->Arg(32)->Complexity()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LayoutOfNestedTextBoxes, Vml, TNestedBoxMarkup::Vml)
     ->Arg(8)->Arg(16)->Arg(32)->Complexity()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LayoutOfNestedTextBoxes, Rtf, TNestedBoxMarkup::Rtf)

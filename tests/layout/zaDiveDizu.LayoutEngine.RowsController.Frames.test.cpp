@@ -520,29 +520,24 @@ TEST_F(NestedTextBoxesTest, TextBoxesInTextBoxesAreLaidOutInsideTheirParents) {
   }
 }
 
-// Laying a box out twice at each level made 30 levels take 2^31 layouts. DrawingML stops at 28:
-// deeper, its XML nests past what the reader takes.
+// Laying a box out twice at each level made 30 levels take 2^31 layouts.
 TEST_F(NestedTextBoxesTest, ThirtyLevelsOfTextBoxesAreLaidOutEachInItsParent) {
-  struct TCase {
-    TNestedBoxMarkup Markup;
-    int32_t Depth;
-  };
-  for (const TCase& test : {TCase{TNestedBoxMarkup::DrawingML, 28}, TCase{TNestedBoxMarkup::Vml, 30},
-                            TCase{TNestedBoxMarkup::Rtf, 30}}) {
+  constexpr int32_t depth = 30;
+  for (const TNestedBoxMarkup markup : {TNestedBoxMarkup::DrawingML, TNestedBoxMarkup::Vml, TNestedBoxMarkup::Rtf}) {
     struct TLayout : NestedTextBoxesTest {
       using NestedTextBoxesTest::LayOut;
       void TestBody() override {}
     } layout;
-    const std::vector<std::string> lines = layout.LayOut(test.Markup, test.Depth);
-    SCOPED_TRACE(static_cast<int>(test.Markup));
+    const std::vector<std::string> lines = layout.LayOut(markup, depth);
+    SCOPED_TRACE(static_cast<int>(markup));
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& ALine) {
                 return ALine.find("box ") != std::string::npos;
               }),
-              test.Depth);
+              depth);
     ASSERT_FALSE(lines.empty());
-    const std::string deepest = std::string(2 * test.Depth, ' ') + "row ";
+    const std::string deepest = std::string(2 * depth, ' ') + "row ";
     EXPECT_EQ(lines.back().substr(0, deepest.size()), deepest);
-    EXPECT_TRUE(lines.back().ends_with(" \"L" + std::to_string(test.Depth) + "\"")) << lines.back();
+    EXPECT_TRUE(lines.back().ends_with(" \"L" + std::to_string(depth) + "\"")) << lines.back();
   }
 }
 
