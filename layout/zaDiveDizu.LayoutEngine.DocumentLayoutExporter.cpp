@@ -442,3 +442,7 @@ void TdxDocumentLayoutExporter::ExportParagraphFramePage(TdxPage& APage, const T
   ExportPageMainAreas(APage);
   ExportForegroundObjectsAndFrames(APage, MainPieceTable());
 }
+
+void TdxDocumentLayoutExporter::ExportTextBoxPage(TdxPage& APage, TdxCustomPieceTable* AStory) {
+  WithPieceTable(AStory, [&] { ExportPageAreaCore(APage, AStory, [&] { ExportPageMainAreas(APage); }); });
+}

@@ -128,6 +128,9 @@ public:
   void ExportParagraphFrameBox(TdxParagraphFrameBox& ABox) override;
   // The page of a frame's or text box's own layout, under APageClipBounds.
   void ExportParagraphFramePage(TdxPage& APage, const TdxRectF& APageClipBounds, bool AExportContent);
+  // The page of a text box's own layout: AStory's rows and the objects anchored in them, boxes
+  // nested in the box among them.
+  void ExportTextBoxPage(TdxPage& APage, TdxCustomPieceTable* AStory);
 
   // ---- what descendants turn into output: nothing here -------------------------
   void ExportTextBox(TdxTextBox&) override {}

@@ -46,8 +46,7 @@ public:
   }
   void ExportFloatingObjectTextBox(TdxFloatingObjectBox&, TdxTextBoxFloatingObjectContent& AContent,
                                    TdxDocumentLayout& ALayout) override {
-    if (TdxPage* page = ALayout.Pages().First())
-      WithPieceTable(AContent.TextBox().PieceTable(), [&] { ExportPageMainAreas(*page); });
+    if (TdxPage* page = ALayout.Pages().First()) ExportTextBoxPage(*page, AContent.TextBox().PieceTable());
   }
   void ExportParagraphFrameTextBox(TdxParagraphFrameBox&, TdxDocumentLayout& ALayout) override {
     if (TdxPage* page = ALayout.Pages().First()) ExportParagraphFramePage(*page, GetClipBounds(), true);

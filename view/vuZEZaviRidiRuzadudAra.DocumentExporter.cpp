@@ -428,7 +428,7 @@ void TdxPrintingDocumentExporter::ExportFloatingObjectTextBox(TdxFloatingObjectB
   const std::optional<TdxRect> outer = FTextBoxBounds;
   FTextBoxBounds = GetDrawingBounds(ABox.ContentBounds());
   try {
-    WithPieceTable(AContent.TextBox().PieceTable(), [&] { ExportPageMainAreas(*page); });
+    ExportTextBoxPage(*page, AContent.TextBox().PieceTable());
   } catch (...) {
     FTextBoxBounds = outer;
     throw;

@@ -183,7 +183,7 @@ const TdxCustomPieceTable* TdxGraphicsDocumentLayoutExporter::EffectivePieceTabl
   if (!pieceTable) return APieceTable;
   auto* textBox = dynamic_cast<const TdxTextBoxContentType*>(pieceTable->ContentType());
   if (!textBox || !textBox->AnchorRun()) return APieceTable;
-  return textBox->AnchorRun()->Paragraph()->PieceTable();
+  return EffectivePieceTable(textBox->AnchorRun()->Paragraph()->PieceTable());
 }
 
 bool TdxGraphicsDocumentLayoutExporter::ShouldGrayContent() const {
@@ -452,7 +452,8 @@ void TdxGraphicsDocumentLayoutExporter::ExportFloatingObjectTextBox(TdxFloatingO
   try {
     SetBackColor(run->GetShape().GetFillColor(), content);
     if (TdxPage* page = ALayout.Pages().First())
-      ExportCompositeObject(content, AContent.TextBox().PieceTable(), [&](const TdxRectF&) { ExportPageMainAreas(*page); });
+      ExportCompositeObject(content, AContent.TextBox().PieceTable(),
+                            [&](const TdxRectF&) { ExportTextBoxPage(*page, AContent.TextBox().PieceTable()); });
   } catch (...) {
     PopBackgroundLayer();
     throw;

@@ -299,7 +299,8 @@ protected:
   // when the narrowed clip is empty.
   void ExportCompositeObject(const TdxRect& ABounds, TdxCustomPieceTable* APieceTable,
                              const std::function<void(const TdxRectF&)>& AExport);
-  // A story's own text box story stands for the story of its anchor.
+  // A text box's story stands for the story its outermost box is anchored in, boxes nested in
+  // boxes too.
   static const TdxCustomPieceTable* EffectivePieceTable(const TdxCustomPieceTable* APieceTable);
 
 private:

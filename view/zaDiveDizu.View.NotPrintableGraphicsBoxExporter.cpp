@@ -2,6 +2,7 @@
 
 #include "layout/zaDiveDizu.LayoutEngine.TableBorderViewInfos.h"
 #include "model/zaDiveDizu.DocumentModel.Bookmarks.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.Core.PageViewInfo.h"
 #include "view/zaDiveDizu.View.Core.View.h"
@@ -141,7 +142,7 @@ bool TdxNotPrintableGraphicsBoxExporter::ExportRotatedContent(TdxFloatingObjectB
 }
 
 void TdxNotPrintableGraphicsBoxExporter::ExportFloatingObjectTextBox(TdxFloatingObjectBox& ABox,
-                                                                     TdxTextBoxFloatingObjectContent&,
+                                                                     TdxTextBoxFloatingObjectContent& AContent,
                                                                      TdxDocumentLayout& ALayout) {
   const TdxRect& content = ABox.ContentBounds();
   const TdxRectF clip = IntersectClipBounds(
@@ -152,7 +153,7 @@ void TdxNotPrintableGraphicsBoxExporter::ExportFloatingObjectTextBox(TdxFloating
   TdxRectF oldClip;
   ApplyClipBounds(clip, oldClip);
   try {
-    ExportPageMainAreas(*page);
+    ExportTextBoxPage(*page, AContent.TextBox().PieceTable());
   } catch (...) {
     RestoreClipBounds(oldClip);
     throw;

@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.DocumentLayoutExporter.h"
 
+#include "layout/TestNestedTextBoxes.h"
 #include "layout/TestRecordingExporter.h"
 #include "layout/TestTableFormatting.h"
 #include "layout/zaDiveDizu.LayoutEngine.PageAreas.h"
@@ -243,6 +244,26 @@ TEST_F(DocumentLayoutExporterTest, ATextBoxPageIsWalkedInItsOwnStory) {
   EXPECT_TRUE(TdxDocumentLayoutExporter::IsInfinite(exporter.GetClipBounds()));
   EXPECT_EQ(exporter.PieceTable(), Model.GetMainPart());
 }
+
+class NestedTextBoxExportTest : public DocumentLayoutExporterTest, public ::testing::WithParamInterface<TNestedBoxMarkup> {};
+
+// A text box's page brings the boxes anchored in its story, and theirs in turn.
+TEST_P(NestedTextBoxExportTest, ABoxInABoxIsWalkedInItsParentsPage) {
+  LoadNestedTextBoxes(Model, GetParam(), 3);
+  FormatAll();
+  struct TNested : TRecorder {
+    using TRecorder::TRecorder;
+    void ExportFloatingObjectShape(TdxFloatingObjectBox&, TdxShape&) override { Log.push_back("box"); }
+    void ExportFloatingObjectTextBox(TdxFloatingObjectBox&, TdxTextBoxFloatingObjectContent& AContent,
+                                     TdxDocumentLayout& ALayout) override {
+      ExportTextBoxPage(*ALayout.Pages().First(), AContent.TextBox().PieceTable());
+    }
+  } exporter(&Model);
+  EXPECT_EQ(Export(exporter), (S{"before", "L0", "after", "box", "L1 @other", "box", "L2 @other", "box", "L3 @other"}));
+  EXPECT_EQ(exporter.PieceTable(), Model.GetMainPart());
+}
+INSTANTIATE_TEST_SUITE_P(Markups, NestedTextBoxExportTest,
+                         ::testing::Values(TNestedBoxMarkup::DrawingML, TNestedBoxMarkup::Vml, TNestedBoxMarkup::Rtf));
 
 TEST_F(DocumentLayoutExporterTest, AListNumberIsTheFirstCharacterLineBoxOfItsRow) {
   TdxRow row;

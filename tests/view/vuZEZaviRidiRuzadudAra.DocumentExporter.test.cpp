@@ -1,6 +1,7 @@
 // Laid-out documents printed into a report: the bricks made of each layout element.
 #include "view/vuZEZaviRidiRuzadudAra.h"
 
+#include "layout/TestNestedTextBoxes.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "view/PrintingTestSupport.h"
 #include "platform/Platform.Stream.h"
@@ -254,6 +255,26 @@ TEST_F(PrintingExporterTest, ATextBoxOfFixedSizePrintsOnlyTheRowsThatReachIntoIt
   // Half an inch less the margins holds two rows of 11 pt.
   EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"body", u"one", u"two"}));
 }
+
+struct TNestedBoxesPrint {
+  TNestedBoxMarkup Markup;
+  std::vector<std::u16string> Texts;
+};
+class NestedTextBoxesPrintTest : public TPrintingTest, public ::testing::WithParamInterface<TNestedBoxesPrint> {};
+
+// Each box prints its own rows and the boxes in it, three deep. A DrawingML or RTF box as wide
+// as its parent pushes the parent's row below itself, out of the parent: only the deepest
+// box's row shows; VML boxes lie in front of their parent's text.
+TEST_P(NestedTextBoxesPrintTest, ABoxInABoxPrintsItsRows) {
+  LoadNestedTextBoxes(Model, GetParam().Markup, 3);
+  Print();
+  EXPECT_EQ(Texts(), GetParam().Texts);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Markups, NestedTextBoxesPrintTest,
+    ::testing::Values(TNestedBoxesPrint{TNestedBoxMarkup::DrawingML, {u"before", u"L0", u"after", u"L3"}},
+                      TNestedBoxesPrint{TNestedBoxMarkup::Vml, {u"before", u"L0", u"after", u"L1", u"L2", u"L3"}},
+                      TNestedBoxesPrint{TNestedBoxMarkup::Rtf, {u"before", u"L0", u"after", u"L3"}}));
 
 TEST_F(PrintingExporterTest, SolidCellBordersBecomeRectangleBricks) {
   SetParagraphs({u""});

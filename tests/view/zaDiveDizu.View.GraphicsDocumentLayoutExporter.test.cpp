@@ -3,6 +3,7 @@
 
 #include "foundation/zaDiveDizu.Utils.AutoColor.h"
 #include "foundation/zaDiveDizu.Utils.OfficeImage.h"
+#include "layout/TestNestedTextBoxes.h"
 #include "layout/TestTableFormatting.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
@@ -172,6 +173,21 @@ TEST_F(GraphicsExporterTest, ATextBoxOfTheBodyCountsAsTheBody) {
   const auto exporter = MakeExporter();
   EXPECT_FALSE(exporter->ShouldGrayContent());
 }
+
+class NestedTextBoxesPaintTest : public GraphicsExporterTest, public ::testing::WithParamInterface<TNestedBoxMarkup> {};
+
+// Each box paints its own rows and then the boxes in it, three deep, in the body's colours.
+TEST_P(NestedTextBoxesPaintTest, ABoxInABoxPaintsItsRowsAsTheBody) {
+  LoadNestedTextBoxes(Model, GetParam(), 3);
+  const auto exporter = MakeExporter();
+  ExportFirstPage(*exporter);
+  std::erase_if(Painter.Sequence, [](const std::string& AEntry) { return !AEntry.starts_with("text "); });
+  ASSERT_FALSE(Painter.Sequence.empty());
+  EXPECT_EQ(Painter.Sequence.back(), "text L3");
+  EXPECT_EQ(Painter.TextColors, std::vector<TdxAlphaColor>(Painter.TextColors.size(), TdxAlphaColors::Black));
+}
+INSTANTIATE_TEST_SUITE_P(Markups, NestedTextBoxesPaintTest,
+                         ::testing::Values(TNestedBoxMarkup::DrawingML, TNestedBoxMarkup::Vml, TNestedBoxMarkup::Rtf));
 
 TEST_F(GraphicsExporterTest, TextUnderTheReadableHeightBecomesAHatchBarAndItsMarksVanish) {
   SetParagraphs({u"a"});
