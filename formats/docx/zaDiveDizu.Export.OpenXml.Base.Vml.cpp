@@ -41,23 +41,15 @@ std::u16string WordMLValue(const TdxMLDictionary<T>& ATable, T AKey, std::string
 
 std::string TrueFalse(bool AValue) { return AValue ? "t" : "f"; }
 
-// A run's own character formatting is written with a picture only when it shows.
-bool ShouldExportInlinePictureRunCharacterProperties(const TdxCharacterProperties& AProperties) {
-  return (AProperties.GetUseHidden() && AProperties.GetHidden()) ||
-         (AProperties.GetUseFontUnderlineType() &&
-          AProperties.GetFontUnderlineType() != TzaDiveDizuUnderlineType::None) ||
-         (AProperties.GetUseFontStrikeoutType() &&
-          AProperties.GetFontStrikeoutType() != TzaDiveDizuStrikeoutType::None) ||
-         (AProperties.GetUseBackColor() && !TdxAlphaColors::IsTransparentOrEmpty(AProperties.GetBackColor()));
-}
-
 }  // namespace
 
 // Inline pictures and anchors in the base writer.
 
 void TdxWordProcessingMLBaseExporter::ExportInlinePictureRun(TdxInlinePictureRun& ARun) {
   WriteWpElement("r", [&] {
-    if (ShouldExportInlinePictureRunCharacterProperties(ARun.CharacterProperties())) ExportRunProperties(ARun);
+    // A picture's row is as tall as the picture and its run's font's descent: the run's
+    // font is kept though it draws nothing.
+    ExportRunProperties(ARun);
     ExportInlinePictureImageReference(ARun);
   });
 }

@@ -92,9 +92,9 @@ void TdxTableCellBorderElementDestination::ProcessElementOpen(TdxXmlReader& ARea
   const bool shadow = importer.GetWpSTOnOffValue(AReader, "shadow", false);
   const int32_t space = importer.GetWpSTIntegerValue(AReader, "space", 0);
   const int32_t size = importer.GetWpSTIntegerValue(AReader, "sz", 0);
-  if (style == TdxBorderLineStyle::None && color == TdxAlphaColors::Empty && !frame && !shadow && space == 0 &&
-      size == 0)
-    return;
+  // "nil" and "none" name a style: the cell's side has no border, whatever its table's.
+  const bool named = !importer.ReadAttribute(AReader, "val").empty();
+  if (!named && color == TdxAlphaColors::Empty && !frame && !shadow && space == 0 && size == 0) return;
   const TdxDocumentModelUnitConverter& converter = GetUnitConverter();
   // The whole value at once: one change of the border, not one per attribute.
   TdxBorderInfo info;

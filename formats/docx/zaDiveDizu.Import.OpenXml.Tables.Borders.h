@@ -53,7 +53,7 @@ public:
   void ProcessElementOpen(TdxXmlReader& AReader) override;
 };
 
-// A side of w:tcBorders: a border of all defaults leaves the side untouched.
+// A side of w:tcBorders: one that names no style and sets nothing leaves the side untouched.
 class TdxTableCellBorderElementDestination : public TdxTableBorderElementDestinationBase {
 public:
   using TdxTableBorderElementDestinationBase::TdxTableBorderElementDestinationBase;

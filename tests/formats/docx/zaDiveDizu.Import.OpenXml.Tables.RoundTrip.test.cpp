@@ -159,6 +159,17 @@ const TTableCase Cases[] = {
        inside.SetStyle(TStyle::Dotted);
        inside.SetWidth(10);
      }},
+    // A cell's side of no border (and so of no colour) takes away the side its table has.
+    {"cell borders of none",
+     [](TdxDocumentModel&, TdxTable& ATable) {
+       ATable.Properties().Borders().GetTopBorder().SetStyle(TStyle::Single);
+       ATable.Properties().Borders().GetInsideVerticalBorder().SetStyle(TStyle::Single);
+       TdxTableCellBorders& cell = CellOf(ATable, 0, 1).Properties().Borders();
+       for (TdxBorderBase* side : {&cell.GetTopBorder(), &cell.GetLeftBorder()}) {
+         side->SetStyle(TStyle::None);
+         side->SetColor(TdxAlphaColors::Empty);
+       }
+     }},
     {"shading",
      [](TdxDocumentModel&, TdxTable& ATable) { CellOf(ATable, 1, 1).Properties().SetBackgroundColor(0xFFFF0000); }},
     {"margins",

@@ -279,7 +279,7 @@ TEST_F(DocxTableReader, Borders) {
              "<w:insideH w:val=\"nil\"/></w:tblBorders>",
              "",
              Row(Cell("<w:tcBorders><w:bottom w:val=\"double\" w:sz=\"4\" w:space=\"2\"/><w:top w:val=\"none\"/>"
-                      "<w:tl2br w:val=\"single\"/></w:tcBorders>"))));
+                      "<w:right/><w:tl2br w:val=\"single\"/></w:tcBorders>"))));
   const TdxTableBorders& table = TableProperties().Borders();
   EXPECT_EQ(table.GetTopBorder().GetStyle(), TdxBorderLineStyle::Single);
   EXPECT_EQ(table.GetTopBorder().GetWidth(), Reader().Points(1));
@@ -291,7 +291,10 @@ TEST_F(DocxTableReader, Borders) {
   const TdxTableCellBorders& cell = CellProperties().Borders();
   EXPECT_EQ(cell.GetBottomBorder().GetStyle(), TdxBorderLineStyle::Double);
   EXPECT_EQ(cell.GetBottomBorder().GetOffset(), Reader().Points(2));
-  EXPECT_FALSE(cell.GetUseTopBorder());
+  // A side of "none" takes the table's side away; one that says nothing leaves it.
+  EXPECT_TRUE(cell.GetUseTopBorder());
+  EXPECT_EQ(cell.GetTopBorder().GetStyle(), TdxBorderLineStyle::None);
+  EXPECT_FALSE(cell.GetUseRightBorder());
   EXPECT_EQ(cell.GetTopLeftDiagonalBorder().GetStyle(), TdxBorderLineStyle::Single);
 }
 

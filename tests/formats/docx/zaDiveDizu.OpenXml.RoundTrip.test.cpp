@@ -6,11 +6,13 @@
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "foundation/zaDiveDizu.Options.Import.h"
+#include "foundation/zaDiveDizu.Utils.OfficeImage.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Protection.h"
 #include "model/zaDiveDizu.DocumentModel.TabFormatting.h"
 #include "platform/Platform.Exceptions.h"
+#include "platform/Platform.Metafile.h"
 #include "platform/Platform.Unicode.h"
 #include "support/TestSupport.h"
 
@@ -376,6 +378,24 @@ TEST(DocxRoundTripSymbolFonts, TheCodesAndFontsComeBackAsStored) {
   TdxDocumentModel read;
   Read(read, SaveDocx(source));
   EXPECT_EQ(Describe(read), stored);
+}
+
+// A picture's row is as tall as the picture and the descent of its run's font, so a
+// picture run keeps its font and size, though it draws no text.
+TEST(DocxRoundTripPictures, APictureRunKeepsItsFontAndSize) {
+  TdxDocumentModel source;
+  Build(source, {Text(u"ab")});
+  auto emf = std::make_unique<TdxOfficeEmfImage>();
+  emf->LoadFromBytes(TdxMetafile::CreateEmptyEmf({10, 10}));
+  TdxOfficeImageReference image(&source.ImageCache(), source.ImageCache().FindOrAdd(std::move(emf)));
+  IdxCharacterProperties& picture = *source.GetPieceTable()->InsertInlinePicture(1, image, 100, 100)->GetCharacterProperties();
+  picture.SetFontName(u"Verdana");
+  picture.SetDoubleFontSize(20);
+  picture.SetForeColor(0xFF000066);
+  TdxDocumentModel read;
+  Read(read, SaveDocx(source));
+  EXPECT_EQ(Describe(read), Describe(source));
+  EXPECT_NE(Describe(read).find("\"Verdana\""), std::string::npos);
 }
 
 TEST(DocxRoundTripEncrypted, ASaveWithAPasswordOpensWithThatPassword) {
