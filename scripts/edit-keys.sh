@@ -19,11 +19,13 @@
 # text of pasted and pasted3 exactly. A paste after the last paragraph joins it to the copy's
 # first, continues list and note numbers and puts the copy's notes after the first ones, so
 # pasted and pasted3 are checked by the text of the runs in the saved body (word/document.xml,
-# which holds no list or note number): open's 2 and 8 times over.
+# which holds no list or note number): open's 2 and 8 times over, each copy with a symbol
+# font's private-use characters as the clipboard's RTF brings them back.
 # Prints one line a file: "ok FILE", "refused FILE" (velmo-convert cannot read it either) or
 # "FAULT FILE: RUN (keys ...): FAULTS; ...", the faults being "died (signal N)", "message" (a
 # message box was shown), "no save dialog", "not saved" (no file, or it does not open) and
-# "text differs"; then the count of files with each. Exits 1 unless every file is ok or refused.
+# "text differs", each as its file ends; then the count of files with each. Exits 1 unless
+# every file is ok or refused.
 #
 # Usage: scripts/edit-keys.sh FILE...   (or a folder: every DOC, DOCX, DOCM, DOTX, RTF and
 #   HTML below it). VELMO_BUILD_DIR (default build) holds app/velmo-editor and
@@ -180,11 +182,24 @@ one_run() {
   (IFS=,; echo "${faults[*]}")
 }
 
-# The text of the runs in the body of the DOCX file $1, $2 times over.
+# The text of the runs in the body of the DOCX file $1, its entities read.
 body_text() {
+  unzip -p "$1" word/document.xml | perl -CSD -0777 -ne \
+    'my %e = (lt => "<", gt => ">", amp => "&", quot => "\"", apos => "\x27");
+     while (/<w:t(?:\s[^>]*)?>([^<]*)<\/w:t>/g) {
+       (my $t = $1) =~ s/&(?:#x([0-9a-fA-F]+)|#(\d+)|(\w+));/defined $1 ? chr hex $1 : defined $2 ? chr $2 : $e{$3}/ge;
+       print $t;
+     }'
+}
+
+# The body text of the DOCX file $1 followed by $2 - 1 pasted copies of it. A copy goes
+# through the clipboard's RTF, whose reader takes a symbol font's private-use character
+# U+F020-U+F0FF for the byte it stands for, U+0020-U+00FF, as it reads every RTF file.
+pasted_text() {
   local text
-  text=$(unzip -p "$1" word/document.xml | LC_ALL=C grep -o '<w:t[^>]*>[^<]*</w:t>' | LC_ALL=C sed 's/<[^>]*>//g' | tr -d '\n')
-  for _ in $(seq "$2"); do printf '%s' "$text"; done
+  text=$(body_text "$1")
+  printf '%s' "$text"
+  for _ in $(seq 2 "$2"); do printf '%s' "$text" | perl -CSD -pe 'tr/\x{F020}-\x{F0FF}/\x{20}-\x{FF}/'; done
 }
 
 # Whether the text of run $1 with pauses of $2 s, in the folder $3, is what its keys should
@@ -193,7 +208,7 @@ text_holds() {
   local run=$1 text="$3/$1-$2.txt" expected="$3/${reference[$1]:-}-0.txt"
   [ -n "${reference[$run]:-}" ] && [ -s "$text" ] && [ -s "$expected" ] || return 0
   case $run in
-    pasted*) cmp -s <(body_text "${text%.txt}.docx" 1) <(body_text "${expected%.txt}.docx" "${copies[$run]}") ;;
+    pasted*) cmp -s <(body_text "${text%.txt}.docx") <(pasted_text "${expected%.txt}.docx" "${copies[$run]}") ;;
     typing)
       local typed
       typed=$(cat "$text")
@@ -227,17 +242,20 @@ one_file() {
   [ -n "${KEEP:-}" ] || rm -rf "$folder"
   [ -z "$report" ] && echo "ok $file" || echo "FAULT $file: $(paste -sd';' <<<"$report" | sed 's/;/; /g')"
 }
-export -f one_file checked_run one_run text_holds body_text send press wait_for editor_window other_window \
+export -f one_file checked_run one_run text_holds body_text pasted_text send press wait_for editor_window other_window \
   saved_caption close_messages messages_of
 # Bash passes no arrays to the shells xargs starts: they go as their declarations.
 arrays=$(declare -p runs reference copies)
 export editor convert pauses sentence arrays
 
-results=$(printf '%s\0' "${files[@]}" | xargs -0 -P "${JOBS:-4}" -I{} "$xvfb" bash -c \
-  'eval "$arrays"; one_file "$1" 2>/dev/null' _ {} | sort -k2)
-echo "$results"
+# Each file's line as it ends, so that a long run shows what it found so far.
+lines=$(mktemp)
+printf '%s\0' "${files[@]}" | xargs -0 -P "${JOBS:-4}" -I{} "$xvfb" bash -c \
+  'eval "$arrays"; one_file "$1" 2>/dev/null' _ {} | tee "$lines"
+results=$(cat "$lines")
+rm -f "$lines"
 count() { grep -c "$1" <<<"$results"; }
-printf '%s files: %s ok, %s refused; died %s, message %s, no save dialog %s, not saved / text differs %s\n' \
+printf '%s files: %s ok, %s refused; died %s, message %s, no save dialog %s, not saved %s, text differs %s\n' \
   "${#files[@]}" "$(count '^ok ')" "$(count '^refused ')" "$(count '^FAULT .*died')" "$(count '^FAULT .*message')" \
-  "$(count '^FAULT .*no save dialog')" "$(count '^FAULT .*\(not saved\|text differs\)')"
+  "$(count '^FAULT .*no save dialog')" "$(count '^FAULT .*not saved')" "$(count '^FAULT .*text differs')"
 ! grep -q '^FAULT ' <<<"$results"
