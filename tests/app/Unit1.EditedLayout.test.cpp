@@ -208,6 +208,11 @@ const TEditedCase ReportedCases[] = {
      "type 1145  gjdqhq", "the first page's header counts all nine pages, not the one page of a frame laid out apart"},
     {VELMO_REPORTED "testWORD_2006ml.docx", "del 1276",
      "the title page takes the two columns of the index section whose break a Delete inside the index took"},
+    {"../../../shared/corpus/doc/"
+     "tika-tika-pipes_tika-pipes-integration-tests_src_test_resources_test-documents_testLargeOLEDoc.doc",
+     "type 3 nekolik slov\nselect-all copy ctrl+end paste\nselect-all copy ctrl+end paste",
+     "a section laid out again from its start keeps the picture the section before anchored on its page, and its "
+     "text below it"},
 };
 #undef VELMO_REPORTED
 
