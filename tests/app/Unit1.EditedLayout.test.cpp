@@ -182,6 +182,9 @@ const TEditedCase Cases[] = {
     {"layout-edits/section-break-in-field.rtf", "del 878\nundo\nredo",
      "a Delete of the section break inside an index field's result lays the pages before it out again in the "
      "columns of the section they now belong to"},
+    {"layout-edits/picture-before-section.rtf", "select-all copy ctrl+end paste\nselect-all copy ctrl+end paste",
+     "a paste into the paragraph that anchors a picture reaching up beside the row before it lays that row out "
+     "again, pushed below the picture as in a whole layout"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
