@@ -6,6 +6,7 @@
 #include "EditedControl.h"
 #include "LayoutDescription.h"
 #include "app/ui/VelmoEditor.Startup.h"
+#include "model/zaDiveDizu.DocumentModel.HostServices.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Unicode.h"
@@ -79,6 +80,15 @@ TEST_F(EditedWindowTest, TheWindowChecksSpellingAsYouTypeWithTheEditorsDictionar
   EXPECT_TRUE(checker.CheckAsYouTypeOptions().Active());
   EXPECT_EQ(checker.ActiveDictionaryCount(), 3);
   EXPECT_EQ(TdxSpellCheckerInstance::ISpellChecker3(), static_cast<IdxSpellChecker3*>(&checker));
+}
+
+// A date field that shows seconds shows one time in both windows, however long their loads take.
+TEST_F(EditedWindowTest, TheWindowsComparedSeeOneClock) {
+  const fs::path file = DataPath() / "layout-edits/f4-delete-line-break.rtf";
+  TEditedControl edited(file), whole(file);
+  const auto clock = edited.Model().GetService<IdxDateTimeService>();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_EQ(clock, whole.Model().GetService<IdxDateTimeService>());
 }
 
 // In the editor a failure that no caller takes (the background layout's, a ribbon command's)
