@@ -94,7 +94,7 @@ TdxDocumentModelPosition TdxDocumentChangesHandler::CalculateResetFromPosition(
   const int32_t index = OutermostFormattedTableStart(AFormattingController, start.ParagraphIndex());
   TdxDocumentModelPosition position = AFormattingController.WithBalancedColumns(
       TdxDocumentModelPosition::FromParagraphStart(&APieceTable, index));
-  position = AFormattingController.WithParagraphFrames(position);
+  position = AFormattingController.WithFloatingObjects(position);
   EnsurePositionVisibleWhenHiddenTextNotShown(*APieceTable.GetDocumentModel(), position, position);
   EnsurePositionNotBeforeSectionBreakAfterParagraphBreak(position, position);
   EnsureTopLevelParagraph(position, position);

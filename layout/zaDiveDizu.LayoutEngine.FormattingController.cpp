@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.Section.h"
 
 #include <algorithm>
+#include <climits>
 
 using TClear = TdxClearInvalidatedContentResult;
 
@@ -299,6 +300,30 @@ bool HoldsFrameFrom(const TdxPage& APage, const TdxCustomPieceTable& AStory, int
   return false;
 }
 
+// Where the rows laid out on the page before ALogPosition end; INT_MIN without any.
+int32_t BottomOfRowsBefore(const TdxPage& APage, const TdxCustomPieceTable& AStory, int32_t ALogPosition) {
+  const TdxPageArea* area = LastStartingAtOrBefore(APage.Areas(), AStory, ALogPosition - 1);
+  const TdxColumn* column = area ? LastStartingAtOrBefore(area->Columns(), AStory, ALogPosition - 1) : nullptr;
+  const TdxRow* row = column ? LastStartingAtOrBefore(column->GetRows(), AStory, ALogPosition - 1) : nullptr;
+  return row ? row->Bounds().Bottom : INT_MIN;
+}
+
+// The page shows an object that text flows around, anchored from AFrom on, which reaches up
+// into the rows before AFrom: placed after them, it pushed them down. Like a frame's, an
+// object's anchor may be stale behind an edit, but never below where the edit starts.
+bool HoldsObjectAboveFrom(const TdxPage& APage, const TdxCustomPieceTable& AStory, const TdxDocumentModelPosition& AFrom) {
+  const TdxFloatingObjectBoxList* objects = APage.GetInnerFloatingObjects();
+  if (!objects) return false;
+  const int32_t bottom = BottomOfRowsBefore(APage, AStory, AFrom.LogPosition());
+  for (int32_t i = 0; i < objects->GetCount(); ++i) {
+    const TdxFloatingObjectBox& object = *objects->GetItem(i);
+    if (object.PieceTable() == &AStory && object.GetStartPos().RunIndex() >= AFrom.RunIndex() &&
+        object.ExtendedBounds().Top < bottom)
+      return true;
+  }
+  return false;
+}
+
 template <class TList>
 bool HasAny(const TList* AList) {
   return AList && !AList->IsEmpty();
@@ -370,13 +395,14 @@ TdxDocumentModelPosition TdxDocumentFormattingController::WithBalancedColumns(co
              : AFrom;
 }
 
-TdxDocumentModelPosition TdxDocumentFormattingController::WithParagraphFrames(const TdxDocumentModelPosition& AFrom) const {
+TdxDocumentModelPosition TdxDocumentFormattingController::WithFloatingObjects(const TdxDocumentModelPosition& AFrom) const {
   if (!FPieceTable->GetIsMain() || AFrom.ParagraphIndex() == 0) return AFrom;
   const TdxPageCollection& pages = FPageController->GetPages();
   const int32_t count = CountStartingAtOrBefore(pages, *FPieceTable, AFrom.LogPosition());
   for (int32_t i = 0; i < count; ++i) {
     const TdxPage& page = *pages.GetItem(i);
-    if (!HoldsFrameFrom(page, *FPieceTable, AFrom.ParagraphIndex())) continue;
+    if (!HoldsFrameFrom(page, *FPieceTable, AFrom.ParagraphIndex()) && !HoldsObjectAboveFrom(page, *FPieceTable, AFrom))
+      continue;
     const int32_t first = page.GetFirstPosition(*FPieceTable).ParagraphIndex();
     return first < AFrom.ParagraphIndex() ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, first) : AFrom;
   }

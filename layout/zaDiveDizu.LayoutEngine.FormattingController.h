@@ -51,11 +51,13 @@ public:
   // the start of the paragraph the area begins with. Else AFrom.
   TdxDocumentModelPosition WithBalancedColumns(const TdxDocumentModelPosition& AFrom) const;
   // A frame is placed on the page where the text reaches its paragraph, and stays there when
-  // the rows it pushes down carry that paragraph on to the next page: from the paragraph start
-  // AFrom, when a page that starts at or before it holds a frame of a paragraph from AFrom on,
-  // the layout starts again at the start of the paragraph the first such page begins with, so
-  // that the page's rows flow around the frame as it is now. Else AFrom.
-  TdxDocumentModelPosition WithParagraphFrames(const TdxDocumentModelPosition& AFrom) const;
+  // the rows it pushes down carry that paragraph on to the next page; an object that text
+  // flows around may reach up beside the rows before its anchor and push them down. From the
+  // paragraph start AFrom, when a page that starts at or before it holds a frame of a
+  // paragraph from AFrom on, or an object anchored from AFrom on that reaches up into the rows
+  // before AFrom, the layout starts again at the start of the paragraph the first such page
+  // begins with, so that the page's rows flow around the frame or object as it is now. Else AFrom.
+  TdxDocumentModelPosition WithFloatingObjects(const TdxDocumentModelPosition& AFrom) const;
   void ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects,
                                            bool AForceRestart);
   void BeginNextSectionFormatting(int32_t ASectionIndex);

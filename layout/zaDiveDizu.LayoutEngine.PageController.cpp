@@ -435,8 +435,9 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
   const TdxSimpleParagraph& paragraph = *GetPieceTable().GetParagraphs()->GetItem(AParagraphIndex);
   if (AParagraphIndex == section.FirstParagraphIndex() && APos.GetRunOffset() == 0 &&
       APos.RunIndex() == paragraph.GetFirstRunIndex()) {
+    // The page keeps what the sections before anchored on it, as when this one began there:
+    // their objects still push its rows.
     SetCurrentSectionIndex(sectionIndex - 1);
-    if (page) ClearPageFloatingObjects(*page, GetPieceTable(), 0);
     return R::RestartFromTheStartOfSection;
   }
   return R::Restart;

@@ -6,6 +6,7 @@
 #include "EditedControl.h"
 #include "LayoutDescription.h"
 #include "app/ui/VelmoEditor.Startup.h"
+#include "model/zaDiveDizu.DocumentModel.HostServices.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Unicode.h"
@@ -79,6 +80,15 @@ TEST_F(EditedWindowTest, TheWindowChecksSpellingAsYouTypeWithTheEditorsDictionar
   EXPECT_TRUE(checker.CheckAsYouTypeOptions().Active());
   EXPECT_EQ(checker.ActiveDictionaryCount(), 3);
   EXPECT_EQ(TdxSpellCheckerInstance::ISpellChecker3(), static_cast<IdxSpellChecker3*>(&checker));
+}
+
+// A date field that shows seconds shows one time in both windows, however long their loads take.
+TEST_F(EditedWindowTest, TheWindowsComparedSeeOneClock) {
+  const fs::path file = DataPath() / "layout-edits/f4-delete-line-break.rtf";
+  TEditedControl edited(file), whole(file);
+  const auto clock = edited.Model().GetService<IdxDateTimeService>();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_EQ(clock, whole.Model().GetService<IdxDateTimeService>());
 }
 
 // In the editor a failure that no caller takes (the background layout's, a ribbon command's)
@@ -182,6 +192,9 @@ const TEditedCase Cases[] = {
     {"layout-edits/section-break-in-field.rtf", "del 878\nundo\nredo",
      "a Delete of the section break inside an index field's result lays the pages before it out again in the "
      "columns of the section they now belong to"},
+    {"layout-edits/picture-before-section.rtf", "select-all copy ctrl+end paste\nselect-all copy ctrl+end paste",
+     "a paste into the paragraph that anchors a picture reaching up beside the row before it lays that row out "
+     "again, pushed below the picture as in a whole layout"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, EditedLayoutTest, ::testing::ValuesIn(Cases));
@@ -213,6 +226,11 @@ const TEditedCase ReportedCases[] = {
      "key ctrl+home\nkey down\nkey home\nkey backspace\nsave\nundo\nredo",
      "the word a Backspace joins across a row start goes where a whole layout puts it, and a save of the macro "
      "document keeps its format, so its margins"},
+    {"../../../shared/corpus/doc/"
+     "tika-tika-pipes_tika-pipes-integration-tests_src_test_resources_test-documents_testLargeOLEDoc.doc",
+     "type 3 nekolik slov\nselect-all copy ctrl+end paste\nselect-all copy ctrl+end paste",
+     "a section laid out again from its start keeps the picture the section before anchored on its page, and its "
+     "text below it"},
 };
 #undef VELMO_REPORTED
 

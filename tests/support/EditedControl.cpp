@@ -4,6 +4,7 @@
 #include "control/zaDiveDizu.Control.InnerControl.h"
 #include "control/zaDiveDizu.Control.Keyboard.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
+#include "model/zaDiveDizu.DocumentModel.HostServices.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Dialogs.h"
@@ -23,6 +24,16 @@ namespace velmo::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The windows compared see one clock, the time the first was made: date fields that show
+// seconds show the same time in both however long their loads take.
+class TSharedClock : public IdxDateTimeService {
+public:
+  TdxDateTime GetCurrentDateTime() override { return FTime; }
+
+private:
+  const TdxDateTime FTime = LocalNow();
+};
 
 struct TKey {
   const char* Name;
@@ -170,6 +181,8 @@ TEditedControl::TEditedControl(const fs::path& AFile) {
   FForm.resize(1000, 800);
   FForm.show();
   Idle();
+  static const auto clock = std::make_shared<TSharedClock>();
+  Model().AddService<IdxDateTimeService>(clock);
   Control().LoadDocument(AFile.u16string());
   Idle();
 }
