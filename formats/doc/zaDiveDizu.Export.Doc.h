@@ -325,9 +325,9 @@ public:
   void CreatePagePropertyModifiers();
 };
 
-class TdxDocGeneralSettingsActions final : public TdxDocSectionGroupActions<TdxGeneralSectionInfo> {
+class TdxDocGeneralSettingsActions final : public TdxDocSectionLengthGroupActions<TdxGeneralSectionInfo> {
 public:
-  using TdxDocSectionGroupActions::TdxDocSectionGroupActions;
+  using TdxDocSectionLengthGroupActions::TdxDocSectionLengthGroupActions;
   void CreateGeneralSettingsPropertyModifiers();
 };
 

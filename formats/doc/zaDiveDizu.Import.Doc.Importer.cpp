@@ -171,6 +171,7 @@ void TdxDocModelBuilder::ApplySectionProperties(TdxDocumentModel& AModel, int32_
   page.ValidatePaperKind(AModel.UnitConverter());
   section.Page().CopyFrom(page);
   section.GeneralSettings().CopyFrom(info.FGeneralSectionInfo);
+  if (!info.FLineGrid) section.GeneralSettings().SetLineGridPitch(0);
   section.PageNumbering().CopyFrom(info.FPageNumberingInfo);
   section.LineNumbering().CopyFrom(info.FLineNumberingInfo);
   section.FootNote().CopyFrom(info.FFootNote);

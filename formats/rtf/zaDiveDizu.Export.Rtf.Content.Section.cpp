@@ -107,6 +107,10 @@ void TdxRtfContentExporter::ExportSectionProperties(const TdxSection& ASection) 
   if (general.GetOnlyAllowEditingOfFormFields()) FRtfBuilder->WriteCommand(u"\\sectunlocked");
   if (general.GetTextDirection() != defaultGeneral.GetTextDirection())
     FRtfBuilder->WriteCommand(u"\\stextflow", static_cast<int32_t>(general.GetTextDirection()));
+  if (general.GetLineGridPitch() > 0) {
+    FRtfBuilder->WriteCommand(u"\\sectspecifyl");
+    FRtfBuilder->WriteCommand(u"\\sectlinegrid", twips(general.GetLineGridPitch()));
+  }
   if (general.GetVerticalTextAlignment() != defaultGeneral.GetVerticalTextAlignment()) {
     const auto alignment = std::min<size_t>(static_cast<size_t>(general.GetVerticalTextAlignment()), 3);
     FRtfBuilder->WriteCommand(VerticalAlignmentTypes[alignment]);

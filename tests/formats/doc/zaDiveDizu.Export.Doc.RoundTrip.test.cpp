@@ -98,7 +98,7 @@ std::string Summary(TdxDocumentModel& AModel) {
   const TdxSectionCollection& sections = *AModel.GetSections();
   for (int32_t i = 0; i < sections.GetCount(); ++i) {
     const TdxSection& section = *sections.GetItem(i);
-    result += "\nsection";
+    result += "\nsection grid " + std::to_string(section.GeneralSettings().GetInfo().GetLineGridPitch());
     for (TdxContentTypeBase* story : {static_cast<TdxContentTypeBase*>(section.GetInnerOddPageHeader()),
                                       static_cast<TdxContentTypeBase*>(section.GetInnerOddPageFooter()),
                                       static_cast<TdxContentTypeBase*>(section.GetInnerFirstPageHeader())})
@@ -148,7 +148,8 @@ const TRoundTripCase RoundTripCases[] = {
     {"merged cells", R"(\trowd\clmgf\cellx2000\clmrg\cellx4000\cellx6000\pard\plain\intbl AB\cell\cell C\cell\row)"
                      R"(\trowd\clvmgf\cellx2000\cellx4000\cellx6000\pard\plain\intbl D\cell E\cell F\cell\row)"
                      R"(\trowd\clvmrg\cellx2000\cellx4000\cellx6000\pard\plain\intbl\cell G\cell H\cell\row\pard\plain end\par)", "v"},
-    {"sections", R"(\pard\plain First\par\sect\sectd\pard\plain Second\par)", "section\nsection"},
+    {"sections", R"(\pard\plain First\par\sect\sectd\pard\plain Second\par)", "section grid 0\nsection"},
+    {"line grid", R"(\sectd\sectspecifyl\sectlinegrid312\pard\plain On the grid\par)", "section grid 312"},
     {"headers and footers", R"({\header\pard\plain Head text\par}{\footer\pard\plain Foot text\par}\pard\plain Body\par)", "[Head text 24]"},
     {"notes", R"(\pard\plain Text{\super\chftn}{\footnote\pard\plain{\super\chftn} Note text}\par)", "footnote"},
     {"fields", "", "fields 2",

@@ -27,8 +27,8 @@ void AddStory(TdxSectionHeadersFootersBase& AStories, H AType, const std::u16str
   StoryOf(AStories.GetObjectCore(AType)).InsertPlainText(0, AText);
 }
 
-// Two sections: the first with a header, a first-page footer, two columns and a
-// footnote; the second continuous with an endnote and a header of its own.
+// Two sections: the first with a header, a first-page footer, two columns, a line
+// grid and a footnote; the second continuous with an endnote and a header of its own.
 void Build(TdxDocumentModel& AModel) {
   TdxPieceTable& body = *AModel.GetPieceTable();
   body.InsertPlainText(0, u"abcdef");
@@ -39,6 +39,7 @@ void Build(TdxDocumentModel& AModel) {
     first.GeneralSettings().SetDifferentFirstPage(true);
     first.Columns().SetColumnCount(2);
     first.Columns().SetSpace(500);
+    first.GeneralSettings().SetLineGridPitch(312);
     second.GeneralSettings().SetStartType(TzaDiveDizuSectionStartType::Continuous);
     second.Margins().SetLeft(2000);
   });
@@ -70,6 +71,8 @@ TEST(RtfSectionsRoundTrip, SectionsHeadersFootersAndNotesComeBack) {
   EXPECT_TRUE(first.GeneralSettings().GetInfo().GetDifferentFirstPage());
   EXPECT_EQ(first.Columns().GetInfo().GetColumnCount(), 2);
   EXPECT_EQ(first.Columns().GetInfo().GetSpace(), 500);
+  EXPECT_EQ(first.GeneralSettings().GetInfo().GetLineGridPitch(), 312);
+  EXPECT_EQ(second.GeneralSettings().GetInfo().GetLineGridPitch(), 0);
   EXPECT_EQ(second.GeneralSettings().GetInfo().GetStartType(), TzaDiveDizuSectionStartType::Continuous);
   EXPECT_EQ(second.Margins().GetInfo().GetLeft(), 2000);
   ASSERT_NE(first.GetInnerOddPageHeader(), nullptr);
