@@ -237,10 +237,26 @@ std::vector<uint8_t> ParagraphGroup(const TArgs&... AArgs) {
   return writer.Bytes();
 }
 
+// The document's paragraph defaults that differ from those a DOC implies, which its
+// readers start from: the old ones, all zero but widow control and auto space.
+TdxMergedParagraphProperties ParagraphDefaultsBeyondImplied(const TdxParagraphProperties& ADefaults) {
+  const TdxParagraphFormattingInfo& info = ADefaults.GetInfo().Info();
+  const TdxParagraphFormattingOptions& used = ADefaults.GetInfo().Options();
+  const std::unique_ptr<TdxParagraphFormattingInfo> implied = TdxParagraphFormattingInfoCache::CreateDefaultItemMSO2003();
+  TdxParagraphFormattingOptions differing;
+  TdxParagraphPropertyTable::MergeOrder::ForEach([&](auto AProperty) {
+    using TProperty = decltype(AProperty);
+    if (used.GetValue(TProperty::Use) && !(TProperty::Get(info) == TProperty::Get(*implied)))
+      differing.SetValue(TProperty::Use, true);
+  });
+  return TdxMergedParagraphProperties(info, differing);
+}
+
 }  // namespace
 
 // A style with a parent writes only its own settings; a root style writes its
-// formatting with the document defaults folded in.
+// formatting with the document defaults folded in where a DOC would not imply them:
+// a value written there outranks a list level's indents in every style below it.
 std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeParagraphStyle(const TdxParagraphStyle& AStyle) {
   auto result = std::make_unique<TdxParagraphStyleDescription>();
   const int32_t listIndex = AStyle.GetOwnNumberingListIndex();
@@ -257,7 +273,9 @@ std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeParagraph
     return result;
   }
   const auto character = AStyle.GetMergedWithDefaultCharacterProperties();
-  const auto paragraph = AStyle.GetMergedWithDefaultParagraphProperties();
+  const auto paragraph = AStyle.GetMergedParagraphProperties();
+  if (const TdxParagraphProperties* defaults = FDocumentModel.GetDefaultParagraphProperties())
+    paragraph->Merge(ParagraphDefaultsBeyondImplied(*defaults));
   const std::unique_ptr<TdxTabFormattingInfo> tabs = AStyle.GetTabs();
   result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(
       GetFontIndexByName(character->Info().GetFontName()), character->Info(), character->Options(), FDocumentModel);

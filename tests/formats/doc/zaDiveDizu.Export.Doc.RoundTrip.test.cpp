@@ -29,7 +29,7 @@ std::string Narrow(const std::u16string& AText) {
   return result;
 }
 
-// The story's paragraphs (style, alignment, list) and stretches of equally formatted
+// The story's paragraphs (style, alignment, left indent, list) and stretches of equally formatted
 // text (bold, italic, size): where a writer splits runs does not matter.
 // A cell's own borders (side and line style), shading and vertical alignment: only
 // what the cell sets, so that a border the file leaves unset must come back unset.
@@ -50,8 +50,8 @@ void SummarizeStory(TdxPieceTable& AStory, std::string& AResult) {
   for (int32_t i = 0; i < AStory.GetParagraphs()->GetCount(); ++i) {
     auto& paragraph = static_cast<TdxParagraph&>(*AStory.GetParagraphs()->GetItem(i));
     AResult += "\n  p " + Narrow(paragraph.GetParagraphStyle()->StyleName()) + " align " +
-               std::to_string(static_cast<int>(paragraph.GetAlignment())) +
-               (paragraph.GetOwnNumberingListIndex() >= 0 ? " list" : "");
+               std::to_string(static_cast<int>(paragraph.GetAlignment())) + " indent " +
+               std::to_string(paragraph.GetLeftIndent()) + (paragraph.GetOwnNumberingListIndex() >= 0 ? " list" : "");
     std::string text, format;
     const auto flush = [&] {
       if (!text.empty()) AResult += " [" + text + format + "]";
@@ -150,6 +150,13 @@ const TRoundTripCase RoundTripCases[] = {
                      R"(\trowd\clvmrg\cellx2000\cellx4000\cellx6000\pard\plain\intbl\cell G\cell H\cell\row\pard\plain end\par)", "v"},
     {"sections", R"(\pard\plain First\par\sect\sectd\pard\plain Second\par)", "section grid 0\nsection"},
     {"line grid", R"(\sectd\sectspecifyl\sectlinegrid312\pard\plain On the grid\par)", "section grid 312"},
+    // A list its style gives takes the level's indent: the root style holds none of its own.
+    {"style list indent", R"(\pard\plain\s2 Item\par)", "p List Bullet align 0 indent 720",
+     [](TdxDocumentModel& AModel) {
+       TdxParagraphStyleCollection& styles = *AModel.GetParagraphStyles();
+       styles.GetItem(styles.GetStyleIndexByName(u"List Bullet"))->SetNumberingListIndex(0);
+       AModel.ResetDocumentFormattingCaches(TdxResetFormattingCacheType::All);
+     }},
     {"headers and footers", R"({\header\pard\plain Head text\par}{\footer\pard\plain Foot text\par}\pard\plain Body\par)", "[Head text 24]"},
     {"notes", R"(\pard\plain Text{\super\chftn}{\footnote\pard\plain{\super\chftn} Note text}\par)", "footnote"},
     {"fields", "", "fields 2",
@@ -178,7 +185,8 @@ class DocRoundTrip : public ::testing::TestWithParam<TRoundTripCase> {};
 
 TEST_P(DocRoundTrip, ComesBackEqual) {
   const std::string rtf = std::string(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}{\f1 Arial;}})") +
-                          R"({\stylesheet{\s0 Normal;}{\s1\b\fs32\sbasedon0\snext0 Heading 1;}})" +
+                          R"({\stylesheet{\s0 Normal;}{\s1\b\fs32\sbasedon0\snext0 Heading 1;})" +
+                          R"({\s2\sbasedon0\snext2 List Bullet;}})" +
                           R"({\*\listtable{\list\listtemplateid1{\listlevel\levelnfc0\leveljc0\levelstartat1)" +
                           R"({\leveltext\'02\'00.;}{\levelnumbers\'01;}\fi-360\li720}\listid1}})" +
                           R"({\*\listoverridetable{\listoverride\listid1\listoverridecount0\ls1}})" + GetParam().Body +
