@@ -74,7 +74,7 @@ void SummarizeStory(TdxPieceTable& AStory, std::string& AResult) {
   const TdxTableCollection& tables = AStory.GetTables();
   for (int32_t t = 0; t < tables.GetCount(); ++t) {
     const TdxTable& table = *tables.GetTable(t);
-    AResult += "\n  table";
+    AResult += "\n  table jc" + std::to_string(static_cast<int>(table.GetTableAlignment()));
     for (int32_t r = 0; r < table.Rows().Count(); ++r) {
       AResult += " |";
       const TdxTableRow& row = *table.Rows().GetItem(r);
@@ -137,13 +137,20 @@ const TRoundTripCase RoundTripCases[] = {
      "[wide 24 sp40] [  24] [narrow 24 sp-10]"},
     {"styles", R"(\pard\plain\s1\b\fs32 Title\par\pard\plain Body\par)", "p Heading 1"},
     {"lists", R"(\pard\plain\ls1\ilvl0\fi-360\li720 Item one\par\pard\plain\ls1\ilvl0\fi-360\li720 Item two\par)", "list"},
-    {"table", R"(\trowd\cellx2000\cellx4000\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", "table | 1 1"},
+    {"table", R"(\trowd\cellx2000\cellx4000\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", " | 1 1"},
     {"cell borders shading and alignment",
      R"(\trowd\clbrdrt\brdrs\brdrw10\clbrdrb\brdrdb\brdrw30\clvertalc\cellx2000\cellx4000)"
      R"(\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", "shade",
      [](TdxDocumentModel& AModel) {
        const TdxTable& table = *AModel.GetPieceTable()->GetTables().GetTable(0);
        table.Rows().GetItem(0)->Cells().GetItem(0)->Properties().SetBackgroundColor(0xFF336699);
+     }},
+    {"row exceptions keep the table alignment",
+     R"(\trowd\cellx2000\cellx4000\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", "table jc5",
+     [](TdxDocumentModel& AModel) {
+       TdxTable& table = *AModel.GetPieceTable()->GetTables().GetTable(0);
+       table.Properties().SetTableAlignment(TzaDiveDizuTableRowAlignment::Right);
+       table.Rows().GetItem(0)->TablePropertiesException().SetBackgroundColor(0xFF336699);
      }},
     {"merged cells", R"(\trowd\clmgf\cellx2000\clmrg\cellx4000\cellx6000\pard\plain\intbl AB\cell\cell C\cell\row)"
                      R"(\trowd\clvmgf\cellx2000\cellx4000\cellx6000\pard\plain\intbl D\cell E\cell F\cell\row)"
