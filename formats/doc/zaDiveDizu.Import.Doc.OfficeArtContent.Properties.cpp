@@ -180,9 +180,12 @@ void TdxOfficeArtProperties::CreateProperties() {
   AddProperty(ProtectionBooleans, 0xE10080);
   if (FBlipIndex != 0) AddProperty(BlipIdentifier, FBlipIndex);
   if (FTextIndex != 0) AddProperty(TextIdentifier, static_cast<int32_t>(static_cast<uint32_t>(FTextIndex) << 16));
-  for (const auto& [key, margin] : {std::pair{TextLeft, source.TextLeft}, std::pair{TextTop, source.TextTop},
-                                    std::pair{TextRight, source.TextRight}, std::pair{TextBottom, source.TextBottom}})
-    if (margin) AddProperty(key, *margin);
+  const auto addGiven = [this](std::initializer_list<std::pair<uint16_t, std::optional<int32_t>>> AProperties) {
+    for (const auto& [key, value] : AProperties)
+      if (value) AddProperty(key, *value);
+  };
+  addGiven({{TextLeft, source.TextLeft}, {TextTop, source.TextTop}, {TextRight, source.TextRight},
+            {TextBottom, source.TextBottom}});
   const bool hasFill = HasColor(source.FillColor);
   if (source.FillColor && hasFill) AddProperty(FillColor, ColorValue(*source.FillColor));
   if (FBlipIndex != 0) AddProperty(BlipBooleans, 0);
@@ -201,6 +204,8 @@ void TdxOfficeArtProperties::CreateProperties() {
   if (FBlipIndex != 0) {
     AddComplexProperty(ShapeName, NameData(FName.empty() ? PictureName(FBlipIndex) : FName));
   }
+  addGiven({{WrapLeft, source.WrapLeft}, {WrapTop, source.WrapTop}, {WrapRight, source.WrapRight},
+            {WrapBottom, source.WrapBottom}});
   uint32_t group = 0x220000 | BitIf(source.IsBehindDoc, 5);
   if (source.LayoutInTableCell) group |= BitIf(*source.LayoutInTableCell, 15) | BitIf(true, 31);
   AddProperty(GroupShapeBooleans, static_cast<int32_t>(group));
