@@ -96,4 +96,32 @@ TEST(RtfSectionsRoundTrip, SectionsHeadersFootersAndNotesComeBack) {
   EXPECT_EQ(again.substr(again.find(u"\\sectd")), rtf.substr(rtf.find(u"\\sectd")));
 }
 
+// An envelope's section before one of the default size: the later section keeps its
+// letter paper.
+TEST(RtfSectionsRoundTrip, APaperKindStaysWithItsSection) {
+  TdxDocumentModel source;
+  source.GetPieceTable()->InsertPlainText(0, u"envelope letter");
+  source.InsertSection(5);
+  TdxSection& envelope = *source.GetSections()->GetItem(0);
+  InModelUpdate(source, [&] {
+    envelope.Page().SetPaperKind(TzaDiveDizuPaperKind::Number10Envelope);
+    envelope.Page().SetWidth(5940);
+    envelope.Page().SetHeight(13680);
+  });
+  const std::u16string rtf = TdxRtfExporter(&source, nullptr).Export();
+  const std::string bytes(rtf.begin(), rtf.end());
+  TdxDocumentModel target;
+  TdxMemoryStream stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  TdxRtfImporter(&target, nullptr).Import(&stream);
+  ASSERT_EQ(target.GetSections()->GetCount(), 2);
+  const TdxPageInfo& first = target.GetSections()->GetItem(0)->Page().GetInfo();
+  const TdxPageInfo& second = target.GetSections()->GetItem(1)->Page().GetInfo();
+  EXPECT_EQ(first.GetWidth(), 5940);
+  EXPECT_EQ(first.GetHeight(), 13680);
+  EXPECT_EQ(first.GetPaperKind(), TzaDiveDizuPaperKind::Number10Envelope);
+  EXPECT_EQ(second.GetWidth(), 12240) << bytes;
+  EXPECT_EQ(second.GetHeight(), 15840);
+  EXPECT_EQ(second.GetPaperKind(), TzaDiveDizuPaperKind::Letter);
+}
+
 }  // namespace
