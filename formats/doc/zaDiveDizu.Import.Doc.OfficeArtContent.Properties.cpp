@@ -251,20 +251,26 @@ void TdxOfficeArtTertiaryProperties::Execute(const TdxOfficeDrawingProperty& APr
 namespace {
 
 
-uint8_t PosRelHOf(TzaDiveDizuShapeRelativeHorizontalPosition AType) {
+// The file knows the margin, the page, the column and the character (the line) only. The
+// left and top margins begin at the page's edge, so an offset from either is one from the page.
+uint8_t PosRelHOf(TzaDiveDizuShapeRelativeHorizontalPosition AType, TzaDiveDizuShapeHorizontalAlignment AAlignment) {
+  using H = TzaDiveDizuShapeRelativeHorizontalPosition;
+  if (AType == H::LeftMargin && AAlignment == TzaDiveDizuShapeHorizontalAlignment::None) return 1;
   switch (AType) {
-    case TzaDiveDizuShapeRelativeHorizontalPosition::Page: return 1;
-    case TzaDiveDizuShapeRelativeHorizontalPosition::Character: return 3;
-    case TzaDiveDizuShapeRelativeHorizontalPosition::Margin: return 0;
+    case H::Page: return 1;
+    case H::Character: return 3;
+    case H::Margin: return 0;
     default: return 2;
   }
 }
 
-uint8_t PosRelVOf(TzaDiveDizuShapeRelativeVerticalPosition AType) {
+uint8_t PosRelVOf(TzaDiveDizuShapeRelativeVerticalPosition AType, TzaDiveDizuShapeVerticalAlignment AAlignment) {
+  using V = TzaDiveDizuShapeRelativeVerticalPosition;
+  if (AType == V::TopMargin && AAlignment == TzaDiveDizuShapeVerticalAlignment::None) return 1;
   switch (AType) {
-    case TzaDiveDizuShapeRelativeVerticalPosition::Page: return 1;
-    case TzaDiveDizuShapeRelativeVerticalPosition::Line: return 3;
-    case TzaDiveDizuShapeRelativeVerticalPosition::Margin: return 0;
+    case V::Page: return 1;
+    case V::Line: return 3;
+    case V::Margin: return 0;
     default: return 2;
   }
 }
@@ -293,24 +299,24 @@ void TdxOfficeArtTertiaryProperties::ApplySource(const TdxOfficeArtShapeSource& 
   const auto vertical = ASource.VerticalPosition.value_or(TdxOfficeArtShapeSource::TVerticalPosition{
       TzaDiveDizuShapeRelativeVerticalPosition::Paragraph, TzaDiveDizuShapeVerticalAlignment::None});
   if (ASource.HorizontalPosition) {
-    FPosRelH = PosRelHOf(horizontal.Type);
+    FPosRelH = PosRelHOf(horizontal.Type, horizontal.Alignment);
     FPosH = PosOf(horizontal.Alignment);
     FUsePosH = true;
   }
   if (ASource.VerticalPosition) {
-    FPosRelV = PosRelVOf(vertical.Type);
+    FPosRelV = PosRelVOf(vertical.Type, vertical.Alignment);
     FPosV = PosOf(vertical.Alignment);
     FUsePosV = true;
   }
   if (ASource.PercentOffsetX != 0 && horizontal.Alignment == TzaDiveDizuShapeHorizontalAlignment::None) {
     FPctHorizPos = ASource.PercentOffsetX / 100;
-    FPosRelH = PosRelHOf(horizontal.Type);
+    FPosRelH = PosRelHOf(horizontal.Type, horizontal.Alignment);
     FPosH = 0;
     FUsePosH = true;
   }
   if (ASource.PercentOffsetY != 0 && vertical.Alignment == TzaDiveDizuShapeVerticalAlignment::None) {
     FPctVertPos = ASource.PercentOffsetY / 100;
-    FPosRelV = PosRelVOf(vertical.Type);
+    FPosRelV = PosRelVOf(vertical.Type, vertical.Alignment);
     FPosV = 0;
     FUsePosV = true;
   }
