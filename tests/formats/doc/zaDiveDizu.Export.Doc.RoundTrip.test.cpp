@@ -51,7 +51,8 @@ void SummarizeStory(TdxPieceTable& AStory, std::string& AResult) {
     auto& paragraph = static_cast<TdxParagraph&>(*AStory.GetParagraphs()->GetItem(i));
     AResult += "\n  p " + Narrow(paragraph.GetParagraphStyle()->StyleName()) + " align " +
                std::to_string(static_cast<int>(paragraph.GetAlignment())) + " indent " +
-               std::to_string(paragraph.GetLeftIndent()) + (paragraph.GetOwnNumberingListIndex() >= 0 ? " list" : "");
+               std::to_string(paragraph.GetLeftIndent()) + (paragraph.GetOwnNumberingListIndex() >= 0 ? " list" : "") +
+               (paragraph.IsInList() ? " level " + std::to_string(paragraph.GetListLevelIndex()) : "");
     std::string text, format;
     const auto flush = [&] {
       if (!text.empty()) AResult += " [" + text + format + "]";
@@ -164,6 +165,14 @@ const TRoundTripCase RoundTripCases[] = {
        styles.GetItem(styles.GetStyleIndexByName(u"List Bullet"))->SetNumberingListIndex(0);
        AModel.ResetDocumentFormattingCaches(TdxResetFormattingCacheType::All);
      }},
+    // A style's own level in the list its base style gives.
+    {"style list level", R"(\pard\plain\s3 Sub item\par)", "p List Bullet 2 align 0 indent 0 level 1",
+     [](TdxDocumentModel& AModel) {
+       TdxParagraphStyleCollection& styles = *AModel.GetParagraphStyles();
+       styles.GetItem(styles.GetStyleIndexByName(u"List Bullet"))->SetNumberingListIndex(0);
+       styles.GetItem(styles.GetStyleIndexByName(u"List Bullet 2"))->SetNumberingListLevelIndex(1);
+       AModel.ResetDocumentFormattingCaches(TdxResetFormattingCacheType::All);
+     }},
     {"headers and footers", R"({\header\pard\plain Head text\par}{\footer\pard\plain Foot text\par}\pard\plain Body\par)", "[Head text 24]"},
     {"notes", R"(\pard\plain Text{\super\chftn}{\footnote\pard\plain{\super\chftn} Note text}\par)", "footnote"},
     {"fields", "", "fields 2",
@@ -193,7 +202,7 @@ class DocRoundTrip : public ::testing::TestWithParam<TRoundTripCase> {};
 TEST_P(DocRoundTrip, ComesBackEqual) {
   const std::string rtf = std::string(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}{\f1 Arial;}})") +
                           R"({\stylesheet{\s0 Normal;}{\s1\b\fs32\sbasedon0\snext0 Heading 1;})" +
-                          R"({\s2\sbasedon0\snext2 List Bullet;}})" +
+                          R"({\s2\sbasedon0\snext2 List Bullet;}{\s3\sbasedon2\snext3 List Bullet 2;}})" +
                           R"({\*\listtable{\list\listtemplateid1{\listlevel\levelnfc0\leveljc0\levelstartat1)" +
                           R"({\leveltext\'02\'00.;}{\levelnumbers\'01;}\fi-360\li720}\listid1}})" +
                           R"({\*\listoverridetable{\listoverride\listid1\listoverridecount0\ls1}})" + GetParam().Body +
