@@ -236,17 +236,21 @@ TdxOfficeArtShapeSource TdxDocFloatingObjectsExporter::CreateShapeSource(
   if (shape.GetUseFillColor()) result.FillColor = shape.GetFillColor();
   if (shape.GetUseOutlineColor()) result.OutlineColor = shape.GetOutlineColor();
   if (shape.GetUseOutlineWidth()) result.OutlineWidth = AUnitConverter.ModelUnitsToEmu(shape.GetOutlineWidth());
+  const auto emu = [&](bool AUse, int32_t AValue) {
+    return AUse ? std::optional<int32_t>(AUnitConverter.ModelUnitsToEmu(AValue)) : std::nullopt;
+  };
   if (const auto* textBox = dynamic_cast<const TdxTextBoxFloatingObjectContent*>(&ARun.GetContent())) {
     const TdxTextBoxProperties& box = textBox->TextBoxProperties();
-    auto margin = [&](bool AUse, int32_t AValue) {
-      return AUse ? std::optional<int32_t>(AUnitConverter.ModelUnitsToEmu(AValue)) : std::nullopt;
-    };
-    result.TextLeft = margin(box.GetUseLeftMargin(), box.GetLeftMargin());
-    result.TextTop = margin(box.GetUseTopMargin(), box.GetTopMargin());
-    result.TextRight = margin(box.GetUseRightMargin(), box.GetRightMargin());
-    result.TextBottom = margin(box.GetUseBottomMargin(), box.GetBottomMargin());
+    result.TextLeft = emu(box.GetUseLeftMargin(), box.GetLeftMargin());
+    result.TextTop = emu(box.GetUseTopMargin(), box.GetTopMargin());
+    result.TextRight = emu(box.GetUseRightMargin(), box.GetRightMargin());
+    result.TextBottom = emu(box.GetUseBottomMargin(), box.GetBottomMargin());
     if (box.GetUseResizeShapeToFitText()) result.ResizeShapeToFitText = box.GetResizeShapeToFitText();
   }
+  result.WrapLeft = emu(properties.GetUseLeftDistance(), properties.GetLeftDistance());
+  result.WrapTop = emu(properties.GetUseTopDistance(), properties.GetTopDistance());
+  result.WrapRight = emu(properties.GetUseRightDistance(), properties.GetRightDistance());
+  result.WrapBottom = emu(properties.GetUseBottomDistance(), properties.GetBottomDistance());
   result.IsBehindDoc = properties.GetIsBehindDoc();
   if (properties.GetUseLayoutInTableCell()) result.LayoutInTableCell = properties.GetLayoutInTableCell();
   if (properties.GetUseRelativeWidth())
@@ -254,12 +258,16 @@ TdxOfficeArtShapeSource TdxDocFloatingObjectsExporter::CreateShapeSource(
   if (properties.GetUseRelativeHeight())
     result.RelativeHeight = {static_cast<uint8_t>(properties.GetRelativeHeight().FFrom),
                              properties.GetRelativeHeight().FHeight};
-  if (properties.GetUseHorizontalPositionType() || properties.GetUseHorizontalPositionAlignment())
+  // A percentage offset is relative to the position type in force, set or not: the file's
+  // own default for an unwritten one is another.
+  const int32_t percentX = properties.GetPercentOffsetX();
+  const int32_t percentY = properties.GetPercentOffsetY();
+  if (properties.GetUseHorizontalPositionType() || properties.GetUseHorizontalPositionAlignment() || percentX != 0)
     result.HorizontalPosition = {properties.GetHorizontalPositionType(), properties.GetHorizontalPositionAlignment()};
-  if (properties.GetUseVerticalPositionType() || properties.GetUseVerticalPositionAlignment())
+  if (properties.GetUseVerticalPositionType() || properties.GetUseVerticalPositionAlignment() || percentY != 0)
     result.VerticalPosition = {properties.GetVerticalPositionType(), properties.GetVerticalPositionAlignment()};
-  result.PercentOffsetX = properties.GetPercentOffsetX();
-  result.PercentOffsetY = properties.GetPercentOffsetY();
+  result.PercentOffsetX = percentX;
+  result.PercentOffsetY = percentY;
   return result;
 }
 

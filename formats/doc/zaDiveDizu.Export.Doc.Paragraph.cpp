@@ -133,6 +133,9 @@ void TdxDocParagraphPropertiesActions::WriteList() {
     WriteDocModifier<TdxDocCommandListLevel>(FWriter, static_cast<uint8_t>(FListLevelIndex));
     // The file names lists by their override's index, which counts from 1.
     WriteDocModifier<TdxDocCommandListInfoIndex>(FWriter, FNumberingListIndex + 1);
+  } else if (FListLevelIndex > 0) {
+    // A style's own level in the list its base style gives.
+    WriteDocModifier<TdxDocCommandListLevel>(FWriter, static_cast<uint8_t>(FListLevelIndex));
   }
 }
 

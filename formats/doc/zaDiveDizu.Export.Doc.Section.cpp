@@ -59,6 +59,9 @@ void TdxDocGeneralSettingsActions::CreateGeneralSettingsPropertyModifiers() {
   Add<TdxDocCommandTextDirection>([&](auto& C) { C.SetTextDirection(FInfo.GetTextDirection()); });
   Add<TdxDocCommandVerticalTextAlignment>(
       [&](auto& C) { C.SetVerticalTextAlignment(FInfo.GetVerticalTextAlignment()); });
+  if (FInfo.GetLineGridPitch() <= 0) return;
+  AddValue<TdxDocCommandLineGrid>(TdxDocCommandLineGrid::LinesOnly);
+  AddLength<TdxDocCommandLinePitch>(FInfo.GetLineGridPitch());
 }
 
 void TdxDocPageNumberingActions::CreatePageNumberingPropertyModifiers() {
@@ -146,7 +149,7 @@ void TdxDocSectionPropertiesActions::CreateSectionPropertiesModifiers() {
   AppendGroup(FWriter, &TdxDocMarginsActions::CreateMarginsPropertyModifiers, FSection.FMarginsInfo, FUnitConverter);
   AppendGroup(FWriter, &TdxDocPageActions::CreatePagePropertyModifiers, FSection.FPageInfo, FUnitConverter);
   AppendGroup(FWriter, &TdxDocGeneralSettingsActions::CreateGeneralSettingsPropertyModifiers,
-              FSection.FGeneralSectionInfo);
+              FSection.FGeneralSectionInfo, FUnitConverter);
   AppendGroup(FWriter, &TdxDocPageNumberingActions::CreatePageNumberingPropertyModifiers, FSection.FPageNumberingInfo);
   AppendGroup(FWriter, &TdxDocLineNumberingActions::CreateLineNumberingPropertyModifiers, FSection.FLineNumberingInfo);
   AppendGroup(FWriter, &TdxDocFootNoteActions::CreateFootNotePropertyModifiers, FSection.FFootNote, true);

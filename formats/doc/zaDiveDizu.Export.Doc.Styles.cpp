@@ -1,8 +1,12 @@
 #include "formats/doc/zaDiveDizu.Export.Doc.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 
+#include "model/zaDiveDizu.DocumentModel.DocumentCache.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -237,10 +241,27 @@ std::vector<uint8_t> ParagraphGroup(const TArgs&... AArgs) {
   return writer.Bytes();
 }
 
+// The values of ADefaults, a family's document defaults, that differ from AImplied,
+// which a DOC reader starts from.
+template <class TMerged, class TPropertyList, class TProperties, class TInfo>
+TMerged DefaultsBeyond(const TProperties& ADefaults, const TInfo& AImplied) {
+  const auto& info = ADefaults.GetInfo().Info();
+  const auto& used = ADefaults.GetInfo().Options();
+  std::remove_cvref_t<decltype(used)> differing;
+  TPropertyList::ForEach([&](auto AProperty) {
+    using TProperty = decltype(AProperty);
+    if (used.GetValue(TProperty::Use) && !(TProperty::Get(info) == TProperty::Get(AImplied)))
+      differing.SetValue(TProperty::Use, true);
+  });
+  return TMerged(info, differing);
+}
+
 }  // namespace
 
 // A style with a parent writes only its own settings; a root style writes its
-// formatting with the document defaults folded in.
+// formatting with the document defaults folded in where a DOC would not imply them:
+// a value written there outranks a list level's indents and a table style's formatting
+// in every style below it.
 std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeParagraphStyle(const TdxParagraphStyle& AStyle) {
   auto result = std::make_unique<TdxParagraphStyleDescription>();
   const int32_t listIndex = AStyle.GetOwnNumberingListIndex();
@@ -256,8 +277,21 @@ std::unique_ptr<TdxStyleDescriptionBase> TdxDocStylesExporter::DescribeParagraph
                                            listIndex, levelIndex, FDocumentModel);
     return result;
   }
-  const auto character = AStyle.GetMergedWithDefaultCharacterProperties();
-  const auto paragraph = AStyle.GetMergedWithDefaultParagraphProperties();
+  const auto character = AStyle.GetMergedCharacterProperties();
+  const auto paragraph = AStyle.GetMergedParagraphProperties();
+  const TdxSimpleDocumentCache& cache = TdxSimpleDocumentCache::Of(FDocumentModel);
+  const std::unique_ptr<TdxCharacterFormattingInfo> impliedCharacter =
+      cache.CharacterFormattingCache().GetDefaultItem().Info().Clone();
+  const std::unique_ptr<TdxParagraphFormattingInfo> impliedParagraph =
+      cache.ParagraphFormattingCache().GetDefaultItem().Info().Clone();
+  TdxDocModelBuilder::SetImpliedProperties(*impliedCharacter, *impliedParagraph);
+  const TdxCharacterProperties& characterDefaults = *FDocumentModel.GetDefaultCharacterProperties();
+  // The sheet's header carries the default font.
+  impliedCharacter->SetFontName(characterDefaults.GetInfo().Info().GetFontName());
+  character->Merge(DefaultsBeyond<TdxMergedCharacterProperties, TdxCharacterPropertyTable::MergeOrder>(
+      characterDefaults, *impliedCharacter));
+  paragraph->Merge(DefaultsBeyond<TdxMergedParagraphProperties, TdxParagraphPropertyTable::MergeOrder>(
+      *FDocumentModel.GetDefaultParagraphProperties(), *impliedParagraph));
   const std::unique_ptr<TdxTabFormattingInfo> tabs = AStyle.GetTabs();
   result->FCharacterUPX = CharacterGroup<TdxDocCharacterPropertiesActions>(
       GetFontIndexByName(character->Info().GetFontName()), character->Info(), character->Options(), FDocumentModel);

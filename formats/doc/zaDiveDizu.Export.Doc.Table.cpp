@@ -141,6 +141,11 @@ TdxDocMergedTableProperties::TdxDocMergedTableProperties(const TdxTablePropertie
 TdxDocMergedTableProperties::TdxDocMergedTableProperties(const TdxTable& ATable)
     : TdxDocMergedTableProperties(&ATable.Properties(), ATable.GetTableStyle()) {}
 
+TdxDocMergedTableProperties::TdxDocMergedTableProperties(const TdxTableRow& ARow)
+    : TdxDocMergedTableProperties(*ARow.Table()) {
+  FLevels.insert(FLevels.begin(), &ARow.TablePropertiesException());
+}
+
 const TdxTableProperties* TdxDocMergedTableProperties::Source(int32_t AMask) const {
   for (const TdxTableProperties* level : FLevels)
     if (level->GetUse(AMask)) return level;
@@ -359,18 +364,12 @@ void TdxDocTableRowActions::WriteGap() {
 
 // ---- tables ----
 
+// Each row mark holds all of its table's properties: a row with exceptions of its own
+// keeps the table's alignment, borders and width where its exceptions leave them.
 TdxDocTableActions::TdxDocTableActions(TdxDocBinaryWriter& AOutput, const TdxTableRow& ARow)
-    : FWriter(AOutput), FProperties(*ARow.Table()), FUnitConverter(ARow.GetDocumentModel()->UnitConverter()) {
-  const TdxTableProperties& exceptions = ARow.TablePropertiesException();
-  const TdxDocMergedTableProperties table = FProperties;
-  if (exceptions.GetUseValue() != 0) FProperties = TdxDocMergedTableProperties(&exceptions, nullptr);
-  // Layout and cell spacing fall back on the table's when the exceptions leave them.
-  const auto source = [&](int32_t AMask) {
-    const TdxTableProperties* own = FProperties.Source(AMask);
-    return own ? own : table.Source(AMask);
-  };
-  if (const TdxTableProperties* layout = source(TO::MaskUseTableLayout)) FTableLayout = layout->GetTableLayout();
-  if (const TdxTableProperties* spacing = source(TO::MaskUseCellSpacing)) FCellSpacing = &spacing->CellSpacing();
+    : FWriter(AOutput), FProperties(ARow), FUnitConverter(ARow.GetDocumentModel()->UnitConverter()) {
+  if (const TdxTableProperties* layout = FProperties.Source(TO::MaskUseTableLayout)) FTableLayout = layout->GetTableLayout();
+  if (const TdxTableProperties* spacing = FProperties.Source(TO::MaskUseCellSpacing)) FCellSpacing = &spacing->CellSpacing();
 }
 
 TdxDocTableActions::TdxDocTableActions(TdxDocBinaryWriter& AOutput, const TdxTableStyle& ATableStyle)

@@ -181,6 +181,8 @@ public:
   // AOwn may be none (a style's group).
   TdxDocMergedTableProperties(const TdxTableProperties* AOwn, const TdxTableStyle* AStyle);
   explicit TdxDocMergedTableProperties(const TdxTable& ATable);
+  // A row's table properties: its exceptions over its table's.
+  explicit TdxDocMergedTableProperties(const TdxTableRow& ARow);
   // The properties that set AMask (a TdxTablePropertiesOptions mask), or none.
   const TdxTableProperties* Source(int32_t AMask) const;
   bool GetUse(int32_t AMask) const { return Source(AMask) != nullptr; }
@@ -325,9 +327,9 @@ public:
   void CreatePagePropertyModifiers();
 };
 
-class TdxDocGeneralSettingsActions final : public TdxDocSectionGroupActions<TdxGeneralSectionInfo> {
+class TdxDocGeneralSettingsActions final : public TdxDocSectionLengthGroupActions<TdxGeneralSectionInfo> {
 public:
-  using TdxDocSectionGroupActions::TdxDocSectionGroupActions;
+  using TdxDocSectionLengthGroupActions::TdxDocSectionLengthGroupActions;
   void CreateGeneralSettingsPropertyModifiers();
 };
 

@@ -82,13 +82,15 @@ constexpr P<BS> BorderStyleRead[] = {
     {10, BS::Triple}, {11, BS::ThinThickSmallGap}, {12, BS::ThickThinSmallGap}, {13, BS::ThinThickThinSmallGap},
     {14, BS::ThinThickMediumGap}, {15, BS::ThickThinMediumGap}, {16, BS::ThinThickThinMediumGap},
     {17, BS::ThinThickLargeGap}, {18, BS::ThickThinLargeGap}, {19, BS::ThinThickThinLargeGap}, {20, BS::Wave},
-    {21, BS::DoubleWave}};
+    {21, BS::DoubleWave}, {22, BS::DashSmallGap}, {23, BS::DashDotStroked}, {24, BS::ThreeDEmboss},
+    {25, BS::ThreeDEngrave}, {26, BS::Outset}, {27, BS::Inset}};
 constexpr P<BS> BorderStyleWrite[] = {
     {1, BS::Single}, {3, BS::Double}, {6, BS::Dotted}, {7, BS::Dashed}, {8, BS::DotDash}, {9, BS::DotDotDash},
     {10, BS::Triple}, {11, BS::ThinThickSmallGap}, {12, BS::ThickThinSmallGap}, {13, BS::ThinThickThinSmallGap},
     {14, BS::ThinThickMediumGap}, {15, BS::ThickThinMediumGap}, {16, BS::ThinThickThinMediumGap},
     {17, BS::ThinThickLargeGap}, {18, BS::ThickThinLargeGap}, {19, BS::ThinThickThinLargeGap}, {20, BS::Wave},
-    {21, BS::DoubleWave}};
+    {21, BS::DoubleWave}, {22, BS::DashSmallGap}, {23, BS::DashDotStroked}, {24, BS::ThreeDEmboss},
+    {25, BS::ThreeDEngrave}, {26, BS::Outset}, {27, BS::Inset}};
 constexpr TdxDocCodeMap<BS> BorderStyleMap{BorderStyleRead, BS::Single, BorderStyleWrite, 0};
 
 using WT = TdxParagraphFrameTextWrapType;

@@ -303,6 +303,8 @@ public:
   TdxLineNumberingInfo FLineNumberingInfo;
   TdxFootNoteInfo FFootNote;
   TdxFootNoteInfo FEndNote;
+  // The grid kind: a line pitch lays the text on lines only with a grid set.
+  bool FLineGrid = false;
 };
 
 class TdxDocTableInfo {

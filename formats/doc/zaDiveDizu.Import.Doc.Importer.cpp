@@ -137,14 +137,16 @@ void TdxDocModelBuilder::HideLastRun(TdxPieceTable& APieceTable) {
 }
 
 void TdxDocModelBuilder::SetDefaultDocumentProperties(TdxDocumentModel& AModel) {
-  TdxCharacterProperties& character = *AModel.GetDefaultCharacterProperties();
-  character.SetDoubleFontSize(20);
-  character.SetFontName(std::u16string(TdxDocFontManager::DefaultFontName));
-  TdxParagraphProperties& paragraph = *AModel.GetDefaultParagraphProperties();
-  paragraph.SetLineSpacing(0);
-  paragraph.SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::Single);
-  paragraph.SetSpacingBefore(0);
-  paragraph.SetSpacingAfter(0);
+  SetImpliedProperties(*AModel.GetDefaultCharacterProperties(), *AModel.GetDefaultParagraphProperties());
+}
+
+void TdxDocModelBuilder::SetImpliedProperties(IdxCharacterProperties& ACharacter, IdxParagraphProperties& AParagraph) {
+  ACharacter.SetDoubleFontSize(20);
+  ACharacter.SetFontName(std::u16string(TdxDocFontManager::DefaultFontName));
+  AParagraph.SetLineSpacing(0);
+  AParagraph.SetLineSpacingType(TzaDiveDizuParagraphLineSpacing::Single);
+  AParagraph.SetSpacingBefore(0);
+  AParagraph.SetSpacingAfter(0);
 }
 
 void TdxDocModelBuilder::PrepareTableRow(TdxDocPropertyContainer& APropertyContainer,
@@ -171,6 +173,7 @@ void TdxDocModelBuilder::ApplySectionProperties(TdxDocumentModel& AModel, int32_
   page.ValidatePaperKind(AModel.UnitConverter());
   section.Page().CopyFrom(page);
   section.GeneralSettings().CopyFrom(info.FGeneralSectionInfo);
+  if (!info.FLineGrid) section.GeneralSettings().SetLineGridPitch(0);
   section.PageNumbering().CopyFrom(info.FPageNumberingInfo);
   section.LineNumbering().CopyFrom(info.FLineNumberingInfo);
   section.FootNote().CopyFrom(info.FFootNote);

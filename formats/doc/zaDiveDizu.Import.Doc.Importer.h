@@ -92,8 +92,10 @@ protected:
 class TdxDocModelBuilder {
 public:
   // A DOC file states only what differs from 10 pt "Times New Roman" paragraphs with
-  // single line spacing and no spacing before or after.
+  // single line spacing and no spacing before or after: those values on the document's
+  // defaults, or on any character and paragraph values.
   static void SetDefaultDocumentProperties(TdxDocumentModel& AModel);
+  static void SetImpliedProperties(IdxCharacterProperties& ACharacter, IdxParagraphProperties& AParagraph);
   // A row mark's container before the row is rebuilt: its table part exists and names
   // the model's table style (-1 for none).
   static void PrepareTableRow(TdxDocPropertyContainer& APropertyContainer,

@@ -180,9 +180,12 @@ void TdxOfficeArtProperties::CreateProperties() {
   AddProperty(ProtectionBooleans, 0xE10080);
   if (FBlipIndex != 0) AddProperty(BlipIdentifier, FBlipIndex);
   if (FTextIndex != 0) AddProperty(TextIdentifier, static_cast<int32_t>(static_cast<uint32_t>(FTextIndex) << 16));
-  for (const auto& [key, margin] : {std::pair{TextLeft, source.TextLeft}, std::pair{TextTop, source.TextTop},
-                                    std::pair{TextRight, source.TextRight}, std::pair{TextBottom, source.TextBottom}})
-    if (margin) AddProperty(key, *margin);
+  const auto addGiven = [this](std::initializer_list<std::pair<uint16_t, std::optional<int32_t>>> AProperties) {
+    for (const auto& [key, value] : AProperties)
+      if (value) AddProperty(key, *value);
+  };
+  addGiven({{TextLeft, source.TextLeft}, {TextTop, source.TextTop}, {TextRight, source.TextRight},
+            {TextBottom, source.TextBottom}});
   const bool hasFill = HasColor(source.FillColor);
   if (source.FillColor && hasFill) AddProperty(FillColor, ColorValue(*source.FillColor));
   if (FBlipIndex != 0) AddProperty(BlipBooleans, 0);
@@ -201,6 +204,8 @@ void TdxOfficeArtProperties::CreateProperties() {
   if (FBlipIndex != 0) {
     AddComplexProperty(ShapeName, NameData(FName.empty() ? PictureName(FBlipIndex) : FName));
   }
+  addGiven({{WrapLeft, source.WrapLeft}, {WrapTop, source.WrapTop}, {WrapRight, source.WrapRight},
+            {WrapBottom, source.WrapBottom}});
   uint32_t group = 0x220000 | BitIf(source.IsBehindDoc, 5);
   if (source.LayoutInTableCell) group |= BitIf(*source.LayoutInTableCell, 15) | BitIf(true, 31);
   AddProperty(GroupShapeBooleans, static_cast<int32_t>(group));
@@ -246,20 +251,26 @@ void TdxOfficeArtTertiaryProperties::Execute(const TdxOfficeDrawingProperty& APr
 namespace {
 
 
-uint8_t PosRelHOf(TzaDiveDizuShapeRelativeHorizontalPosition AType) {
+// The file knows the margin, the page, the column and the character (the line) only. The
+// left and top margins begin at the page's edge, so an offset from either is one from the page.
+uint8_t PosRelHOf(TzaDiveDizuShapeRelativeHorizontalPosition AType, TzaDiveDizuShapeHorizontalAlignment AAlignment) {
+  using H = TzaDiveDizuShapeRelativeHorizontalPosition;
+  if (AType == H::LeftMargin && AAlignment == TzaDiveDizuShapeHorizontalAlignment::None) return 1;
   switch (AType) {
-    case TzaDiveDizuShapeRelativeHorizontalPosition::Page: return 1;
-    case TzaDiveDizuShapeRelativeHorizontalPosition::Character: return 3;
-    case TzaDiveDizuShapeRelativeHorizontalPosition::Margin: return 0;
+    case H::Page: return 1;
+    case H::Character: return 3;
+    case H::Margin: return 0;
     default: return 2;
   }
 }
 
-uint8_t PosRelVOf(TzaDiveDizuShapeRelativeVerticalPosition AType) {
+uint8_t PosRelVOf(TzaDiveDizuShapeRelativeVerticalPosition AType, TzaDiveDizuShapeVerticalAlignment AAlignment) {
+  using V = TzaDiveDizuShapeRelativeVerticalPosition;
+  if (AType == V::TopMargin && AAlignment == TzaDiveDizuShapeVerticalAlignment::None) return 1;
   switch (AType) {
-    case TzaDiveDizuShapeRelativeVerticalPosition::Page: return 1;
-    case TzaDiveDizuShapeRelativeVerticalPosition::Line: return 3;
-    case TzaDiveDizuShapeRelativeVerticalPosition::Margin: return 0;
+    case V::Page: return 1;
+    case V::Line: return 3;
+    case V::Margin: return 0;
     default: return 2;
   }
 }
@@ -288,24 +299,24 @@ void TdxOfficeArtTertiaryProperties::ApplySource(const TdxOfficeArtShapeSource& 
   const auto vertical = ASource.VerticalPosition.value_or(TdxOfficeArtShapeSource::TVerticalPosition{
       TzaDiveDizuShapeRelativeVerticalPosition::Paragraph, TzaDiveDizuShapeVerticalAlignment::None});
   if (ASource.HorizontalPosition) {
-    FPosRelH = PosRelHOf(horizontal.Type);
+    FPosRelH = PosRelHOf(horizontal.Type, horizontal.Alignment);
     FPosH = PosOf(horizontal.Alignment);
     FUsePosH = true;
   }
   if (ASource.VerticalPosition) {
-    FPosRelV = PosRelVOf(vertical.Type);
+    FPosRelV = PosRelVOf(vertical.Type, vertical.Alignment);
     FPosV = PosOf(vertical.Alignment);
     FUsePosV = true;
   }
   if (ASource.PercentOffsetX != 0 && horizontal.Alignment == TzaDiveDizuShapeHorizontalAlignment::None) {
     FPctHorizPos = ASource.PercentOffsetX / 100;
-    FPosRelH = PosRelHOf(horizontal.Type);
+    FPosRelH = PosRelHOf(horizontal.Type, horizontal.Alignment);
     FPosH = 0;
     FUsePosH = true;
   }
   if (ASource.PercentOffsetY != 0 && vertical.Alignment == TzaDiveDizuShapeVerticalAlignment::None) {
     FPctVertPos = ASource.PercentOffsetY / 100;
-    FPosRelV = PosRelVOf(vertical.Type);
+    FPosRelV = PosRelVOf(vertical.Type, vertical.Alignment);
     FPosV = 0;
     FUsePosV = true;
   }

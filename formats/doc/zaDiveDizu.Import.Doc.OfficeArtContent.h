@@ -32,6 +32,7 @@ struct TdxOfficeArtShapeSource {
   std::optional<TdxAlphaColor> OutlineColor;
   std::optional<int32_t> OutlineWidth;
   std::optional<int32_t> TextLeft, TextTop, TextRight, TextBottom;
+  std::optional<int32_t> WrapLeft, WrapTop, WrapRight, WrapBottom;  // distances from the text, in EMU
   std::optional<bool> ResizeShapeToFitText;
   bool IsBehindDoc = false;
   std::optional<bool> LayoutInTableCell;

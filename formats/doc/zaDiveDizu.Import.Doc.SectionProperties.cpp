@@ -115,6 +115,10 @@ void TdxDocCommandEqualWidthColumns::Execute(TdxDocPropertyContainer& AContainer
   if (columns.GetColumnCount() != 1) columns.SetEqualWidthColumns(FValue);
 }
 
+void TdxDocCommandLineGrid::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
+  AContainer.SectionInfo().FLineGrid = FValue != 0;
+}
+
 void TdxDocCommandUseStartingPageNumber::Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) {
   AContainer.SectionInfo().FPageNumberingInfo.SetContinueNumbering(!FValue);
 }
@@ -160,7 +164,8 @@ constexpr auto SectionCommands = DocCommandRegistrations<
     TdxDocCommandColumnWidth, TdxDocCommandNotEvenlyColumnsSpace, TdxDocCommandColumnSpace,
     TdxDocCommandDrawVerticalSeparator, TdxDocCommandEqualWidthColumns, TdxDocCommandDifferentFirstPage,
     TdxDocCommandFirstPagePaperSource, TdxDocCommandOtherPagePaperSource, TdxDocCommandOnlyAllowEditingOfFormFields,
-    TdxDocCommandStartType, TdxDocCommandTextDirection, TdxDocCommandVerticalTextAlignment,
+    TdxDocCommandStartType, TdxDocCommandTextDirection, TdxDocCommandVerticalTextAlignment, TdxDocCommandLinePitch,
+    TdxDocCommandLineGrid,
     TdxDocCommandLineNumberingDistance, TdxDocCommandNumberingRestartType, TdxDocCommandStartLineNumber,
     TdxDocCommandStep, TdxDocCommandChapterHeaderStyle, TdxDocCommandChapterSeparator, TdxDocCommandNumberingFormat,
     TdxDocCommandUseStartingPageNumber, TdxDocCommandStartingPageNumber, TdxDocCommandStartingPageNumberNew,

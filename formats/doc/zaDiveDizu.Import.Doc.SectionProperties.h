@@ -105,6 +105,8 @@ using TdxDocCommandHeaderOffset = TdxDocSectionLengthCommand<0xB017, SIMargins, 
 using TdxDocCommandFooterOffset = TdxDocSectionLengthCommand<0xB018, SIMargins, &TdxMarginsInfo::SetFooterOffset, &TdxMarginsInfo::ClampDistance>;
 using TdxDocCommandPageWidth = TdxDocSectionLengthCommand<0xB01F, SIPage, &TdxPageInfo::SetWidth, &TdxPageInfo::ClampSize>;
 using TdxDocCommandPageHeight = TdxDocSectionLengthCommand<0xB020, SIPage, &TdxPageInfo::SetHeight, &TdxPageInfo::ClampSize>;
+using TdxDocCommandLinePitch =
+    TdxDocSectionLengthCommand<0x9031, SIGeneral, &TdxGeneralSectionInfo::SetLineGridPitch, &TdxMarginsInfo::ClampDistance>;
 
 using TdxDocCommandColumnSpace = TdxDocSectionValueCommand<TdxShortBase, 0x900C, SIColumns, &TdxColumnsInfo::SetSpace>;
 using TdxDocCommandDrawVerticalSeparator =
@@ -223,6 +225,14 @@ public:
 // Applies only when the section has more than one column.
 class TdxDocCommandEqualWidthColumns final : public TdxDocSectionLeaf<TdxBoolBase, 0x3005> {
 public:
+  void Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) override;
+};
+
+// The document grid's kind: 0 none, 1 lines and characters, 2 lines, 3 lines with
+// characters snapped; every kind but none lays the text on the line pitch.
+class TdxDocCommandLineGrid final : public TdxDocSectionLeaf<TdxShortBase, 0x5032> {
+public:
+  static constexpr int16_t LinesOnly = 2;
   void Execute(TdxDocPropertyContainer& AContainer, TdxDocBinaryReader*) override;
 };
 

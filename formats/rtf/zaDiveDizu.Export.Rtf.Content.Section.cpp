@@ -92,9 +92,9 @@ void TdxRtfContentExporter::ExportSectionProperties(const TdxSection& ASection) 
   const TdxPageInfo& page = ASection.Page().GetInfo();
   const TdxPageInfo& defaultPage = cache.PageInfoCache().GetDefaultItem();
   lengths(page, defaultPage, PageLengths);
+  // No paper kind: "psz" is a document keyword, which would give the kind to every later
+  // section of the default size, and a reader takes the kind from the size.
   if (page.GetLandscape()) FRtfBuilder->WriteCommand(u"\\lndscpsxn");
-  if (page.GetPaperKind() != defaultPage.GetPaperKind() && static_cast<int32_t>(page.GetPaperKind()) != 0)
-    FRtfBuilder->WriteCommand(u"\\psz", static_cast<int32_t>(page.GetPaperKind()));
 
   const TdxGeneralSectionInfo& general = ASection.GeneralSettings().GetInfo();
   const TdxGeneralSectionInfo& defaultGeneral = cache.GeneralSectionInfoCache().GetDefaultItem();
@@ -107,6 +107,10 @@ void TdxRtfContentExporter::ExportSectionProperties(const TdxSection& ASection) 
   if (general.GetOnlyAllowEditingOfFormFields()) FRtfBuilder->WriteCommand(u"\\sectunlocked");
   if (general.GetTextDirection() != defaultGeneral.GetTextDirection())
     FRtfBuilder->WriteCommand(u"\\stextflow", static_cast<int32_t>(general.GetTextDirection()));
+  if (general.GetLineGridPitch() > 0) {
+    FRtfBuilder->WriteCommand(u"\\sectspecifyl");
+    FRtfBuilder->WriteCommand(u"\\sectlinegrid", twips(general.GetLineGridPitch()));
+  }
   if (general.GetVerticalTextAlignment() != defaultGeneral.GetVerticalTextAlignment()) {
     const auto alignment = std::min<size_t>(static_cast<size_t>(general.GetVerticalTextAlignment()), 3);
     FRtfBuilder->WriteCommand(VerticalAlignmentTypes[alignment]);

@@ -269,6 +269,7 @@ void TdxRtfFormattingApplication::ApplySectionFormatting(TdxRtfInputPosition& AP
   section.Margins().CopyFrom(info.FMargins);
   section.PageNumbering().CopyFrom(info.FPageNumbering);
   section.GeneralSettings().CopyFrom(info.FGeneralSectionInfo);
+  if (!info.FLineGrid) section.GeneralSettings().SetLineGridPitch(0);
   section.LineNumbering().CopyFrom(info.FLineNumbering);
   section.Columns().CopyFrom(info.FColumns);
   section.FootNote().CopyFrom(info.FFootNote);

@@ -92,6 +92,8 @@ public:
   TdxFootNoteInfo FEndNote;
   int32_t FCurrentColumnIndex = 0;
   bool FRestartPageNumbering = false;
+  // A grid kind was given: the line pitch lays the text out only with one.
+  bool FLineGrid = false;
 
 private:
   TdxColumnInfo& EnsureCurrentColumn(TdxColumnInfoCollection& AColumns) const;

@@ -259,9 +259,14 @@ void TabPosition(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) 
 
 void BarTab(TdxRtfImporter& AImporter, int32_t, bool) { ResetPendingTab(Paragraph(AImporter)); }
 
+// List 0, which no override numbers, cancels the list the paragraph's style gives.
 void ListOverride(TdxRtfImporter& AImporter, int32_t AValue, bool) {
+  constexpr int32_t NoList = -2;
   const auto& map = AImporter.FormattingApplication().ListOverrideIndexToNumberingListIndexMap();
-  if (const auto found = map.find(AValue); found != map.end()) Paragraph(AImporter).FNumberingListIndex = found->second;
+  if (const auto found = map.find(AValue); found != map.end())
+    Paragraph(AImporter).FNumberingListIndex = found->second;
+  else if (AValue == 0)
+    Paragraph(AImporter).FNumberingListIndex = NoList;
 }
 
 void ListLevel(TdxRtfImporter& AImporter, int32_t AValue, bool) { Paragraph(AImporter).FListLevelIndex = AValue; }

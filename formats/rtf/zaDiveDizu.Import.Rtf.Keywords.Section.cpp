@@ -130,6 +130,11 @@ void PageNumberingRestart(TdxRtfImporter& AImporter, int32_t, bool) {
   Current(AImporter).FRestartPageNumbering = ARestart;
 }
 
+template <bool AOn>
+void LineGrid(TdxRtfImporter& AImporter, int32_t, bool) {
+  Current(AImporter).FLineGrid = AOn;
+}
+
 template <TFormat AFormat>
 constexpr TdxKeywordHandler PageFormat = &SetValue<&TSection::FPageNumbering, &TPageNumbering::SetNumberingFormat, AFormat>;
 template <char16_t ASeparator>
@@ -162,6 +167,10 @@ constexpr TEntry SectionKeywords[] = {
     {"vertalt", VerticalAlignment<TAlign::Top>},
     {"vertalc", VerticalAlignment<TAlign::Center>},
     {"vertalj", VerticalAlignment<TAlign::Both>},
+    {"sectlinegrid", &SetLength<&TSection::FGeneralSectionInfo, &TGeneral::SetLineGridPitch, 0, &TMargins::ClampDistance>},
+    {"sectspecifyl", &LineGrid<true>},
+    {"sectspecifycl", &LineGrid<true>},
+    {"sectdefaultcl", &LineGrid<false>},
     // page and margins
     {"pgwsxn", &SetLength<&TSection::FPage, &TPage::SetWidth, 0, &TPage::ClampSize>},
     {"pghsxn", &SetLength<&TSection::FPage, &TPage::SetHeight, 0, &TPage::ClampSize>},

@@ -257,6 +257,34 @@ TEST_F(TDocExporterContentTest, WithoutFootNoteCapabilityAReferenceWritesNoChara
   EXPECT_EQ(file.Text(0, file.Fib(76)), u"text\r");
 }
 
+// A percentage position relative to the type the box leaves at its default (the page),
+// and the distances from the text around it.
+TEST_F(TDocExporterContentTest, ABoxKeepsWhatItsPercentagePositionIsRelativeToAndItsDistancesFromTheText) {
+  Story().InsertPlainText(0, u"text");
+  TdxFloatingObjectProperties& properties = TextBox(Story(), u"boxed").GetFloatingObjectProperties();
+  properties.SetPercentOffsetX(5900);
+  properties.SetLeftDistance(144);
+  properties.SetTopDistance(0);
+  properties.SetRightDistance(144);
+  properties.SetBottomDistance(4320);
+  ASSERT_FALSE(properties.GetUseHorizontalPositionType());
+  const TFile file = Save(Model);
+  ASSERT_EQ(CheckDocFile(file.Bytes), "");
+  const auto read = Read(file.Bytes);
+  TdxPieceTable& story = *read->GetPieceTable();
+  const TdxFloatingObjectAnchorRun* box = nullptr;
+  for (int32_t i = 0; i < story.GetRuns()->GetCount() && !box; ++i)
+    box = dynamic_cast<const TdxFloatingObjectAnchorRun*>(story.GetRuns()->GetItem(i));
+  ASSERT_NE(box, nullptr);
+  const TdxFloatingObjectProperties& back = box->GetFloatingObjectProperties();
+  EXPECT_EQ(back.GetHorizontalPositionType(), TzaDiveDizuShapeRelativeHorizontalPosition::Page);
+  EXPECT_EQ(back.GetPercentOffsetX(), 5900);
+  EXPECT_EQ(back.GetLeftDistance(), 144);
+  EXPECT_EQ(back.GetTopDistance(), 0);
+  EXPECT_EQ(back.GetRightDistance(), 144);
+  EXPECT_EQ(back.GetBottomDistance(), 4320);
+}
+
 TEST_F(TDocExporterContentTest, BookmarksAndFormattingComeBack) {
   Story().InsertPlainText(0, u"first line\rsecond line");
   Story().GetRuns()->GetItem(0)->GetCharacterProperties()->SetFontBold(true);

@@ -29,7 +29,7 @@ std::string Narrow(const std::u16string& AText) {
   return result;
 }
 
-// The story's paragraphs (style, alignment, list) and stretches of equally formatted
+// The story's paragraphs (style, alignment, left indent, list) and stretches of equally formatted
 // text (bold, italic, size): where a writer splits runs does not matter.
 // A cell's own borders (side and line style), shading and vertical alignment: only
 // what the cell sets, so that a border the file leaves unset must come back unset.
@@ -50,8 +50,9 @@ void SummarizeStory(TdxPieceTable& AStory, std::string& AResult) {
   for (int32_t i = 0; i < AStory.GetParagraphs()->GetCount(); ++i) {
     auto& paragraph = static_cast<TdxParagraph&>(*AStory.GetParagraphs()->GetItem(i));
     AResult += "\n  p " + Narrow(paragraph.GetParagraphStyle()->StyleName()) + " align " +
-               std::to_string(static_cast<int>(paragraph.GetAlignment())) +
-               (paragraph.GetOwnNumberingListIndex() >= 0 ? " list" : "");
+               std::to_string(static_cast<int>(paragraph.GetAlignment())) + " indent " +
+               std::to_string(paragraph.GetLeftIndent()) + (paragraph.GetOwnNumberingListIndex() >= 0 ? " list" : "") +
+               (paragraph.IsInList() ? " level " + std::to_string(paragraph.GetListLevelIndex()) : "");
     std::string text, format;
     const auto flush = [&] {
       if (!text.empty()) AResult += " [" + text + format + "]";
@@ -74,7 +75,7 @@ void SummarizeStory(TdxPieceTable& AStory, std::string& AResult) {
   const TdxTableCollection& tables = AStory.GetTables();
   for (int32_t t = 0; t < tables.GetCount(); ++t) {
     const TdxTable& table = *tables.GetTable(t);
-    AResult += "\n  table";
+    AResult += "\n  table jc" + std::to_string(static_cast<int>(table.GetTableAlignment()));
     for (int32_t r = 0; r < table.Rows().Count(); ++r) {
       AResult += " |";
       const TdxTableRow& row = *table.Rows().GetItem(r);
@@ -98,7 +99,7 @@ std::string Summary(TdxDocumentModel& AModel) {
   const TdxSectionCollection& sections = *AModel.GetSections();
   for (int32_t i = 0; i < sections.GetCount(); ++i) {
     const TdxSection& section = *sections.GetItem(i);
-    result += "\nsection";
+    result += "\nsection grid " + std::to_string(section.GeneralSettings().GetInfo().GetLineGridPitch());
     for (TdxContentTypeBase* story : {static_cast<TdxContentTypeBase*>(section.GetInnerOddPageHeader()),
                                       static_cast<TdxContentTypeBase*>(section.GetInnerOddPageFooter()),
                                       static_cast<TdxContentTypeBase*>(section.GetInnerFirstPageHeader())})
@@ -137,7 +138,7 @@ const TRoundTripCase RoundTripCases[] = {
      "[wide 24 sp40] [  24] [narrow 24 sp-10]"},
     {"styles", R"(\pard\plain\s1\b\fs32 Title\par\pard\plain Body\par)", "p Heading 1"},
     {"lists", R"(\pard\plain\ls1\ilvl0\fi-360\li720 Item one\par\pard\plain\ls1\ilvl0\fi-360\li720 Item two\par)", "list"},
-    {"table", R"(\trowd\cellx2000\cellx4000\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", "table | 1 1"},
+    {"table", R"(\trowd\cellx2000\cellx4000\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", " | 1 1"},
     {"cell borders shading and alignment",
      R"(\trowd\clbrdrt\brdrs\brdrw10\clbrdrb\brdrdb\brdrw30\clvertalc\cellx2000\cellx4000)"
      R"(\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", "shade",
@@ -145,10 +146,33 @@ const TRoundTripCase RoundTripCases[] = {
        const TdxTable& table = *AModel.GetPieceTable()->GetTables().GetTable(0);
        table.Rows().GetItem(0)->Cells().GetItem(0)->Properties().SetBackgroundColor(0xFF336699);
      }},
+    {"row exceptions keep the table alignment",
+     R"(\trowd\cellx2000\cellx4000\pard\plain\intbl A\cell B\cell\row\pard\plain After\par)", "table jc5",
+     [](TdxDocumentModel& AModel) {
+       TdxTable& table = *AModel.GetPieceTable()->GetTables().GetTable(0);
+       table.Properties().SetTableAlignment(TzaDiveDizuTableRowAlignment::Right);
+       table.Rows().GetItem(0)->TablePropertiesException().SetBackgroundColor(0xFF336699);
+     }},
     {"merged cells", R"(\trowd\clmgf\cellx2000\clmrg\cellx4000\cellx6000\pard\plain\intbl AB\cell\cell C\cell\row)"
                      R"(\trowd\clvmgf\cellx2000\cellx4000\cellx6000\pard\plain\intbl D\cell E\cell F\cell\row)"
                      R"(\trowd\clvmrg\cellx2000\cellx4000\cellx6000\pard\plain\intbl\cell G\cell H\cell\row\pard\plain end\par)", "v"},
-    {"sections", R"(\pard\plain First\par\sect\sectd\pard\plain Second\par)", "section\nsection"},
+    {"sections", R"(\pard\plain First\par\sect\sectd\pard\plain Second\par)", "section grid 0\nsection"},
+    {"line grid", R"(\sectd\sectspecifyl\sectlinegrid312\pard\plain On the grid\par)", "section grid 312"},
+    // A list its style gives takes the level's indent: the root style holds none of its own.
+    {"style list indent", R"(\pard\plain\s2 Item\par)", "p List Bullet align 0 indent 720",
+     [](TdxDocumentModel& AModel) {
+       TdxParagraphStyleCollection& styles = *AModel.GetParagraphStyles();
+       styles.GetItem(styles.GetStyleIndexByName(u"List Bullet"))->SetNumberingListIndex(0);
+       AModel.ResetDocumentFormattingCaches(TdxResetFormattingCacheType::All);
+     }},
+    // A style's own level in the list its base style gives.
+    {"style list level", R"(\pard\plain\s3 Sub item\par)", "p List Bullet 2 align 0 indent 0 level 1",
+     [](TdxDocumentModel& AModel) {
+       TdxParagraphStyleCollection& styles = *AModel.GetParagraphStyles();
+       styles.GetItem(styles.GetStyleIndexByName(u"List Bullet"))->SetNumberingListIndex(0);
+       styles.GetItem(styles.GetStyleIndexByName(u"List Bullet 2"))->SetNumberingListLevelIndex(1);
+       AModel.ResetDocumentFormattingCaches(TdxResetFormattingCacheType::All);
+     }},
     {"headers and footers", R"({\header\pard\plain Head text\par}{\footer\pard\plain Foot text\par}\pard\plain Body\par)", "[Head text 24]"},
     {"notes", R"(\pard\plain Text{\super\chftn}{\footnote\pard\plain{\super\chftn} Note text}\par)", "footnote"},
     {"fields", "", "fields 2",
@@ -177,7 +201,8 @@ class DocRoundTrip : public ::testing::TestWithParam<TRoundTripCase> {};
 
 TEST_P(DocRoundTrip, ComesBackEqual) {
   const std::string rtf = std::string(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times New Roman;}{\f1 Arial;}})") +
-                          R"({\stylesheet{\s0 Normal;}{\s1\b\fs32\sbasedon0\snext0 Heading 1;}})" +
+                          R"({\stylesheet{\s0 Normal;}{\s1\b\fs32\sbasedon0\snext0 Heading 1;})" +
+                          R"({\s2\sbasedon0\snext2 List Bullet;}{\s3\sbasedon2\snext3 List Bullet 2;}})" +
                           R"({\*\listtable{\list\listtemplateid1{\listlevel\levelnfc0\leveljc0\levelstartat1)" +
                           R"({\leveltext\'02\'00.;}{\levelnumbers\'01;}\fi-360\li720}\listid1}})" +
                           R"({\*\listoverridetable{\listoverride\listid1\listoverridecount0\ls1}})" + GetParam().Body +

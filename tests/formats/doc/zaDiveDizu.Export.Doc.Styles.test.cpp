@@ -202,5 +202,32 @@ TEST_F(DocStylesExport, StylesWrittenAndImportedComeBackEqual) {
             TzaDiveDizuUnderlineType::Single);
 }
 
+// A DOC has no document defaults: the root style takes those its readers do not start
+// from (10 pt, no spacing) and no others, which would outrank a list level's indents
+// and a table style's formatting below it.
+TEST_F(DocStylesExport, TheRootStyleTakesOnlyTheDefaultsADocDoesNotImply) {
+  TdxCharacterProperties& character = *Model.GetDefaultCharacterProperties();
+  character.SetFontBold(false);
+  TdxParagraphProperties& paragraph = *Model.GetDefaultParagraphProperties();
+  paragraph.SetLeftIndent(0);
+  paragraph.SetSpacingAfter(200);
+  const TBytes bytes = Written([&](const TdxBinaryWriter& W) {
+    Exporter.CreateStyleSheet();
+    Exporter.WriteStyleSheet(W);
+  });
+  TReaderOf stream(bytes);
+  const auto sheet = TdxDocStyleSheet::FromStream(stream.Reader, 0, static_cast<int32_t>(bytes.size()));
+  TdxDocumentModel target;
+  TdxDocCommandFactory factory(target);
+  TdxDocStylesImportHelper helper(target, TdxDocImportContext{factory, [&](int32_t I) { return Exporter.GetFontNameByIndex(I); }},
+                                  *sheet);
+  helper.InitializeStyles();
+  const TdxParagraphStyle& normal = *target.GetParagraphStyles()->DefaultItem();
+  EXPECT_FALSE(normal.CharacterProperties().GetUseFontBold());
+  EXPECT_FALSE(normal.ParagraphProperties().GetUseLeftIndent());
+  ASSERT_TRUE(normal.ParagraphProperties().GetUseSpacingAfter());
+  EXPECT_EQ(normal.ParagraphProperties().GetSpacingAfter(), 200);
+}
+
 }  // namespace
 }  // namespace velmo::test

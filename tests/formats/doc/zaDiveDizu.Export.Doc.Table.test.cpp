@@ -235,14 +235,15 @@ TEST_F(DocTableFormattingModifiers, TablePartsComeFromExceptionsOrTheStyle) {
   SetWidth(table.Properties().CellSpacing(), W::ModelUnits, 30);
   table.Properties().SetTableAlignment(TzaDiveDizuTableRowAlignment::Center);
   EXPECT_TRUE(Contains(TableModifiers(Row(table)), {0x8A, 0x54, 1, 0}));
-  // Exceptions with a property of their own replace the table's properties, the
-  // table's cell spacing among them.
+  // A row's exceptions come before the table's properties, which give what they
+  // leave: the table's cell spacing among them.
   SetWidth(Row(table).TablePropertiesException().PreferredWidth(), W::ModelUnits, 3000);
   Row(table).TablePropertiesException().SetTableAlignment(TzaDiveDizuTableRowAlignment::Right);
   const TBytes exceptions = TableModifiers(Row(table));
   EXPECT_TRUE(Contains(exceptions, {0x14, 0xF6, 3, 0xB8, 0x0B}));
   EXPECT_TRUE(Contains(exceptions, {0x8A, 0x54, 2, 0}));
-  EXPECT_FALSE(Contains(exceptions, {0x33, 0xD6}));
+  EXPECT_FALSE(Contains(exceptions, {0x8A, 0x54, 1, 0}));
+  EXPECT_TRUE(Contains(exceptions, {0x33, 0xD6}));
 }
 
 TEST_F(DocTableFormattingModifiers, TableAndRowModifiersReadBack) {

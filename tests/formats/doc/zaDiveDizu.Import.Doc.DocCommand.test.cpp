@@ -207,7 +207,7 @@ TEST_F(DocCommandFramework, RegistryWalk) {
   }
   // Opcode 0 and the character, paragraph and table families; the section family
   // joins them with the section table.
-  EXPECT_EQ(registrations.size(), 1u + 35u + 57u + 48u + 42u);
+  EXPECT_EQ(registrations.size(), 1u + 35u + 57u + 48u + 44u);
   EXPECT_FALSE(TdxDocCommandFactory::IsRegistered(0xC699));
 }
 

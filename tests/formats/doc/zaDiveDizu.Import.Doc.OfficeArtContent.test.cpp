@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace velmo::test;
 
 namespace {
@@ -419,6 +421,34 @@ TEST(OfficeArtProperties, WrittenTertiaryTable) {
   EXPECT_EQ(entries, (std::vector<std::pair<uint16_t, int32_t>>{{0x038F, 2}, {0x0390, 3}, {0x0391, 0}, {0x0392, 2},
                                                                  {0x07C1, 400}, {0x07C5, 1}, {0x07C2, -10001},
                                                                  {0x07C3, 25}, {0x03BF, 0}, {0x053F, 0x10000}}));
+}
+
+// What each position is relative to, as the file's four kinds: an offset from the left or
+// top margin, which begin at the page's edge, is one from the page; the other margin areas
+// and an alignment in the left or top one fall back on the column or paragraph.
+TEST(OfficeArtProperties, PositionsRelativeToMarginAreasKeepTheirPlace) {
+  using H = TzaDiveDizuShapeRelativeHorizontalPosition;
+  using V = TzaDiveDizuShapeRelativeVerticalPosition;
+  using HA = TzaDiveDizuShapeHorizontalAlignment;
+  using VA = TzaDiveDizuShapeVerticalAlignment;
+  const std::tuple<H, HA, V, VA, int32_t, int32_t> cases[] = {
+      {H::Margin, HA::None, V::Margin, VA::None, 0, 0},
+      {H::Page, HA::None, V::Page, VA::None, 1, 1},
+      {H::LeftMargin, HA::None, V::TopMargin, VA::None, 1, 1},
+      {H::LeftMargin, HA::Right, V::TopMargin, VA::Center, 2, 2},
+      {H::Column, HA::None, V::Paragraph, VA::None, 2, 2},
+      {H::Character, HA::None, V::Line, VA::None, 3, 3},
+      {H::RightMargin, HA::None, V::BottomMargin, VA::None, 2, 2}};
+  for (const auto& [horizontal, horizontalAlignment, vertical, verticalAlignment, posRelH, posRelV] : cases) {
+    TdxOfficeArtShapeSource source;
+    source.HorizontalPosition = {horizontal, horizontalAlignment};
+    source.VerticalPosition = {vertical, verticalAlignment};
+    TdxOfficeArtTertiaryProperties table;
+    table.ApplySource(source);
+    table.CreateProperties();
+    EXPECT_EQ(FindProperty(table, 0x0390)->FValue, posRelH) << int(horizontal);
+    EXPECT_EQ(FindProperty(table, 0x0392)->FValue, posRelV) << int(vertical);
+  }
 }
 
 // ---------------------------------------------------------------- pictures

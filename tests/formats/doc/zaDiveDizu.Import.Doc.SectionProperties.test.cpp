@@ -147,6 +147,11 @@ TEST_F(DocSectionModifiers, CodedValuesReadAndWrite) {
               C.SetGutterAlignment(TdxSectionGutterAlignment::Top);
             }),
             (TBytes{0x2A, 0x32, 1}));
+  // A line pitch lays the text on a grid only where a grid kind is set.
+  EXPECT_EQ(Section({0x31, 0x90, 0x38, 0x01}).FGeneralSectionInfo.GetLineGridPitch(), Twips(312));
+  EXPECT_TRUE(Section({0x32, 0x50, 2, 0}).FLineGrid);
+  EXPECT_FALSE(Section({0x32, 0x50, 0, 0}).FLineGrid);
+  EXPECT_FALSE(Section({}).FLineGrid);
   EXPECT_FALSE(Section({0x11, 0x30, 1}).FPageNumberingInfo.GetContinueNumbering());
   EXPECT_EQ(Section({0x44, 0x70, 7, 0, 0, 0}).FPageNumberingInfo.GetFirstPageNumber(), 7);
   EXPECT_EQ(Section({0x13, 0x30, 1}).FLineNumberingInfo.GetNumberingRestartType(),
@@ -156,7 +161,7 @@ TEST_F(DocSectionModifiers, CodedValuesReadAndWrite) {
 }
 
 TEST_F(DocSectionModifiers, EveryCommandWritesWhatItRead) {
-  EXPECT_EQ(DocSectionCommands().size(), 42u);
+  EXPECT_EQ(DocSectionCommands().size(), 44u);
   for (const TdxDocCommandRegistration& registration : DocSectionCommands()) {
     const uint16_t opcode = registration.Opcode;
     const size_t size = std::array<size_t, 8>{1, 1, 2, 4, 2, 2, 0, 3}[opcode >> 13];

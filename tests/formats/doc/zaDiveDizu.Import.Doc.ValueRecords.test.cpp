@@ -236,6 +236,17 @@ TEST(DocCalculators, EveryCalculatorReadsAndWritesItsTable) {
   EXPECT_EQ(T::NumberingFormat().ReadPairs.size(), 60u);
 }
 
+// Borders a DOC file holds beyond the double wave keep their kind both ways.
+TEST(DocCalculators, DashedAndThreeDimensionalBordersKeepTheirCodes) {
+  using BS = TdxBorderLineStyle;
+  const std::pair<uint8_t, BS> borders[] = {{22, BS::DashSmallGap}, {23, BS::DashDotStroked}, {24, BS::ThreeDEmboss},
+                                            {25, BS::ThreeDEngrave}, {26, BS::Outset},      {27, BS::Inset}};
+  for (const auto& [code, style] : borders) {
+    EXPECT_EQ(TdxDocBorderCalculator::MapToBorderLineStyle(code), style) << int(code);
+    EXPECT_EQ(TdxDocBorderCalculator::MapToDocBorderLineStyle(style), code) << int(code);
+  }
+}
+
 TEST(DocCalculators, CodesOutsideTheTablesTakeTheDefaults) {
   using NF = TzaDiveDizuNumberingFormat;
   using BS = TdxBorderLineStyle;

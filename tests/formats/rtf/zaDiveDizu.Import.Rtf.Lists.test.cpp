@@ -31,6 +31,24 @@ const TdxListLevelProperties& FirstLevel(const TdxDocumentModel& AModel) {
   return AModel.GetAbstractNumberingLists().GetItem(0)->GetLevels().GetItem(0).GetListLevelProperties();
 }
 
+// "ls0" names no override: it cancels the list the paragraph's style gives, in a table
+// cell as in the body.
+TEST(RtfListsTest, ListZeroCancelsTheStylesList) {
+  const auto model = LoadRtfModel(
+      "{\\rtf1{\\stylesheet{\\s0 Normal;}{\\s1\\ls1\\ilvl3\\sbasedon0 Numbered;}}"
+      "{\\*\\listtable{\\list{\\listlevel{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid7}}"
+      "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+      "\\pard\\plain\\ls0\\s1 body\\par"
+      "\\trowd\\cellx2000\\pard\\plain\\ls0\\s1\\intbl cell\\cell\\row"
+      "\\pard\\plain\\ls1\\s1 numbered\\par}");
+  const auto& paragraphs = *model->GetPieceTable()->GetParagraphs();
+  ASSERT_EQ(paragraphs.GetCount(), 3);
+  const auto paragraph = [&](int32_t AIndex) { return static_cast<TdxParagraph*>(paragraphs.GetItem(AIndex)); };
+  EXPECT_FALSE(paragraph(0)->IsInList());
+  EXPECT_FALSE(paragraph(1)->IsInList());
+  EXPECT_TRUE(paragraph(2)->IsInList());
+}
+
 TEST(RtfListsTest, DisplayFormatStrings) {
   struct TCase {
     const char* Level;

@@ -116,6 +116,15 @@ TEST_F(RtfSectionsTest, KeywordsOfOneSection) {
          EXPECT_EQ(numbering.GetStartingLineNumber(), 1);
          EXPECT_EQ(numbering.GetNumberingRestartType(), TzaDiveDizuLineNumberingRestart::NewPage);
        }},
+      // A line pitch lays the text on a grid only with a grid kind, in either order.
+      {"\\sectlinegrid312\\sectspecifyl",
+       [](TdxSection& S) { EXPECT_EQ(S.GeneralSettings().GetInfo().GetLineGridPitch(), 312); }},
+      {"\\sectspecifycl\\sectlinegrid360",
+       [](TdxSection& S) { EXPECT_EQ(S.GeneralSettings().GetInfo().GetLineGridPitch(), 360); }},
+      {"\\sectlinegrid360",
+       [](TdxSection& S) { EXPECT_EQ(S.GeneralSettings().GetInfo().GetLineGridPitch(), 0); }},
+      {"\\sectspecifyl\\sectlinegrid360\\sectdefaultcl",
+       [](TdxSection& S) { EXPECT_EQ(S.GeneralSettings().GetInfo().GetLineGridPitch(), 0); }},
       // Section keywords of a header are not the section's.
       {"{\\header\\linemod5 h}",
        [](TdxSection& S) { EXPECT_EQ(S.LineNumbering().GetInfo().GetStep(), 0); }},

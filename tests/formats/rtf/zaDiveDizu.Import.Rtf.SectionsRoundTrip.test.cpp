@@ -27,8 +27,8 @@ void AddStory(TdxSectionHeadersFootersBase& AStories, H AType, const std::u16str
   StoryOf(AStories.GetObjectCore(AType)).InsertPlainText(0, AText);
 }
 
-// Two sections: the first with a header, a first-page footer, two columns and a
-// footnote; the second continuous with an endnote and a header of its own.
+// Two sections: the first with a header, a first-page footer, two columns, a line
+// grid and a footnote; the second continuous with an endnote and a header of its own.
 void Build(TdxDocumentModel& AModel) {
   TdxPieceTable& body = *AModel.GetPieceTable();
   body.InsertPlainText(0, u"abcdef");
@@ -39,6 +39,7 @@ void Build(TdxDocumentModel& AModel) {
     first.GeneralSettings().SetDifferentFirstPage(true);
     first.Columns().SetColumnCount(2);
     first.Columns().SetSpace(500);
+    first.GeneralSettings().SetLineGridPitch(312);
     second.GeneralSettings().SetStartType(TzaDiveDizuSectionStartType::Continuous);
     second.Margins().SetLeft(2000);
   });
@@ -70,6 +71,8 @@ TEST(RtfSectionsRoundTrip, SectionsHeadersFootersAndNotesComeBack) {
   EXPECT_TRUE(first.GeneralSettings().GetInfo().GetDifferentFirstPage());
   EXPECT_EQ(first.Columns().GetInfo().GetColumnCount(), 2);
   EXPECT_EQ(first.Columns().GetInfo().GetSpace(), 500);
+  EXPECT_EQ(first.GeneralSettings().GetInfo().GetLineGridPitch(), 312);
+  EXPECT_EQ(second.GeneralSettings().GetInfo().GetLineGridPitch(), 0);
   EXPECT_EQ(second.GeneralSettings().GetInfo().GetStartType(), TzaDiveDizuSectionStartType::Continuous);
   EXPECT_EQ(second.Margins().GetInfo().GetLeft(), 2000);
   ASSERT_NE(first.GetInnerOddPageHeader(), nullptr);
@@ -91,6 +94,34 @@ TEST(RtfSectionsRoundTrip, SectionsHeadersFootersAndNotesComeBack) {
   // (the reader's own character defaults change only the document head).
   const std::u16string again = TdxRtfExporter(&target, nullptr).Export();
   EXPECT_EQ(again.substr(again.find(u"\\sectd")), rtf.substr(rtf.find(u"\\sectd")));
+}
+
+// An envelope's section before one of the default size: the later section keeps its
+// letter paper.
+TEST(RtfSectionsRoundTrip, APaperKindStaysWithItsSection) {
+  TdxDocumentModel source;
+  source.GetPieceTable()->InsertPlainText(0, u"envelope letter");
+  source.InsertSection(5);
+  TdxSection& envelope = *source.GetSections()->GetItem(0);
+  InModelUpdate(source, [&] {
+    envelope.Page().SetPaperKind(TzaDiveDizuPaperKind::Number10Envelope);
+    envelope.Page().SetWidth(5940);
+    envelope.Page().SetHeight(13680);
+  });
+  const std::u16string rtf = TdxRtfExporter(&source, nullptr).Export();
+  const std::string bytes(rtf.begin(), rtf.end());
+  TdxDocumentModel target;
+  TdxMemoryStream stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  TdxRtfImporter(&target, nullptr).Import(&stream);
+  ASSERT_EQ(target.GetSections()->GetCount(), 2);
+  const TdxPageInfo& first = target.GetSections()->GetItem(0)->Page().GetInfo();
+  const TdxPageInfo& second = target.GetSections()->GetItem(1)->Page().GetInfo();
+  EXPECT_EQ(first.GetWidth(), 5940);
+  EXPECT_EQ(first.GetHeight(), 13680);
+  EXPECT_EQ(first.GetPaperKind(), TzaDiveDizuPaperKind::Number10Envelope);
+  EXPECT_EQ(second.GetWidth(), 12240) << bytes;
+  EXPECT_EQ(second.GetHeight(), 15840);
+  EXPECT_EQ(second.GetPaperKind(), TzaDiveDizuPaperKind::Letter);
 }
 
 }  // namespace
