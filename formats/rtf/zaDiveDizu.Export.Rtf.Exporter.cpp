@@ -133,10 +133,15 @@ void TdxRtfExporter::WriteFontTable() {
 void TdxRtfExporter::WriteFontEntry(int32_t AIndex, const TdxString& AName) {
   const auto& charsets = FRtfExportHelper->GetFontCharsetTable();
   const auto recorded = charsets.find(AIndex);
-  const int32_t recordedCharset = recorded != charsets.end() ? recorded->second : 0;
-  const TdxEncoding& optionsEncoding = FContentExporter->RtfBuilder().Encoding();
   const TdxDocumentFontTable* fonts = FindDocumentFontTable(*DocumentModel());
   const TdxDocumentFont* entry = fonts ? fonts->Find(AName) : nullptr;
+  // A symbol font keeps the symbol character set the document's own table gives it,
+  // whatever the system answers for a font it lacks.
+  constexpr int32_t SymbolCharset = 2;
+  const int32_t recordedCharset = entry && entry->Charset == SymbolCharset ? SymbolCharset
+                                  : recorded != charsets.end()            ? recorded->second
+                                                                          : 0;
+  const TdxEncoding& optionsEncoding = FContentExporter->RtfBuilder().Encoding();
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\f", AIndex);
   if (entry) FRtfBuilder->WriteCommand(FamilyKeywords[static_cast<size_t>(entry->Family)]);

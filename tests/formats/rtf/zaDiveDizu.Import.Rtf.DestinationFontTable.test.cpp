@@ -58,5 +58,19 @@ TEST(RtfFontTableEntries, ARoundTripKeepsTheEntries) {
   EXPECT_EQ(FamilyOfRunStarting(*read->GetPieceTable(), u"Seats"), u"Liberation Sans");
 }
 
+// A symbol font the system lacks keeps the character set its entry gives.
+TEST(RtfFontTableEntries, AMissingSymbolFontKeepsItsCharacterSet) {
+  const std::unique_ptr<TdxDocumentModel> source = LoadRtfModel(
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset2 Webdings;}}"
+      "\\pard\\plain\\f1 \\u-4027?\\f0  text\\par}");
+  const std::u16string rtf = TdxRtfExporter(source.get(), nullptr).Export();
+  const std::string bytes(rtf.begin(), rtf.end());
+  EXPECT_NE(bytes.find("\\fcharset2 Webdings;"), std::string::npos) << bytes;
+  const std::unique_ptr<TdxDocumentModel> read = LoadRtfModel(bytes);
+  const TdxDocumentFont* webdings = FindDocumentFontTable(*read)->Find(u"Webdings");
+  ASSERT_NE(webdings, nullptr);
+  EXPECT_EQ(webdings->Charset, 2);
+}
+
 }  // namespace
 }  // namespace velmo::test
