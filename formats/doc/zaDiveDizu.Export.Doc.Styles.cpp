@@ -77,7 +77,7 @@ void TdxDocStylesExporter::CreateStyleSheet() {
   SetStyleSheetInformation();
   AddDefaultStyles();
   AddParagraphStyles();
-  SetNextParagraphStyles();
+  LinkParagraphStyles();
   AddCharacterStyles();
   AddListStyles();
   AddTableStyles();
@@ -176,13 +176,18 @@ void TdxDocStylesExporter::AddParagraphStyles() {
   });
 }
 
-void TdxDocStylesExporter::SetNextParagraphStyles() {
+// Once every paragraph style has its slot: the next style, and the base of a heading's
+// fixed slot, which is filled before the style it is based on.
+void TdxDocStylesExporter::LinkParagraphStyles() {
   const TdxParagraphStyleCollection& paragraphStyles = *FDocumentModel.GetParagraphStyles();
   for (const auto& description : FStyleSheet->Styles()) {
     if (!description || description->FStyleType != TdxStyleType::ParagraphStyle) continue;
     const auto* style = StyleNamed<TdxParagraphStyle>(paragraphStyles, description->FStyleName);
-    if (style && style->NextParagraphStyle())
+    if (!style) continue;
+    if (style->NextParagraphStyle())
       description->FNextStyleIndex = static_cast<int16_t>(GetStyleIndexByName(style->NextParagraphStyle()->StyleName()));
+    const bool heading = description->FStyleIdentifier >= 1 && description->FStyleIdentifier <= 9;
+    if (heading && style->Parent()) description->FBaseStyleIndex = static_cast<int16_t>(IndexOfAdded(style->Parent()));
   }
 }
 

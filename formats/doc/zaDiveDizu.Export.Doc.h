@@ -471,7 +471,7 @@ private:
   void SetStyleSheetInformation();
   void AddDefaultStyles();
   void AddParagraphStyles();
-  void SetNextParagraphStyles();
+  void LinkParagraphStyles();
   void AddCharacterStyles();
   void AddListStyles();
   void AddTableStyles();

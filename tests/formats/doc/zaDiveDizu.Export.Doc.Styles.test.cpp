@@ -202,6 +202,31 @@ TEST_F(DocStylesExport, StylesWrittenAndImportedComeBackEqual) {
             TzaDiveDizuUnderlineType::Single);
 }
 
+// A heading's fixed slot comes before the style it is based on, which it keeps.
+TEST_F(DocStylesExport, AHeadingKeepsItsBaseStyle) {
+  TdxParagraphStyle& base = AddParagraphStyle(u"Heading Base");
+  base.ParagraphProperties().SetSpacingBefore(240);
+  AddParagraphStyle(u"Heading 1", &base).CharacterProperties().SetFontBold(true);
+  const TBytes bytes = Written([&](const TdxBinaryWriter& W) {
+    Exporter.CreateStyleSheet();
+    Exporter.WriteStyleSheet(W);
+  });
+  TReaderOf stream(bytes);
+  const auto sheet = TdxDocStyleSheet::FromStream(stream.Reader, 0, static_cast<int32_t>(bytes.size()));
+  TdxDocumentModel target;
+  TdxDocCommandFactory factory(target);
+  TdxDocStylesImportHelper helper(target, TdxDocImportContext{factory, [&](int32_t I) { return Exporter.GetFontNameByIndex(I); }},
+                                  *sheet);
+  helper.InitializeStyles();
+  const TdxParagraphStyleCollection& styles = *target.GetParagraphStyles();
+  const int32_t heading = styles.GetStyleIndexByName(u"Heading 1");
+  ASSERT_GE(heading, 0);
+  const TdxParagraphStyle* parent = static_cast<const TdxParagraphStyle*>(styles.GetItem(heading)->Parent());
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->StyleName(), u"Heading Base");
+  EXPECT_EQ(styles.GetItem(heading)->GetMergedParagraphProperties()->Info().GetSpacingBefore(), 240);
+}
+
 // A DOC has no document defaults: the root style takes those its readers do not start
 // from (10 pt, no spacing) and no others, which would outrank a list level's indents
 // and a table style's formatting below it.
