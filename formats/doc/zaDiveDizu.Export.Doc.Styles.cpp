@@ -176,8 +176,8 @@ void TdxDocStylesExporter::AddParagraphStyles() {
   });
 }
 
-// Once every paragraph style has its slot: the next style, and the base of a heading's
-// fixed slot, which is filled before the style it is based on.
+// Once every paragraph style has its slot: the next style and the base, which may come
+// later in the model than the style (a heading's fixed slot is filled before any other).
 void TdxDocStylesExporter::LinkParagraphStyles() {
   const TdxParagraphStyleCollection& paragraphStyles = *FDocumentModel.GetParagraphStyles();
   for (const auto& description : FStyleSheet->Styles()) {
@@ -186,8 +186,7 @@ void TdxDocStylesExporter::LinkParagraphStyles() {
     if (!style) continue;
     if (style->NextParagraphStyle())
       description->FNextStyleIndex = static_cast<int16_t>(GetStyleIndexByName(style->NextParagraphStyle()->StyleName()));
-    const bool heading = description->FStyleIdentifier >= 1 && description->FStyleIdentifier <= 9;
-    if (heading && style->Parent()) description->FBaseStyleIndex = static_cast<int16_t>(IndexOfAdded(style->Parent()));
+    if (style->Parent()) description->FBaseStyleIndex = static_cast<int16_t>(IndexOfAdded(style->Parent()));
   }
 }
 

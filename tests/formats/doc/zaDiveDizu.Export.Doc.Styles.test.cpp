@@ -86,17 +86,16 @@ TEST_F(DocStylesExport, HeadingsTakeTheirFixedSlotsAndUserStylesFollow) {
   EXPECT_EQ(Exporter.GetParagraphStyleIndex(Model.GetParagraphStyles()->GetStyleIndexByName(u"My Style")), user);
 }
 
-TEST_F(DocStylesExport, BasesAreFoundOnlyAmongTheStylesBefore) {
+TEST_F(DocStylesExport, BasesAndNextStylesAreLinkedOnceEveryStyleHasItsSlot) {
   TdxParagraphStyle& early = AddParagraphStyle(u"Early");
   TdxParagraphStyle& child = AddParagraphStyle(u"Child", &early);
-  TdxParagraphStyle& orphan = AddParagraphStyle(u"Orphan");
+  TdxParagraphStyle& later = AddParagraphStyle(u"Based On A Later One");
   TdxParagraphStyle& late = AddParagraphStyle(u"Late");
-  orphan.SetParentStyle(&late);
+  later.SetParentStyle(&late);
   child.SetNextParagraphStyle(&late);
   Sheet();
   EXPECT_EQ(Slot(Exporter.GetStyleIndexByName(u"Child"))->FBaseStyleIndex, Exporter.GetStyleIndexByName(u"Early"));
-  EXPECT_EQ(Slot(Exporter.GetStyleIndexByName(u"Orphan"))->FBaseStyleIndex, -1);
-  // Next styles are set once every paragraph style has its slot.
+  EXPECT_EQ(Slot(Exporter.GetStyleIndexByName(u"Based On A Later One"))->FBaseStyleIndex, Exporter.GetStyleIndexByName(u"Late"));
   EXPECT_EQ(Slot(Exporter.GetStyleIndexByName(u"Child"))->FNextStyleIndex, Exporter.GetStyleIndexByName(u"Late"));
 }
 
