@@ -15,7 +15,9 @@
 #            what a save fills in are alike on both sides
 #   pasted   Ctrl+A, Ctrl+C, Ctrl+End, Ctrl+V; pasted3 the same three times
 # delete must give open's text exactly; typing open's with the sentence in it (taken out once,
-# the rest is open's exactly: a list number stays before the sentence); paste and paste3 the
+# the rest is open's exactly: a list number stays before the sentence), the saved body holding
+# the sentence as typed, while the text shows it as the plain-text writer does, in a run of
+# all capitals with the letters a to z raised and the others as they are; paste and paste3 the
 # text of pasted and pasted3 exactly. A paste after the last paragraph joins it to the copy's
 # first, continues list and note numbers and puts the copy's notes after the first ones, so
 # pasted and pasted3 are checked by the text of the runs in the saved body (word/document.xml,
@@ -210,9 +212,13 @@ text_holds() {
   case $run in
     pasted*) cmp -s <(body_text "${text%.txt}.docx") <(pasted_text "${expected%.txt}.docx" "${copies[$run]}") ;;
     typing)
-      local typed
+      local typed shown
       typed=$(cat "$text")
-      [[ $typed == *"$sentence"* ]] && [ "${typed/"$sentence"/}" = "$(cat "$expected")" ] ;;
+      [[ $(body_text "${text%.txt}.docx") == *"$sentence"* ]] || return 1
+      for shown in "$sentence" "$(LC_ALL=C tr a-z A-Z <<<"$sentence")"; do
+        [[ $typed == *"$shown"* ]] && [ "${typed/"$shown"/}" = "$(cat "$expected")" ] && return 0
+      done
+      return 1 ;;
     *) cmp -s "$text" "$expected" ;;
   esac
 }
