@@ -25,7 +25,8 @@
 # font's private-use characters as the clipboard's RTF brings them back.
 # Prints one line a file: "ok FILE", "refused FILE" (velmo-convert cannot read it either) or
 # "FAULT FILE: RUN (keys ...): FAULTS; ...", the faults being "died (signal N)", "message" (a
-# message box was shown), "no save dialog", "not saved" (no file, or it does not open) and
+# message box was shown), "no save dialog", "not saved" (the caption never names the file; or
+# it names it and there is no file, or it does not open: the reason follows) and
 # "text differs", each as its file ends; then the count of files with each. Exits 1 unless
 # every file is ok or refused.
 #
@@ -33,7 +34,8 @@
 #   HTML below it). VELMO_BUILD_DIR (default build) holds app/velmo-editor and
 #   tools/velmo-convert; JOBS (default 4) files side by side; KEYS=both (default), at-once or
 #   paused; PAUSE (default 1) seconds; KEEP=FOLDER keeps each file's saved documents and
-#   texts in a folder below FOLDER; LANG is passed on (try cs_CZ.UTF-8 and C.UTF-8).
+#   texts, and the editor's output of each run with a fault, in a folder below FOLDER; LANG
+#   is passed on (try cs_CZ.UTF-8 and C.UTF-8).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMO_BUILD_DIR:-$root/build}
@@ -163,8 +165,13 @@ one_run() {
     xdotool windowfocus --sync "$dialog" key ctrl+a 2>/dev/null
     xdotool type --delay 20 "$home/saved.docx" 2>/dev/null
     xdotool key Return 2>/dev/null
-    wait_for "$pid" 120 saved_caption "$window" saved.docx >/dev/null &&
-      timeout 300 "$convert" --text "$home/saved.docx" >"$folder/$run-$pause.txt" 2>/dev/null || faults+=("not saved")
+    if ! wait_for "$pid" 120 saved_caption "$window" saved.docx >/dev/null; then
+      faults+=("not saved")
+    elif [ ! -f "$home/saved.docx" ]; then
+      faults+=("not saved (no file where the caption says)")
+    elif ! timeout 300 "$convert" --text "$home/saved.docx" >"$folder/$run-$pause.txt" 2>"$home/err"; then
+      faults+=("not saved (does not open: $(head -1 "$home/err"))")
+    fi
     mv "$home/saved.docx" "$folder/$run-$pause.docx" 2>/dev/null
   else
     faults+=("no save dialog")
@@ -180,6 +187,7 @@ one_run() {
   fi
   wait "$watcher"
   grep -qvx "$window" "$home/boxes" && faults+=(message)
+  [ ${#faults[@]} -eq 0 ] || mv "$home/log" "$folder/$run-$pause.log"
   rm -rf "$home"
   (IFS=,; echo "${faults[*]}")
 }
