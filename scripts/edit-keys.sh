@@ -130,7 +130,10 @@ wait_for() {
 
 editor_window() { xdotool search --all --onlyvisible --pid "$1" --name '^VELMO Editor - \(' 2>/dev/null; }
 other_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2"; }
-saved_caption() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "VELMO Editor - ($2)" ] && echo saved; }
+saved_caption() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "VELMO Editor - ($(basename "$2"))" ] && echo saved; }
+# The caption of a document with no change since it was opened names the new file as the save
+# begins, before the file is written; the file takes its name only once it is whole.
+saved() { saved_caption "$1" "$2" >/dev/null && [ -f "$2" ] && echo saved; }
 
 # Closes the message boxes the editor $1 shows beside its main window $2.
 close_messages() {
@@ -165,10 +168,9 @@ one_run() {
     xdotool windowfocus --sync "$dialog" key ctrl+a 2>/dev/null
     xdotool type --delay 20 "$home/saved.docx" 2>/dev/null
     xdotool key Return 2>/dev/null
-    if ! wait_for "$pid" 120 saved_caption "$window" saved.docx >/dev/null; then
-      faults+=("not saved")
-    elif [ ! -f "$home/saved.docx" ]; then
-      faults+=("not saved (no file where the caption says)")
+    if ! wait_for "$pid" 120 saved "$window" "$home/saved.docx" >/dev/null; then
+      saved_caption "$window" "$home/saved.docx" >/dev/null && faults+=("not saved (no file where the caption says)") ||
+        faults+=("not saved")
     elif ! timeout 300 "$convert" --text "$home/saved.docx" >"$folder/$run-$pause.txt" 2>"$home/err"; then
       faults+=("not saved (does not open: $(head -1 "$home/err"))")
     fi
@@ -257,7 +259,7 @@ one_file() {
   [ -z "$report" ] && echo "ok $file" || echo "FAULT $file: $(paste -sd';' <<<"$report" | sed 's/;/; /g')"
 }
 export -f one_file checked_run one_run text_holds body_text pasted_text send press wait_for editor_window other_window \
-  saved_caption close_messages messages_of
+  saved_caption saved close_messages messages_of
 # Bash passes no arrays to the shells xargs starts: they go as their declarations.
 arrays=$(declare -p runs reference copies)
 export editor convert pauses sentence arrays
