@@ -158,11 +158,10 @@ void TdxInnerDiveDizuDocumentServer::SaveDocument(const TdxString& AFileName,
 void TdxInnerDiveDizuDocumentServer::SaveDocument(const TdxString& AFileName,
                                                   TzaDiveDizuDocumentFormat ADocumentFormat,
                                                   IdxDocumentSaveOptions& AOptions) {
-  WriteFile(AFileName, [&](TdxStream& AStream) {
-    SaveDocumentCore(AStream, ADocumentFormat, AFileName);
-    AOptions.SetCurrentFileName(AFileName);
-    AOptions.SetCurrentFormat(ADocumentFormat);
-  });
+  WriteFile(AFileName, [&](TdxStream& AStream) { SaveDocumentCore(AStream, ADocumentFormat, AFileName); });
+  // Only now has the file its name: the document is not named after one it may never become.
+  AOptions.SetCurrentFileName(AFileName);
+  AOptions.SetCurrentFormat(ADocumentFormat);
 }
 
 void TdxInnerDiveDizuDocumentServer::SaveDocumentCore(TdxStream& AStream, TzaDiveDizuDocumentFormat ADocumentFormat,

@@ -186,6 +186,27 @@ TEST_F(MainWindowTest, AfterAFailedCommandTheDocumentIsSavedWhole) {
   EXPECT_EQ(Messages.size(), 1u);
 }
 
+// A document with no change since it was opened (an edit undone) is renamed as it is saved:
+// the caption names the new file only once the file is there, whole.
+TEST_F(MainWindowTest, TheCaptionNamesASavedFileOnlyOnceItIsThere) {
+  StartWith(DataPath() / "app" / "simple-list.docx");
+  LetTheFormatterFinish();
+  const std::u16string opened = Text();
+  const fs::path saved = Data / "renamed.docx";
+  std::vector<bool> fileThere;
+  QObject::connect(Form.get(), &QWidget::windowTitleChanged, [&](const QString& ATitle) {
+    if (ATitle.contains("renamed.docx")) fileThere.push_back(fs::exists(saved));
+  });
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{saved, 1});
+  Key(Qt::Key_F12);
+  EXPECT_EQ(Form->windowTitle(), "VELMO Editor - (renamed.docx)");
+  EXPECT_EQ(fileThere, std::vector<bool>{true});
+  Form->OpenFile(QString::fromStdString(saved.string()));
+  LetTheFormatterFinish();
+  EXPECT_EQ(Utf16ToUtf8(Text()), Utf16ToUtf8(opened));
+  EXPECT_TRUE(Messages.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Finds, UndoRedoTest,
                          ::testing::Values(TUndoCase{UndoFinds, "stress003.docx"},
                                            TUndoCase{UndoFinds, "testWORD_various.doc"},
