@@ -300,12 +300,23 @@ bool HoldsFrameFrom(const TdxPage& APage, const TdxCustomPieceTable& AStory, int
   return false;
 }
 
-// Where the rows laid out on the page before ALogPosition end; INT_MIN without any.
-int32_t BottomOfRowsBefore(const TdxPage& APage, const TdxCustomPieceTable& AStory, int32_t ALogPosition) {
-  const TdxPageArea* area = LastStartingAtOrBefore(APage.Areas(), AStory, ALogPosition - 1);
-  const TdxColumn* column = area ? LastStartingAtOrBefore(area->Columns(), AStory, ALogPosition - 1) : nullptr;
-  const TdxRow* row = column ? LastStartingAtOrBefore(column->GetRows(), AStory, ALogPosition - 1) : nullptr;
-  return row ? row->Bounds().Bottom : INT_MIN;
+// Where the rows laid out on the page before the run ARunIndex end; INT_MIN without any. The
+// layout is the one before the change: its boxes are compared by run, not read through the
+// model, and only those before the change are taken.
+int32_t BottomOfRowsBefore(const TdxPage& APage, int32_t ARunIndex) {
+  int32_t bottom = INT_MIN;
+  for (int32_t a = 0; a < APage.Areas().GetCount(); ++a) {
+    const TdxColumnCollection& columns = APage.Areas().GetItem(a)->Columns();
+    for (int32_t c = 0; c < columns.GetCount(); ++c) {
+      const TdxRowCollection& rows = columns.GetItem(c)->GetRows();
+      for (int32_t r = 0; r < rows.GetCount(); ++r) {
+        const TdxRow& row = *rows.GetItem(r);
+        if (row.Boxes().IsEmpty() || row.GetFirstFormatterPosition().RunIndex() >= ARunIndex) break;
+        bottom = std::max(bottom, row.Bounds().Bottom);
+      }
+    }
+  }
+  return bottom;
 }
 
 // The page shows an object that text flows around, anchored from AFrom on, which reaches up
@@ -313,15 +324,13 @@ int32_t BottomOfRowsBefore(const TdxPage& APage, const TdxCustomPieceTable& ASto
 // object's anchor may be stale behind an edit, but never below where the edit starts.
 bool HoldsObjectAboveFrom(const TdxPage& APage, const TdxCustomPieceTable& AStory, const TdxDocumentModelPosition& AFrom) {
   const TdxFloatingObjectBoxList* objects = APage.GetInnerFloatingObjects();
-  if (!objects) return false;
-  const int32_t bottom = BottomOfRowsBefore(APage, AStory, AFrom.LogPosition());
-  for (int32_t i = 0; i < objects->GetCount(); ++i) {
+  int32_t top = INT_MAX;
+  for (int32_t i = 0; objects && i < objects->GetCount(); ++i) {
     const TdxFloatingObjectBox& object = *objects->GetItem(i);
-    if (object.PieceTable() == &AStory && object.GetStartPos().RunIndex() >= AFrom.RunIndex() &&
-        object.ExtendedBounds().Top < bottom)
-      return true;
+    if (object.PieceTable() == &AStory && object.GetStartPos().RunIndex() >= AFrom.RunIndex())
+      top = std::min(top, object.ExtendedBounds().Top);
   }
-  return false;
+  return top != INT_MAX && top < BottomOfRowsBefore(APage, AFrom.RunIndex());
 }
 
 template <class TList>
