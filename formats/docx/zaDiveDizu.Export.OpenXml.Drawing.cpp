@@ -123,11 +123,23 @@ void TdxOpenXmlExporter::ExportFloatingPicture(TdxFloatingObjectAnchorRun& ARun,
 }
 
 // The 2010 shape for programs that know it, the VML text box for the others; both
-// carry the same id.
+// carry the same id. The boxes a fallback holds are VML only, as the programs that read
+// it know no other: with both kinds at every level the file doubled with each level of
+// boxes in boxes.
 void TdxOpenXmlExporter::ExportFloatingTextBox(TdxFloatingObjectAnchorRun& ARun,
                                                TdxTextBoxFloatingObjectContent& AContent) {
   TdxFloatingObjectDrawingObject object(ARun);
+  const auto writePict = [&](int32_t AId) {
+    WriteFloatingObjectPict(ARun.GetFloatingObjectProperties(), &AContent,
+                            GenerateFloatingObjectName(ARun.Name(), u"Text Box", AId), &ARun.GetShape(), nullptr);
+  };
   WriteWpElement("r", [&] {
+    if (FInTextBoxFallback) {
+      const int32_t id = FDrawingElementId;
+      IncrementDrawingElementId();
+      ExportRunProperties(ARun);
+      return writePict(id);
+    }
     int32_t id = 0;
     WriteMcStartElement("AlternateContent");
     WriteMcStartElement("Choice");
@@ -136,8 +148,9 @@ void TdxOpenXmlExporter::ExportFloatingTextBox(TdxFloatingObjectAnchorRun& ARun,
     WriteWpElement("drawing", [&] { id = WriteFloatingObjectAnchor(object, AContent); });
     WriteMcEndElement();
     WriteMcStartElement("Fallback");
-    WriteFloatingObjectPict(ARun.GetFloatingObjectProperties(), &AContent,
-                            GenerateFloatingObjectName(ARun.Name(), u"Text Box", id), &ARun.GetShape(), nullptr);
+    FInTextBoxFallback = true;
+    writePict(id);
+    FInTextBoxFallback = false;
     WriteMcEndElement();
     WriteMcEndElement();
   });

@@ -262,6 +262,8 @@ protected:
   // The theme part the charts came with, written for the document; empty without one.
   std::string FChartThemePart;
   std::vector<std::string> FIgnorableNamespaces;
+  // Inside a text box's VML fallback, where the boxes it holds are VML only.
+  bool FInTextBoxFallback = false;
 
 private:
   void ExportPackage(TdxStream& AStream);
