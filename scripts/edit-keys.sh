@@ -22,7 +22,8 @@
 # first, continues list and note numbers and puts the copy's notes after the first ones, so
 # pasted and pasted3 are checked by the text of the runs in the saved body (word/document.xml,
 # which holds no list or note number): open's 2 and 8 times over, each copy with a symbol
-# font's private-use characters as the clipboard's RTF brings them back.
+# font's private-use characters as the clipboard's RTF brings them back. A document protected
+# as read only (so our save of it says) takes no edit: every run must give open's text.
 # Prints one line a file: "ok FILE", "refused FILE" (velmo-convert cannot read it either) or
 # "FAULT FILE: RUN (keys ...): FAULTS; ...", the faults being "died (signal N)", "message" (a
 # message box was shown), "no save dialog", "not saved" (the caption never names the file; or
@@ -214,11 +215,19 @@ pasted_text() {
   for _ in $(seq 2 "$2"); do printf '%s' "$text" | perl -CSD -pe 'tr/\x{F020}-\x{F0FF}/\x{20}-\x{FF}/'; done
 }
 
+# Whether the DOCX file $1 is protected as read only, which takes no edit.
+read_only() {
+  unzip -p "$1" word/settings.xml 2>/dev/null | perl -0777 -ne \
+    'exit !(/<w:documentProtection\s(?=[^>]*w:edit="readOnly")(?=[^>]*w:enforcement="(?:1|true|on)")/)'
+}
+
 # Whether the text of run $1 with pauses of $2 s, in the folder $3, is what its keys should
-# leave of its reference's; true when either was not saved (which is reported already).
+# leave of its reference's (of open's, unchanged, in a document protected as read only); true
+# when either was not saved (which is reported already).
 text_holds() {
   local run=$1 text="$3/$1-$2.txt" expected="$3/${reference[$1]:-}-0.txt"
   [ -n "${reference[$run]:-}" ] && [ -s "$text" ] && [ -s "$expected" ] || return 0
+  read_only "$3/open-0.docx" && { cmp -s "$text" "$3/open-0.txt"; return; }
   case $run in
     pasted*) cmp -s <(body_text "${text%.txt}.docx") <(pasted_text "${expected%.txt}.docx" "${copies[$run]}") ;;
     typing)
@@ -258,7 +267,7 @@ one_file() {
   [ -n "${KEEP:-}" ] || rm -rf "$folder"
   [ -z "$report" ] && echo "ok $file" || echo "FAULT $file: $(paste -sd';' <<<"$report" | sed 's/;/; /g')"
 }
-export -f one_file checked_run one_run text_holds body_text pasted_text send press wait_for editor_window other_window \
+export -f one_file checked_run one_run text_holds read_only body_text pasted_text send press wait_for editor_window other_window \
   saved_caption saved close_messages messages_of
 # Bash passes no arrays to the shells xargs starts: they go as their declarations.
 arrays=$(declare -p runs reference copies)
