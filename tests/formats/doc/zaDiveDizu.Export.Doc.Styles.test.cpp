@@ -33,6 +33,19 @@ protected:
   const TdxStyleDescriptionBase* Slot(int32_t AIndex) const {
     return Exporter.StyleSheet().Styles().at(static_cast<size_t>(AIndex)).get();
   }
+  // The model's styles written as a DOC style sheet and read into ATarget.
+  void ReadBack(TdxDocumentModel& ATarget) {
+    const TBytes bytes = Written([&](const TdxBinaryWriter& W) {
+      Exporter.CreateStyleSheet();
+      Exporter.WriteStyleSheet(W);
+    });
+    TReaderOf stream(bytes);
+    const auto sheet = TdxDocStyleSheet::FromStream(stream.Reader, 0, static_cast<int32_t>(bytes.size()));
+    TdxDocCommandFactory factory(ATarget);
+    TdxDocStylesImportHelper helper(
+        ATarget, TdxDocImportContext{factory, [&](int32_t I) { return Exporter.GetFontNameByIndex(I); }}, *sheet);
+    helper.InitializeStyles();
+  }
   int32_t CountNamed(const std::u16string& AName) const {
     int32_t count = 0;
     for (const auto& style : Exporter.StyleSheet().Styles()) count += style && style->FStyleName == AName ? 1 : 0;
@@ -160,17 +173,8 @@ TEST_F(DocStylesExport, StylesWrittenAndImportedComeBackEqual) {
   table.TableProperties().SetTableAlignment(TzaDiveDizuTableRowAlignment::Center);
   table.CharacterProperties().SetFontItalic(true);
 
-  const TBytes bytes = Written([&](const TdxBinaryWriter& W) {
-    Exporter.CreateStyleSheet();
-    Exporter.WriteStyleSheet(W);
-  });
-  TReaderOf stream(bytes);
-  const auto sheet = TdxDocStyleSheet::FromStream(stream.Reader, 0, static_cast<int32_t>(bytes.size()));
   TdxDocumentModel target;
-  TdxDocCommandFactory factory(target);
-  TdxDocStylesImportHelper helper(target, TdxDocImportContext{factory, [&](int32_t I) { return Exporter.GetFontNameByIndex(I); }},
-                                  *sheet);
-  helper.InitializeStyles();
+  ReadBack(target);
 
   const auto paragraph = [&](const std::u16string& AName) {
     const int32_t index = target.GetParagraphStyles()->GetStyleIndexByName(AName);
@@ -206,17 +210,8 @@ TEST_F(DocStylesExport, AHeadingKeepsItsBaseStyle) {
   TdxParagraphStyle& base = AddParagraphStyle(u"Heading Base");
   base.ParagraphProperties().SetSpacingBefore(240);
   AddParagraphStyle(u"Heading 1", &base).CharacterProperties().SetFontBold(true);
-  const TBytes bytes = Written([&](const TdxBinaryWriter& W) {
-    Exporter.CreateStyleSheet();
-    Exporter.WriteStyleSheet(W);
-  });
-  TReaderOf stream(bytes);
-  const auto sheet = TdxDocStyleSheet::FromStream(stream.Reader, 0, static_cast<int32_t>(bytes.size()));
   TdxDocumentModel target;
-  TdxDocCommandFactory factory(target);
-  TdxDocStylesImportHelper helper(target, TdxDocImportContext{factory, [&](int32_t I) { return Exporter.GetFontNameByIndex(I); }},
-                                  *sheet);
-  helper.InitializeStyles();
+  ReadBack(target);
   const TdxParagraphStyleCollection& styles = *target.GetParagraphStyles();
   const int32_t heading = styles.GetStyleIndexByName(u"Heading 1");
   ASSERT_GE(heading, 0);
@@ -235,17 +230,8 @@ TEST_F(DocStylesExport, TheRootStyleTakesOnlyTheDefaultsADocDoesNotImply) {
   TdxParagraphProperties& paragraph = *Model.GetDefaultParagraphProperties();
   paragraph.SetLeftIndent(0);
   paragraph.SetSpacingAfter(200);
-  const TBytes bytes = Written([&](const TdxBinaryWriter& W) {
-    Exporter.CreateStyleSheet();
-    Exporter.WriteStyleSheet(W);
-  });
-  TReaderOf stream(bytes);
-  const auto sheet = TdxDocStyleSheet::FromStream(stream.Reader, 0, static_cast<int32_t>(bytes.size()));
   TdxDocumentModel target;
-  TdxDocCommandFactory factory(target);
-  TdxDocStylesImportHelper helper(target, TdxDocImportContext{factory, [&](int32_t I) { return Exporter.GetFontNameByIndex(I); }},
-                                  *sheet);
-  helper.InitializeStyles();
+  ReadBack(target);
   const TdxParagraphStyle& normal = *target.GetParagraphStyles()->DefaultItem();
   EXPECT_FALSE(normal.CharacterProperties().GetUseFontBold());
   EXPECT_FALSE(normal.ParagraphProperties().GetUseLeftIndent());
