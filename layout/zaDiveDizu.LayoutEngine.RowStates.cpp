@@ -41,7 +41,7 @@ bool IsWordEnd(char16_t ACh) {
 
 // The iterator stands on its paragraph's section mark, and the next section starts on a
 // page of its own: a page break just before the mark leaves it on the break's row, or the
-// mark alone would fill a page (LibreOffice prints none there either).
+// mark alone would fill a page that prints nothing.
 bool IsSectionEndBeforeNewPage(const TdxParagraphBoxIterator& AIterator) {
   using S = TzaDiveDizuSectionStartType;
   if (AIterator.GetCurrentChar() != C::SectionMark || !dynamic_cast<const TdxSectionRun*>(AIterator.GetCurrentRun()))

@@ -35,6 +35,18 @@ int LockedFolder(const std::filesystem::path& AName, bool AWait) {
   return -1;
 }
 
+// The folder just made at AName, locked; -1 when another save's clean-up took it between its
+// making and its locking, before this save held it.
+int LockedNewFolder(const std::filesystem::path& AName) {
+  const int handle = LockedFolder(AName, true);
+  struct stat held {}, named {};
+  if (handle >= 0 && ::fstat(handle, &held) == 0 && ::lstat(AName.c_str(), &named) == 0 &&
+      held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+    return handle;
+  if (handle >= 0) ::close(handle);
+  return -1;
+}
+
 // A replacement's hidden folder that no process holds locked is one whose save was killed,
 // or an old folder whose removal was cut short.
 void RemoveAbandonedFolders(const std::filesystem::path& AFolder) {
@@ -61,8 +73,9 @@ TdxFolderReplacement::TdxFolderReplacement(const std::filesystem::path& AFolder)
   for (;;) {
     const std::filesystem::path name = UnguessableNameBeside(AFolder);
     if (::mkdir(name.c_str(), 0777) == 0) {
+      FLock = LockedNewFolder(name);
+      if (FLock < 0) continue;
       FTemporary = name;
-      FLock = LockedFolder(name, true);
       return;
     }
     if (errno != EEXIST) RaiseFileError(sdxFolderCreateError, AFolder);
