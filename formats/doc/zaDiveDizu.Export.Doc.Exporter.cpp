@@ -57,13 +57,6 @@ bool AnyReferenced(const TNotes& ANotes) {
   return false;
 }
 
-// The control characters a DOC text holds as what they are in the model: tab, line, page
-// and column break, the two hyphens. Any other is structure there (0x07 ends a cell, 0x02
-// is a note's number, 0x13 to 0x15 make a field).
-bool IsDocTextCharacter(char16_t ACh) {
-  return ACh >= u' ' || ACh == u'\t' || ACh == u'\v' || ACh == u'\f' || ACh == 0x0E || ACh == 0x1E || ACh == 0x1F;
-}
-
 bool IsLastParagraphOfCell(const TdxParagraph& AParagraph) {
   const TdxTableCell* cell = TdxDocumentModelExporter::WrittenCellOf(AParagraph);
   return cell && cell->EndParagraphIndex() == AParagraph.GetIndex();
@@ -671,4 +664,8 @@ void TdxDocExporter::Write() {
   CopyStream(FMainStream, *document.CreateStream(root, u"WordDocument"));
   if (FDataStream.Size() > 0) CopyStream(FDataStream, *document.CreateStream(root, u"Data"));
   document.Commit();
+}
+
+bool IsDocTextCharacter(char16_t ACh) {
+  return ACh >= u' ' || ACh == u'\t' || ACh == u'\v' || ACh == u'\f' || ACh == 0x0E || ACh == 0x1E || ACh == 0x1F;
 }

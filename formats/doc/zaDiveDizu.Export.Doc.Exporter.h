@@ -59,6 +59,11 @@ private:
   int32_t FCurrentPictureIndex = 1;
 };
 
+// The control characters a DOC text holds as what they are in the model: tab, line, page
+// and column break, the two hyphens. Any other is structure there (0x07 ends a cell, 0x02
+// is a note's number, 0x13 to 0x15 make a field) and is written as the stand-in.
+bool IsDocTextCharacter(char16_t ACh);
+
 class TdxDocExporter : public TdxDocumentModelExporter {
 public:
   static constexpr int32_t TextStart = 0x800;

@@ -347,10 +347,69 @@ void TdxRtfTableReader::FinishRow() {
 }
 
 void TdxRtfTableReader::InsertTables() {
-  if (!FTables.empty() && FImporter.GetDocumentModel()->GetDocumentCapabilities()->TablesAllowed())
+  if (!FTables.empty() && FImporter.GetDocumentModel()->GetDocumentCapabilities()->TablesAllowed()) {
+    CloseCellsEndingInNestedTables();
     TdxRtfTableConverter(*this).ConvertTables(FTables, FImporter.GetOptions().CopySingleCellAsText());
+  }
   FTables.clear();
   FTableStack.clear();
   FParentCellMap.clear();
   ResetState();
+}
+
+// ---- cells left without their end ----
+
+// A cell whose last paragraph lies in a table nested in it (its level left without a cell
+// end of its own) is closed by an empty paragraph after that table, as every writer closes
+// such a cell: the document reads as its saved copies do. Tables come parent first, so
+// going backwards closes a nested cell before the cell around it.
+void TdxRtfTableReader::CloseCellsEndingInNestedTables() {
+  for (auto table = FTables.rbegin(); table != FTables.rend(); ++table)
+    for (TdxRtfTableRow* row : (*table)->FRows)
+      for (TdxRtfTableCell* cell : row->FCells) {
+        const int32_t nestedEnd = NestedTablesEnd(cell);
+        if (cell->IsEmpty() || nestedEnd < cell->FEndParagraphIndex) continue;
+        InsertParagraphAfter(nestedEnd);
+        cell->FEndParagraphIndex = nestedEnd + 1;
+      }
+}
+
+// The last paragraph of the tables nested in ACell; -1 without any.
+int32_t TdxRtfTableReader::NestedTablesEnd(TdxRtfTableCell* ACell) {
+  int32_t end = -1;
+  if (const std::vector<TdxRtfTable*>* nested = NestedTables(ACell))
+    for (const TdxRtfTable* table : *nested)
+      for (const TdxRtfTableRow* row : table->FRows)
+        for (const TdxRtfTableCell* cell : row->FCells) end = std::max(end, cell->FEndParagraphIndex);
+  return end;
+}
+
+// An empty paragraph after paragraph AIndex; what the reader has recorded behind it moves with it.
+void TdxRtfTableReader::InsertParagraphAfter(int32_t AIndex) {
+  const int32_t mark = FPieceTable->Paragraphs()->GetItemBase(AIndex)->GetEndLogPosition();
+  FPieceTable->InsertParagraph(mark);
+  const auto shift = [AIndex](int32_t& AParagraphIndex) {
+    if (AParagraphIndex > AIndex) ++AParagraphIndex;
+  };
+  for (TdxRtfTable* table : FTables)
+    for (TdxRtfTableRow* row : table->FRows)
+      for (TdxRtfTableCell* cell : row->FCells) {
+        shift(cell->FStartParagraphIndex);
+        shift(cell->FEndParagraphIndex);
+      }
+  std::map<int32_t, int32_t>& styles = FImporter.GetPosition().ParagraphTableStyles();
+  std::map<int32_t, int32_t> shifted;
+  for (const auto& [index, style] : styles) {
+    int32_t moved = index;
+    shift(moved);
+    shifted.emplace(moved, style);
+  }
+  styles = std::move(shifted);
+  const auto shiftRange = [mark](TdxImportBookmarkInfoCore& ARange) {
+    if (ARange.Start() > mark) ARange.SetStart(ARange.Start() + 1);
+    if (ARange.End() > mark) ARange.SetEnd(ARange.End() + 1);
+  };
+  TdxImportPieceTableInfoBase& info = FImporter.GetPieceTableInfo();
+  for (auto& [name, bookmark] : info.Bookmarks()) shiftRange(*bookmark);
+  for (auto& [name, permission] : info.RangePermissions()) shiftRange(*permission);
 }

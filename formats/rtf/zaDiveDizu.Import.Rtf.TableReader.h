@@ -231,6 +231,10 @@ private:
   void ChangeTable(int32_t ALevel);
   void FinishRow();
 
+  void CloseCellsEndingInNestedTables();
+  int32_t NestedTablesEnd(TdxRtfTableCell* ACell);
+  void InsertParagraphAfter(int32_t AIndex);
+
   TdxRtfImporter& FImporter;
   TdxPieceTable* FPieceTable;
   bool FInTable = false;

@@ -201,6 +201,29 @@ TEST(RtfTables, ItapNestsATableInACell) {
   EXPECT_EQ(outer.GetFirstRow()->GetFirstCell()->EndParagraphIndex(), 2);
 }
 
+// A skipped level's cell holds only the deeper table: the writers close such a cell with
+// an empty paragraph of its own, so the reader does too, and the saved file reads the same.
+TEST(RtfTables, ACellEndingInItsNestedTableIsClosedByAnEmptyParagraph) {
+  auto model = Read(Doc("{\\*\\bkmkstart after}\\trowd\\cellx4000\\pard\\intbl\\itap3 deep\\nestcell"
+                        "{\\*\\nesttableprops\\trowd\\cellx2000\\nestrow}\\pard\\intbl\\itap1 x\\cell\\row"
+                        "\\pard e{\\*\\bkmkend after}nd\\par"));
+  const TdxTableCollection& tables = Story(*model).GetTables();
+  ASSERT_EQ(tables.GetCount(), 3);
+  const auto cellRange = [&](int32_t ATable) {
+    const TdxTableCell& cell = *tables.GetTable(ATable)->GetFirstRow()->GetFirstCell();
+    return std::pair(cell.StartParagraphIndex(), cell.EndParagraphIndex());
+  };
+  EXPECT_EQ(cellRange(0), std::pair(0, 2));
+  EXPECT_EQ(cellRange(1), std::pair(0, 1));
+  EXPECT_EQ(cellRange(2), std::pair(0, 0));
+  EXPECT_EQ(Story(*model).GetParagraphCount(), 4);
+  EXPECT_EQ(CellText(*model, *tables.GetTable(1)->GetFirstRow()->GetFirstCell()), u"deep");
+  EXPECT_EQ(CellText(*model, *tables.GetTable(0)->GetFirstRow()->GetFirstCell()), u"deepx");
+  // "deep", its mark, the closing mark, "x", its mark and "e": what lies behind moves on.
+  const TdxBookmark& bookmark = *Story(*model).Bookmarks().GetItem(0);
+  EXPECT_EQ(std::pair(bookmark.GetStart(), bookmark.GetEnd()), std::pair(0, 9));
+}
+
 // Each level between a table and a deeper paragraph is a table of one cell, so the
 // nesting level is bounded: deeper paragraphs read as the deepest level.
 TEST(RtfTables, DeepItapIsBounded) {
