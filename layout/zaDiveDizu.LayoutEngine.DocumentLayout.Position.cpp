@@ -177,7 +177,7 @@ TLevel TdxDocumentLayoutPosition::UpdateCore(const TdxPageCollection& APages, TL
 // Called holding the layout; lets it go while the page is laid out, and holds it again
 // also when that fails.
 bool TdxDocumentLayoutPosition::CompletePage(const TdxPageCollection& APages) {
-  const TdxReference<TdxPage> page(IsValid(TLevel::Page) ? FPage : LookupPage(APages, 0));
+  const TdxReference<TdxPage> page(IsValid(TLevel::Page) ? FPage.Get() : LookupPage(APages, 0));
   if (!page || IsLaidOutWhole(*page)) return false;
   {
     struct TLetGo {
@@ -198,7 +198,7 @@ TLevel TdxDocumentLayoutPosition::UpdatePageRecursive(const TdxPageCollection& A
   if (!IsValid(TLevel::Page)) {
     TdxPage* page = LookupPage(APages, AStartIndex);
     if (!page) return TLevel::None;
-    FPage = page;
+    SetPage(page);
   }
   return ALevel > TLevel::Page ? UpdatePageAreaRecursive(*FPage, 0, ALevel) : TLevel::Page;
 }

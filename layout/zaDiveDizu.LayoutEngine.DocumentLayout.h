@@ -555,10 +555,10 @@ public:
   virtual bool GetUseLastAvailablePosition() const { return false; }
   virtual void SetUseLastAvailablePosition(bool) {}
 
-  TdxPage* Page() const { return FPage; }
-  void SetPage(TdxPage* AValue) { FPage = AValue; }
-  TdxPage* FloatingObjectBoxPage() const { return FFloatingObjectBoxPage; }
-  void SetFloatingObjectBoxPage(TdxPage* AValue) { FFloatingObjectBoxPage = AValue; }
+  TdxPage* Page() const { return FPage.Get(); }
+  void SetPage(TdxPage* AValue) { Assign(FPage, AValue); }
+  TdxPage* FloatingObjectBoxPage() const { return FFloatingObjectBoxPage.Get(); }
+  void SetFloatingObjectBoxPage(TdxPage* AValue) { Assign(FFloatingObjectBoxPage, AValue); }
   TdxPageArea* PageArea() const { return FPageArea.Get(); }
   void SetPageArea(TdxPageArea* AValue) { Assign(FPageArea, AValue); }
   TdxColumn* Column() const { return FColumn.Get(); }
@@ -640,8 +640,10 @@ private:
   TdxCustomPieceTable* FPieceTable;
   int32_t FLogPosition;
   TLevel FDetailsLevel = TLevel::None;
-  TdxPage* FPage = nullptr;
-  TdxPage* FFloatingObjectBoxPage = nullptr;
+  // Every level is held: the background formatter drops what it lays out anew while the
+  // position is read between its steps.
+  TdxReference<TdxPage> FPage;
+  TdxReference<TdxPage> FFloatingObjectBoxPage;
   TdxReference<TdxPageArea> FPageArea;
   TdxReference<TdxColumn> FColumn;
   TdxReference<TdxRow> FRow;

@@ -419,6 +419,19 @@ void TdxBackgroundFormatter::WaitForSecondaryLayoutReachesPosition(const TdxDocu
   EndDocumentRendering();
 }
 
+// The page is read only while the worker is held: it may lay the page out anew, or give it
+// its secondary pass, whenever it runs.
+void TdxBackgroundFormatter::WaitForPageLayoutComplete(const TdxPage& APage) {
+  TdxDocumentModelPosition last;
+  {
+    const TDocumentUpdateScope update(this);
+    if (APage.PrimaryFormattingComplete() && APage.SecondaryFormattingComplete()) return;
+    WaitForPagePrimaryLayoutComplete(APage);
+    last = APage.GetLastPosition(MainPieceTable());
+  }
+  WaitForSecondaryLayoutReachesPosition(last);
+}
+
 // ---- painting ----
 
 void TdxBackgroundFormatter::BeginDocumentRendering(TdxDocumentModelPositionPredicate APerformPrimaryLayoutUntil) {

@@ -123,6 +123,8 @@ public:
   void WaitForPrimaryLayoutReachesPreferredPage(int32_t APageIndex);
   // Lets the worker give the range up to APosition its secondary pass.
   void WaitForSecondaryLayoutReachesPosition(const TdxDocumentModelPosition& APosition);
+  // APage given both passes; the caller keeps it alive.
+  void WaitForPageLayoutComplete(const TdxPage& APage);
 
   void ResetSecondaryFormattingForPage(TdxPage& APage, int32_t APageIndex);
   void SetSpellCheckerController(std::unique_ptr<TdxSpellCheckerControllerBase> AValue);

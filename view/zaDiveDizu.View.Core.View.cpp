@@ -445,13 +445,11 @@ void TzaDiveDizuView::EnsureFormattingCompleteForSelection() {
 }
 
 void TzaDiveDizuView::EnsurePageSecondaryFormattingComplete(TdxPage& APage) {
-  if (APage.PrimaryFormattingComplete() && APage.SecondaryFormattingComplete()) return;
   TdxBackgroundFormatter* formatter = Formatter();
   if (!formatter) return;
   // Laying the page out may replace it with a new one; the old one is read after.
   const TdxReference<TdxPage> kept(&APage);
-  formatter->WaitForPagePrimaryLayoutComplete(APage);
-  formatter->WaitForSecondaryLayoutReachesPosition(APage.GetLastPosition(MainPieceTable()));
+  formatter->WaitForPageLayoutComplete(APage);
 }
 
 void TzaDiveDizuView::SuspendFormatting() {

@@ -231,6 +231,11 @@ const TEditedCase ReportedCases[] = {
      "type 3 nekolik slov\nselect-all copy ctrl+end paste\nselect-all copy ctrl+end paste",
      "a section laid out again from its start keeps the picture the section before anchored on its page, and its "
      "text below it"},
+    {"../../../shared/corpus/docx/"
+     "oxsdk-TestDataStorage_O15Conformance_WD_CommentExTest_Comments-Sample-15-12-01_Comment014.docx",
+     "del 329",
+     "the caret's page stays alive while the worker lays it out anew after the Delete (it freed the page the caret "
+     "went on reading: heap corruption in about one run of four)"},
 };
 #undef VELMO_REPORTED
 
