@@ -161,6 +161,9 @@ TForm1::~TForm1() {
   SetApplicationExceptionHandler(nullptr);
   FDateTimeDialog.reset();
   FActionList.reset();
+  // The control's background thread checks spelling with the window's checker until the
+  // control ends it: the control goes first.
+  delete FControl;
 }
 
 void TForm1::CreateStatusBar() {
