@@ -4,6 +4,7 @@
 #include "platform/Platform.Variant.h"
 #include "spelling/dxSpellCheckerCore.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -132,7 +133,9 @@ protected:
   virtual void DoActiveChanged() = 0;
 
 private:
-  bool FActive = false;
+  // Read by the background formatter's thread: what the checker was set up with before it
+  // was made active is what that thread sees once it reads it active.
+  std::atomic<bool> FActive = false;
   TdxSpellCheckerPopupMenuItems FPopupMenuItems = TdxSpellCheckerPopupMenuItems::FromBits(0x7F);
   int32_t FSuggestionCount = DefaultSuggestionCount;
   TColor FUnderlineColor = DefaultUnderlineColor;
