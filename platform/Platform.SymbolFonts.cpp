@@ -161,7 +161,7 @@ char16_t TdxSymbolFontCharacters::Character(char16_t ACode) const {
                             : ACode;
   if (code < FirstCode || code > 0xFF) return ACode;
   const char16_t character = FCharacters[code - FirstCode];
-  return character ? character : ACode;
+  return character ? character : code;
 }
 
 std::u16string TdxSymbolFontCharacters::Text(std::u16string_view AText) const {

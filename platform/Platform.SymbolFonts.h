@@ -12,7 +12,8 @@
 // U+F020..U+F0FF where documents keep it. Each code stands for one character of
 // the Basic Multilingual Plane, so that a text keeps its length and every glyph
 // keeps the code unit it was placed for: a code whose character lies beyond it
-// (pictographs no installed face has) counts as having none.
+// (pictographs no installed face has) counts as having none and shows as its byte,
+// whichever way the document keeps it (an RTF or DOC file keeps the byte).
 class TdxSymbolFontCharacters {
 public:
   static constexpr char16_t FirstCode = 0x20;
@@ -31,11 +32,12 @@ public:
   // The table of a symbol font by its family name, letter case ignored; null for any other font.
   static const TdxSymbolFontCharacters* Find(std::u16string_view AFontName);
 
-  // The character ACode stands for; ACode itself when it is no code or has no character.
+  // The character ACode stands for; for a code without one its byte, and ACode itself
+  // when it is no code.
   char16_t Character(char16_t ACode) const;
   // AText with each code replaced by its character.
   std::u16string Text(std::u16string_view AText) const;
-  // Whether some character of AText is a code with a character.
+  // Whether some character of AText is a code with a character or in the symbol area.
   bool Changes(std::u16string_view AText) const;
 
 private:

@@ -41,10 +41,14 @@ void TdxDocFontManager::SetFontName(TdxDocPropertyContainer& APropertyContainer)
     return;
   }
   TdxCharacterInfo& info = *APropertyContainer.FCharacterInfo;
+  // Of the special characters only a symbol names a font of its own, which the next object
+  // does not keep; a field mark, picture or note mark is in its run's font and leaves nothing
+  // to set back (set back, the font before it spread over every field of a paragraph).
+  const bool symbol = info.FSpecial && info.FSymbol != 0;
   const std::u16string name =
-      GetFontName(info.FSpecial ? info.FSpecialCharactersFontFamilyNameIndex : APropertyContainer.FFontFamilyNameIndex);
+      GetFontName(symbol ? info.FSpecialCharactersFontFamilyNameIndex : APropertyContainer.FFontFamilyNameIndex);
   info.FFormattingInfo.FFontName = name;
-  if (info.FSpecial)
+  if (symbol)
     FShouldResetFont = true;
   else if (info.FFormattingOptions.GetValue(TdxCharacterOption::UseFontName))
     FPreviousFont = name;

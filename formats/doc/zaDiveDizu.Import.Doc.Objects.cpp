@@ -134,18 +134,21 @@ std::unique_ptr<TdxPictureDescriptor> TdxPictureDescriptor::Create(TdxOfficeImag
   auto result = std::make_unique<TdxPictureDescriptor>();
   const TdxSize image = AImage.GetSizeInTwips();
   // Goal sizes are 16-bit: a larger picture keeps the largest goal and carries the
-  // rest in the scale factor.
+  // rest in the scale factor. A picture stretched beyond the factor's range (a pixel
+  // drawn as a rule across the page) has its shown size as the goal instead.
   auto fit = [](int32_t AActual, int32_t AImageSize, int32_t AScale, uint16_t& AGoal, uint16_t& AFactor) {
-    AFactor = AImageSize <= 0 ? 0
-                              : static_cast<uint16_t>(std::min<int64_t>(
-                                    TdxRounding::Trunc<int64_t>(static_cast<TdxExtended>(AActual) / AImageSize * 1000),
-                                    32767));
-    if (AImageSize <= MaxGoalSize) {
-      AGoal = static_cast<uint16_t>(std::max(0, AImageSize));
+    if (AImageSize > MaxGoalSize) {
+      AGoal = MaxGoalSize;
+      AFactor = static_cast<uint16_t>(TdxRounding::Trunc(AScale * (static_cast<TdxExtended>(AImageSize) / MaxGoalSize) * 10));
       return;
     }
-    AGoal = MaxGoalSize;
-    AFactor = static_cast<uint16_t>(TdxRounding::Trunc(AScale * (static_cast<TdxExtended>(AImageSize) / MaxGoalSize) * 10));
+    const auto factor = [AActual](int32_t AGoalSize) {
+      return AGoalSize <= 0 ? TdxExtended(0) : static_cast<TdxExtended>(AActual) / AGoalSize * 1000;
+    };
+    int32_t goal = std::max(0, AImageSize);
+    if (factor(goal) > MaxScaleFactor) goal = std::min(AActual, MaxGoalSize);
+    AGoal = static_cast<uint16_t>(goal);
+    AFactor = static_cast<uint16_t>(std::min<int64_t>(TdxRounding::Trunc<int64_t>(factor(goal)), MaxScaleFactor));
   };
   fit(AActualSizeInTwips.cx, image.cx, AScaleX, result->FWidth, result->FHorizontalScaleFactor);
   fit(AActualSizeInTwips.cy, image.cy, AScaleY, result->FHeight, result->FVerticalScaleFactor);

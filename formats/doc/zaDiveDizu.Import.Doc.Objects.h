@@ -178,6 +178,7 @@ public:
   static constexpr uint16_t NamedShapeFormat = 0x66;
   static constexpr uint16_t ShapeFormat = 0x64;
   static constexpr int32_t MaxGoalSize = 31680;
+  static constexpr int32_t MaxScaleFactor = 32767;
 
   // An offset beyond the stream, a header size other than 68 or a zero goal size
   // leaves the descriptor without images.

@@ -192,9 +192,8 @@ void TdxOfficeArtProperties::CreateProperties() {
   uint32_t text = 0x80008;
   if (source.ResizeShapeToFitText) text |= BitIf(*source.ResizeShapeToFitText, 1) | BitIf(true, 17);
   AddProperty(TextBooleans, static_cast<int32_t>(text));
-  uint32_t fillStyle = 0x100010;
-  if (source.FillColor) fillStyle = (fillStyle & ~0x10u) | BitIf(hasFill, 4);
-  AddProperty(FillStyleBooleans, static_cast<int32_t>(fillStyle));
+  // A shape without a fill colour of its own is unfilled: readers fill one that does not say.
+  AddProperty(FillStyleBooleans, static_cast<int32_t>(0x100000 | BitIf(hasFill, 4)));
   if (source.OutlineColor) AddProperty(LineColor, ColorValue(*source.OutlineColor));
   if (source.OutlineWidth) AddProperty(LineWidth, *source.OutlineWidth);
   uint32_t lineStyle = 0x80000;

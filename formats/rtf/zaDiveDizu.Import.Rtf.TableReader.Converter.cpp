@@ -7,6 +7,7 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -25,6 +26,20 @@ bool AllRowsFloatAlike(const TdxRtfTable& ATable) {
   const TdxTableFloatingPositionInfo& first = ATable.FRows.front()->Properties().FFloatingPosition;
   return std::all_of(ATable.FRows.begin(), ATable.FRows.end(),
                      [&](TdxRtfTableRow* ARow) { return ARow->Properties().FFloatingPosition.Equals(first); });
+}
+
+// The alignment all rows of ATable set alike, if they do: RTF aligns rows only, and the
+// layout places a table by its own alignment (a centred table's indent counts for nothing).
+std::optional<TzaDiveDizuTableRowAlignment> CommonRowAlignment(const TdxRtfTable& ATable) {
+  std::optional<TzaDiveDizuTableRowAlignment> result;
+  for (TdxRtfTableRow* row : ATable.FRows) {
+    const TdxTableRowProperties& properties = row->Properties().Properties();
+    if (!properties.GetUse(TdxTableRowPropertiesOptions::MaskUseTableRowAlignment) ||
+        (result && *result != properties.GetTableRowAlignment()))
+      return std::nullopt;
+    result = properties.GetTableRowAlignment();
+  }
+  return result;
 }
 
 template <class F>
@@ -171,6 +186,7 @@ void TdxRtfTableConverter::PrepareTableProperties(TdxRtfTable& ARtfTable) {
   TdxTableProperties& properties = ARtfTable.Properties().Properties();
   if (AllRowsFloatAlike(ARtfTable))
     properties.FloatingPosition().CopyFrom(ARtfTable.FRows.front()->Properties().FFloatingPosition);
+  if (const auto alignment = CommonRowAlignment(ARtfTable)) properties.SetTableAlignment(*alignment);
   if (properties.PreferredWidth().GetType() == TUnit::Nil) SetWidth(properties.PreferredWidth(), TUnit::Auto, 0);
   if (!properties.GetUseLeftMargin() && !properties.GetUseRightMargin() && ARtfTable.Properties().FUseHalfSpace) {
     const int32_t halfSpace = ARtfTable.Properties().FHalfSpace;

@@ -59,6 +59,7 @@ const TTableStep TableSteps[] = {
     DX_SETTING_STEP(GetTableLook, SetTableLook),
     DX_SETTING_STEP(GetTableStyleColumnBandSize, SetTableStyleColBandSize),
     DX_SETTING_STEP(GetTableStyleRowBandSize, SetTableStyleRowBandSize),
+    DX_SETTING_STEP(GetTableAlignment, SetTableAlignment),
     DX_RECORD_STEP(.PreferredWidth(), .PreferredWidth()),
     DX_RECORD_STEP(.TableIndent(), .Indent()),
 };

@@ -168,9 +168,15 @@ struct TActualText {
   std::u16string Text;
 };
 
-// More space than this part of the em between two letters of a word is letter spacing: text
+// More space than this part of the em after a letter of a word is letter spacing: text
 // extraction takes a gap of a tenth of the em for a word break, kerning stays well below it.
 constexpr double SpacedLetterGap = 0.05;
+
+// How much further than the face's own advance the run puts the glyph after AGlyph.
+double ExtraAdvance(const TdxGlyphRunData& ARun, TdxPdfFonts::TFace& AFace, size_t AGlyph) {
+  const double size = ARun.Size > 0 ? ARun.Size : 1;
+  return ARun.Advances[AGlyph] - AFace.Advance(ARun.Glyphs[AGlyph]) * size / 1000;
+}
 
 bool IsBlank(const TdxGlyphRunData& ARun, size_t AGlyph) {
   const auto [start, end] = ClusterTextRange(ARun, AGlyph);
@@ -191,7 +197,8 @@ std::u16string TextOf(const TdxGlyphRunData& ARun, size_t AFirst, size_t AEnd) {
 }
 
 // The words of ARun whose letters are spaced apart, so that they read as words and not as
-// letters, and the glyphs that show other text than the face's map gives them.
+// letters, and the glyphs that show other text than the face's map gives them. A word's last
+// letter counts too: a word whose formatting changes within it goes on in the next run.
 std::vector<TActualText> ActualTexts(const TdxGlyphRunData& ARun, TdxPdfFonts::TFace& AFace,
                                      const std::vector<bool>& AOtherText) {
   std::vector<TActualText> result;
@@ -200,10 +207,10 @@ std::vector<TActualText> ActualTexts(const TdxGlyphRunData& ARun, TdxPdfFonts::T
   for (size_t first = 0; first < ARun.Glyphs.size();) {
     size_t end = first + 1;
     bool spaced = false;
-    if (!IsBlank(ARun, first))
-      for (; end < ARun.Glyphs.size() && !IsBlank(ARun, end); ++end)
-        spaced = spaced || ARun.Advances[end - 1] - AFace.Advance(ARun.Glyphs[end - 1]) * size / 1000 >
-                               SpacedLetterGap * size;
+    if (!IsBlank(ARun, first)) {
+      while (end < ARun.Glyphs.size() && !IsBlank(ARun, end)) ++end;
+      for (size_t i = first; i < end; ++i) spaced = spaced || ExtraAdvance(ARun, AFace, i) > SpacedLetterGap * size;
+    }
     if (spaced) {
       result.push_back({first, end, TextOf(ARun, first, end)});
     } else {
@@ -722,12 +729,17 @@ void TdxPdfCanvasDevice::DrawGlyphRun(const TdxMatrix& ATransform, const TdxRegi
       show.Shift(shift);
       drawn -= shift * size / 1000;
     }
+    // A span's last glyph takes the space after it as character spacing, which text
+    // extraction counts into the span but not into a lone glyph: the span reaches where the
+    // next letter starts, so a word that goes on in the next run reads as one.
+    const bool spanEnd = span < actual.size() && actual[span].End == i + 1;
+    const double spacing = spanEnd ? ExtraAdvance(ARun, *face, i) : 0;
+    if (spacing != 0) Put(show.Take() + Number(spacing) + " Tc\n");
     show.Glyph(ARun.Glyphs[i]);
-    drawn += face->Advance(ARun.Glyphs[i]) * size / 1000;
+    drawn += face->Advance(ARun.Glyphs[i]) * size / 1000 + spacing;
     placed += i < ARun.Advances.size() ? ARun.Advances[i] : 0;
-    if (span < actual.size() && actual[span].End == i + 1) {
-      Put(show.Take());
-      Put("EMC\n");
+    if (spanEnd) {
+      Put(show.Take() + (spacing != 0 ? "0 Tc\n" : "") + "EMC\n");
       ++span;
     }
   }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -237,6 +238,30 @@ TEST(PdfCanvas, ALetterSpacedWordReadsAsTheWord) {
     canvas.DrawGlyphRun(run);
   }
   EXPECT_EQ(OutputOf("pdftotext '" + path + "' -"), "SUBJECT: Meeting of the board\n\n\f");
+  std::remove(path.c_str());
+}
+
+// A letter-spaced line whose word "the" is cut into two runs after its first letter, as a
+// formatting change within the word cuts it: the word still reads as one.
+TEST(PdfCanvas, ALetterSpacedWordCutIntoTwoRunsReadsAsOneWord) {
+  if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+  const TdxPlatformFontHandle font = FontOf(u"Times New Roman");
+  ASSERT_TRUE(font);
+  const auto spaced = [&](const std::u16string& AText, float AX) {
+    TdxGlyphRunData run = PlacedRun(*font, AText, 100);
+    for (float& advance : run.Advances) advance += run.Size / 6;
+    run.Origin.X = AX;
+    return run;
+  };
+  const TdxGlyphRunData first = spaced(u"In this line, t", 20);
+  const float end = std::accumulate(first.Advances.begin(), first.Advances.end(), first.Origin.X);
+  const std::string path = TempPath("spaced-cut");
+  {
+    TdxGPCanvas canvas(PdfDevice(path));
+    canvas.DrawGlyphRun(first);
+    canvas.DrawGlyphRun(spaced(u"he character spacing", end));
+  }
+  EXPECT_EQ(OutputOf("pdftotext '" + path + "' -"), "In this line, the character spacing\n\n\f");
   std::remove(path.c_str());
 }
 

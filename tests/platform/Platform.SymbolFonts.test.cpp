@@ -33,11 +33,14 @@ TEST(SymbolFonts, EachFontsCodesStandForTheirCharacters) {
   }
 }
 
-// A code without a character, a character that is no code and another font keep their text.
+// A code without a character, a character that is no code and another font keep their text;
+// a code without a character kept in the symbol area shows as its byte, as RTF and DOC keep it.
 TEST(SymbolFonts, OtherCharactersAndFontsKeepTheirText) {
   const TdxSymbolFontCharacters& symbol = *TdxSymbolFontCharacters::Find(u"Symbol");
-  for (const char16_t unchanged : {u'\x7F', u'\x90', u'\xF0', u'\x1F', u'α', u'\xF0F0', u'\xF100', u'\xF01F'})
+  for (const char16_t unchanged : {u'\x7F', u'\x90', u'\xF0', u'\x1F', u'α', u'\xF100', u'\xF01F'})
     EXPECT_EQ(int(symbol.Character(unchanged)), int(unchanged)) << std::hex << int(unchanged);
+  EXPECT_EQ(int(symbol.Character(u'\xF0F0')), 0xF0);
+  EXPECT_EQ(TdxSymbolFontCharacters::Find(u"Webdings")->Text(u"\uF045\uF04A\uF049add"), u"EJIadd");
   EXPECT_EQ(TdxSymbolFontCharacters::Find(u"Arial"), nullptr);
   EXPECT_EQ(TdxSymbolFontCharacters::Find(u"Symbolic"), nullptr);
   EXPECT_EQ(symbol.Text(u"a+\xF062=\x7F"), u"α+β=\x7F");

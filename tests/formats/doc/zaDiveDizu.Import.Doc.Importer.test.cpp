@@ -51,11 +51,12 @@ protected:
   std::unique_ptr<TdxDocPropertyContainer> Container() {
     return std::make_unique<TdxDocPropertyContainer>(Factory, Model.UnitConverter());
   }
-  // A special character in the font table's second font ("Symbol").
+  // A symbol character in the font table's second font ("Symbol").
   std::unique_ptr<TdxDocPropertyContainer> SymbolContainer() {
     auto symbol = Container();
     TdxCharacterInfo& special = symbol->CharacterInfo();
     special.FSpecial = true;
+    special.FSymbol = u'\xB7';
     special.FSpecialCharactersFontFamilyNameIndex = 1;
     special.FFormattingOptions.SetValue(TdxCharacterOption::UseFontName, true);
     return symbol;
@@ -119,6 +120,25 @@ TEST_F(TDocImporterTest, TextAfterASymbolInAStyleFontKeepsTheStyleFont) {
     EXPECT_TRUE(!after->FCharacterInfo ||
                 !after->FCharacterInfo->FFormattingOptions.GetValue(TdxCharacterOption::UseFontName))
         << "with character information: " << withCharacterInfo;
+  }
+}
+
+// Text in Arial, then field marks and pictures (special characters that are no symbol)
+// between runs that name no font: none of those runs takes Arial.
+TEST_F(TDocImporterTest, RunsAfterAFieldMarkOrPictureKeepTheirStylesFont) {
+  TReaderOf table(FontTable());
+  TdxDocFontManager fonts(table.Reader, 4);
+  auto arial = Container();
+  arial->FFontFamilyNameIndex = 0;
+  arial->CharacterInfo().FFormattingOptions.SetValue(TdxCharacterOption::UseFontName, true);
+  fonts.SetFontName(*arial);
+  for (int i = 0; i < 2; ++i) {
+    auto mark = Container();
+    mark->CharacterInfo().FSpecial = true;
+    fonts.SetFontName(*mark);
+    auto after = Container();
+    fonts.SetFontName(*after);
+    EXPECT_FALSE(after->FCharacterInfo) << "after special character " << i;
   }
 }
 

@@ -159,6 +159,23 @@ TEST(DocPictureDescriptor, WritesWhatItReadsAndCarriesLargeSizesInTheFactor) {
   EXPECT_EQ(large->FHorizontalScaleFactor, 1262);
 }
 
+// A pixel drawn as a rule across the page, 739 times its width, is stretched beyond the
+// factor's range: the rule's width is the goal, and the picture reads back at its scale.
+TEST(DocPictureDescriptor, APictureStretchedBeyondTheFactorsRangeKeepsItsSize) {
+  const auto pixel = EmfOfSize(0, 1, 1);
+  ASSERT_EQ(pixel->GetSizeInTwips(), (TdxSize{14, 14}));
+  const auto written = TdxPictureDescriptor::Create(*pixel, {10350, 14}, 73929, 100, 1, 1026);
+  EXPECT_EQ(written->FWidth, 10350);
+  EXPECT_EQ(written->FHorizontalScaleFactor, 1000);
+  EXPECT_EQ(written->FHeight, 14);
+  EXPECT_EQ(written->FVerticalScaleFactor, 1000);
+  const auto read = ReadPicf(Written([&](const TdxBinaryWriter& AWriter) { written->Write(AWriter); }));
+  TdxDocImageCollection images({0, u""}, *read, nullptr);
+  ASSERT_EQ(images.Images().size(), 1u);
+  EXPECT_EQ(images.Images()[0]->ScaleX(), 73929);
+  EXPECT_EQ(images.Images()[0]->ScaleY(), 100);
+}
+
 TEST_F(DocObjects, ShapeAddressPlacesTheObject) {
   TdxDocTextBoxFloatingObject textBox({0, u""}, 1025, nullptr);
   Prepare(textBox);

@@ -690,6 +690,9 @@ TEST(OfficeArtContent, RoundTripOfPicturesTextBoxesAndPageColour) {
   EXPECT_EQ(textBox->ArtProperties->FLineColor, 0xFF0000FFu);
   EXPECT_EQ(textBox->ArtProperties->FLineWidth, 12700);
   EXPECT_TRUE(textBox->ArtProperties->FLine);
+  // Without a fill colour of its own the box says it is unfilled: a reader fills one that does not say.
+  EXPECT_TRUE(textBox->ArtProperties->FUseFilled);
+  EXPECT_FALSE(textBox->ArtProperties->FFilled);
   EXPECT_EQ(textBox->ShapeRecord->FFlags, 0xA00u);
   EXPECT_EQ(read->HeadersBlips().Find(2049)->Blip, read_blips[1].get());
   const TdxOfficeArtShapeContainer* background = read->Drawings()[0].FDrawingContainer->GetBackgroundShape();

@@ -107,6 +107,16 @@ TEST(RtfTableRoundTrip, TablesComeBackEqual) {
          EXPECT_EQ(position.GetTableVerticalPosition(), 300);
          EXPECT_EQ(position.GetLeftFromText(), 180);
        }},
+      // RTF aligns rows only: a table whose rows are all centred is a centred table again,
+      // whose indent the layout leaves aside.
+      {"centred",
+       [](TdxDocumentModel&, TdxTable& ATable) {
+         ATable.Properties().SetTableAlignment(TzaDiveDizuTableRowAlignment::Center);
+         ATable.Properties().TableIndent().SetValue(789);
+       },
+       [](TdxDocumentModel&, TdxTable& ATable) {
+         EXPECT_EQ(ATable.GetTableAlignment(), TzaDiveDizuTableRowAlignment::Center);
+       }},
       {"nested",
        [](TdxDocumentModel& AModel, TdxTable& ATable) {
          TdxPieceTable& story = *AModel.GetPieceTable();
