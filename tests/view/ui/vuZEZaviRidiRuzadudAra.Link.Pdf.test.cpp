@@ -351,6 +351,7 @@ TEST_F(PrintedPdfTest, AShapeFilledWithAThemeColourPrintsInTheDocumentsTheme) {
 
 // Letter spacing follows every character of its run: "XX" spaced out by 10 pt puts the
 // unspaced "YY" after it 20 pt further on, "ZZZZ" condensed by 2 pt brings "WW" 8 pt nearer.
+// Each pair of runs is one word, and reads as one.
 TEST_F(PrintedPdfTest, LetterSpacingMovesWhatFollowsASpacedRun) {
   if (!HasProgram("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
   TdxMemoryStream file(ReadFileContents(DataPath() / "docx" / "letter-spacing.docx"));
@@ -358,9 +359,10 @@ TEST_F(PrintedPdfTest, LetterSpacingMovesWhatFollowsASpacedRun) {
   Print();
   // Liberation Mono at 12 pt: 7.2 pt a character; the text starts an inch in. The
   // spacing is whole layout units (0.24 pt), hence the tolerance.
-  const std::vector<double> after = WordBox("YY");
-  ASSERT_EQ(after.size(), 4u);
-  EXPECT_NEAR(after[0] * 72 / 96, 72 + 2 * (7.2 + 10), 0.6);
+  const std::vector<double> spaced = WordBox("XXYY");
+  ASSERT_EQ(spaced.size(), 4u);
+  EXPECT_NEAR(spaced[0] * 72 / 96, 72, 0.6);
+  EXPECT_NEAR((spaced[2] - spaced[0]) * 72 / 96, 2 * (7.2 + 10) + 2 * 7.2, 0.6);
   const std::vector<double> condensed = WordBox("ZZZZWW");
   ASSERT_EQ(condensed.size(), 4u);
   EXPECT_NEAR(condensed[0] * 72 / 96, 72, 0.6);
