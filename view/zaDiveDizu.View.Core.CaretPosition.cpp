@@ -167,17 +167,21 @@ bool TdxCaretPosition::Update(TLevel ADetailsLevel) {
   FPosition->SetLogPosition(logPosition);
   UpdateModelPosition(std::min(logPosition, ActivePieceTable().GetDocumentEndLogPosition()));
   const bool updated = FPosition->Update(FView.GetDocumentLayout().Pages(), ADetailsLevel);
-  RememberTakenPage();
+  FView.WithFormattingSuspended([this] { RememberTakenPage(); });
   if (!updated) {
-    if (FPosition->IsValid(TLevel::Page) && FPosition->Page())
-      FPageViewInfo = FView.LookupPageViewInfoByPage(*FPosition->Page());
+    if (FPosition->IsValid(TLevel::Page)) LookupPageViewInfo();
     ResetCaretBoundsPosition();
     return false;
   }
   UpdateCaretBoundsPosition(FPosition->DetailsLevel());
-  if (FPageViewInfo) return true;
-  if (FPosition->Page()) FPageViewInfo = FView.LookupPageViewInfoByPage(*FPosition->Page());
+  if (!FPageViewInfo) LookupPageViewInfo();
   return FPageViewInfo != nullptr;
+}
+
+// The worker adds the view infos of the pages it lays out: they are searched with it held.
+void TdxCaretPosition::LookupPageViewInfo() {
+  if (const TdxPage* page = FPosition->Page())
+    FView.WithFormattingSuspended([&] { FPageViewInfo = FView.LookupPageViewInfoByPage(*page); });
 }
 
 // Found again every time: an edit since the last update may have moved the runs and

@@ -110,6 +110,7 @@ private:
   // So is one whose page the layout has dropped since (laid out again from before it).
   void InvalidateIfPageChangedSince();
   void RememberTakenPage();
+  void LookupPageViewInfo();
   // The run whose formatting typed text at ALogPosition takes.
   const TdxTextRunBase& InputRun(int32_t ALogPosition) const;
 

@@ -165,6 +165,9 @@ public:
   virtual void EnsurePageSecondaryFormattingComplete(TdxPage& APage);
   virtual void SuspendFormatting();
   virtual void ResumeFormatting();
+  // Runs AAction with formatting suspended, resumed also when it raises.
+  template <class F>
+  void WithFormattingSuspended(F&& AAction);
   virtual void OnBeginDocumentUpdate() { SuspendFormatting(); }
   virtual void OnEndDocumentUpdate() { ResumeFormatting(); }
   virtual void ResetPages(TdxPageGenerationStrategyType AStrategy);
@@ -301,9 +304,6 @@ protected:
   TdxPieceTable& ActivePieceTable() const;
 
 private:
-  // Runs AAction with formatting suspended, resumed also when it raises.
-  template <class F>
-  void WithFormattingSuspended(F&& AAction);
   // Runs AAction inside a document-model update.
   template <class F>
   void InDocumentModelUpdate(F&& AAction);
