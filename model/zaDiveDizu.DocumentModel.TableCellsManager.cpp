@@ -97,8 +97,10 @@ void TdxTableCellNode::InsertWithChildrenFrom(int32_t AIndex, TdxTableCell* ACel
     const bool inside = cell.EndParagraphIndex() < ACell->EndParagraphIndex() ||
                         (cell.EndParagraphIndex() == ACell->EndParagraphIndex() && LevelOf(cell) > LevelOf(*ACell));
     if (!inside) break;
-    // Its level changes here, which the next cell of its table is judged by.
+    // Its level changes here, which the next cell of its table is judged by; the tables
+    // nested in it go a level down with it.
     cell.GetTable()->SetParentCell(ACell);
+    for (auto& nested : (*end)->FChildNodes) nested->RecalcNestedLevelRecursive();
     node->AddSorted(std::move(*end));
   }
   FChildNodes.erase(first, end);

@@ -90,6 +90,8 @@ TEST_F(TableCellsManagerTest, RemovedAndAddedCellsLeaveTheTreeInOrderWithTheirNe
       {{"-B1", "-B1"}, "0-3:0(2-2:1) 4-4:0 5-5:0 6-9:0(7-8:1(7-7:2))", "0 0 2 0 4 5 6 7 7 6 -"},
       // An outer cell put back takes the cells inside it below it again.
       {{"-A", "+A"}, "0-3:0(1-1:1 2-2:1) 4-4:0 5-5:0 6-9:0(7-8:1(7-7:2))", "0 1 2 0 4 5 6 7 7 6 -"},
+      // The cells nested in those it takes go a level down with them.
+      {{"-D", "+D"}, "0-3:0(1-1:1 2-2:1) 4-4:0 5-5:0 6-9:0(7-8:1(7-7:2))", "0 1 2 0 4 5 6 7 7 6 -"},
       {{"-E", "-F", "+F", "+E"}, "0-3:0(1-1:1 2-2:1) 4-4:0 5-5:0 6-9:0(7-8:1(7-7:2))", "0 1 2 0 4 5 6 7 7 6 -"},
       {{"-C1", "-B1", "+C1", "+B1"}, "0-3:0(1-1:1 2-2:1) 4-4:0 5-5:0 6-9:0(7-8:1(7-7:2))",
        "0 1 2 0 4 5 6 7 7 6 -"},
