@@ -1,6 +1,8 @@
 // Undo and redo of a paste of a table of 5-cell rows at the end of a document holding a
 // table as large: every pasted cell leaves or joins the index of the story's cells, whose
-// top level holds all of them. The other step runs between iterations, untimed.
+// top level holds all of them. The other step runs between iterations, untimed. And the
+// deletion of everything in a document of sections that each hold such a table, and its
+// undo: every paragraph that goes or comes back moves the cells after it.
 
 #include "model/zaDiveDizu.DocumentModel.CopyManager.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -63,6 +65,47 @@ void MeasurePasteStep(benchmark::State& AState) {
   if (rowsLeft != (AUndo ? 2 * rows : rows)) AState.SkipWithError("the paste's rows are not where they should be");
   AState.SetItemsProcessed(AState.iterations() * rows * CellsPerRow);
 }
+
+// ASections copies of a table of ARows rows followed by a section break.
+void MakeSectionsWithTables(TdxDocumentModel& ATarget, int32_t ASections, int32_t ARows) {
+  TdxDocumentModel section;
+  MakeTable(section, ARows);
+  section.BeginUpdate();
+  section.InsertSection(section.GetPieceTable()->GetDocumentEndLogPosition());
+  section.EndUpdate();
+  for (int32_t i = 0; i < ASections; ++i) Paste(section, ATarget);
+  ATarget.History()->Clear();
+}
+
+template <bool AUndo>
+void MeasureDeleteAll(benchmark::State& AState) {
+  const auto sections = static_cast<int32_t>(AState.range(0));
+  constexpr int32_t RowsPerSection = 40;
+  TdxDocumentModel model;
+  MakeSectionsWithTables(model, sections, RowsPerSection);
+  TdxPieceTable& story = *model.GetPieceTable();
+  TdxDocumentHistory& history = *model.History();
+  const auto deleteAll = [&] {
+    model.BeginUpdate();
+    story.DeleteContent(0, story.GetDocumentEndLogPosition() + 1, true);
+    model.EndUpdate();
+  };
+  if (AUndo) deleteAll();
+  for (auto _ : AState) {
+    AUndo ? history.Undo() : deleteAll();
+    AState.PauseTiming();
+    AUndo ? history.Redo() : history.Undo();
+    AState.ResumeTiming();
+  }
+  if (TablesStoryOf(story).GetTables().GetCount() != (AUndo ? 0 : sections))
+    AState.SkipWithError("the tables are not where they should be");
+  AState.SetItemsProcessed(AState.iterations() * sections * RowsPerSection * CellsPerRow);
+}
+
+void BM_DeleteSectionsWithTables(benchmark::State& AState) { MeasureDeleteAll<false>(AState); }
+void BM_UndoDeleteSectionsWithTables(benchmark::State& AState) { MeasureDeleteAll<true>(AState); }
+BENCHMARK(BM_DeleteSectionsWithTables)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UndoDeleteSectionsWithTables)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_UndoTablePaste(benchmark::State& AState) { MeasurePasteStep<true>(AState); }
 void BM_RedoTablePaste(benchmark::State& AState) { MeasurePasteStep<false>(AState); }
