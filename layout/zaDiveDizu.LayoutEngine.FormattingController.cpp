@@ -18,6 +18,12 @@ int32_t IndexOf(const TdxColumnCollection& AColumns, const TdxColumn& AColumn) {
   return -1;
 }
 
+const TdxSection* LastAreaSection(const TdxPageCollection& APages) {
+  const TdxPage* page = APages.Last();
+  const TdxPageArea* area = page ? page->Areas().Last() : nullptr;
+  return area ? area->Section() : nullptr;
+}
+
 }  // namespace
 
 // Keeps the pages a reset takes out of the collection for later disposal: the reset cuts
@@ -210,13 +216,14 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocum
     return AFrom;
   }
   FRowsController->SaveCurrentInfo();
-  const TClear clear = ClearInvalidatedContent(AFrom, true, AKeepFloatingObjects);
+  TClear clear = ClearInvalidatedContent(AFrom, true, AKeepFloatingObjects);
   if (clear == TClear::NoRestart) {
     FDocumentLayout->Counters().ResetFrom(AFrom.LogPosition());
     return AFrom;
   }
-  TdxDocumentModelPosition result = CleanupEmptyBoxes(AFrom);
   TdxPageCollection& pages = FPageController->GetPages();
+  const TdxSection* lastAreaSection = LastAreaSection(pages);
+  TdxDocumentModelPosition result = CleanupEmptyBoxes(AFrom);
   if (pages.IsEmpty()) {
     ResetCore(AKeepFloatingObjects);
     AFrom = TdxDocumentModelPosition::FromParagraphStart(FPieceTable, 0);
@@ -224,6 +231,14 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocum
   }
   TdxPage& page = *pages.Last();
   ClearPageFlags(page);
+  // The layout stood where the changed section had begun its area and laid out no row in it
+  // yet: that empty area is gone, and the section begins again below the section before
+  // instead of running on in its area.
+  if (clear == TClear::Restart && lastAreaSection == &CurrentSection() && LastAreaSection(pages) != lastAreaSection) {
+    AFrom = TdxDocumentModelPosition::FromParagraphStart(FPieceTable, CurrentSection().FirstParagraphIndex());
+    FPageController->SetCurrentSectionIndex(FPageController->GetCurrentSectionIndex() - 1);
+    clear = TClear::RestartFromTheStartOfSection;
+  }
   const TdxDocumentModelPosition first = page.GetFirstPosition(*FPieceTable);
   if (first.GetIsValid() && first.LogPosition() <= result.LogPosition()) result = first;
   if (clear == TClear::RestartFromTheStartOfSection)

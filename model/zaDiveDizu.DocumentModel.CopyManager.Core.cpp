@@ -275,8 +275,18 @@ void TdxDeleteSectionOperation::ProcessSections(int32_t AStartSectionIndex, int3
   DeleteSections(AStartSectionIndex, ACount);
 }
 
-// Each section's range is read at its turn: the paragraphs of the earlier ones are gone by then.
+// The tables of all the sections go first: each paragraph taken out moves every cell after it,
+// so the later sections' tables moved once for every paragraph of the earlier ones (and back
+// on undo). Each section's range is read at its turn: the paragraphs of the earlier ones are
+// gone by then.
 void TdxDeleteSectionOperation::DeleteAllParagraphsInsideSection(int32_t AStartSectionIndex, int32_t AEndSectionIndex) {
+  auto* story = dynamic_cast<TdxTablesStory*>(FPieceTable);
+  if (story && AStartSectionIndex < AEndSectionIndex) {
+    const int32_t start = Paragraph(Section(AStartSectionIndex).FirstParagraphIndex()).GetLogPosition();
+    const int32_t end = Paragraph(Section(AEndSectionIndex - 1).LastParagraphIndex()).GetEndLogPosition();
+    const std::unique_ptr<TdxRunInfo> tables = FPieceTable->ObtainAffectedRunInfo(start, end + 1 - start);
+    story->DeleteSelectedTables(*tables, end + 1 == FPieceTable->GetDocumentEndLogPosition());
+  }
   for (int32_t i = AStartSectionIndex; i < AEndSectionIndex; ++i) {
     const TdxCustomSection& section = Section(i);
     const int32_t start = Paragraph(section.FirstParagraphIndex()).GetLogPosition();

@@ -2,6 +2,7 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.History.Direct.h"
+#include "model/zaDiveDizu.DocumentModel.History.Table.h"
 
 // ---- history ----
 
@@ -104,17 +105,25 @@ bool TzaDiveDizuCompositeHistoryItem::NeedStoreSelection() const {
   return false;
 }
 
+// A step over the cells and rows of a long table resets each table's conditional caches
+// once, at its end: item by item, every later row was reset for each cell.
 void TzaDiveDizuCompositeHistoryItem::UndoCore() {
   const bool storeSelection = NeedStoreSelection();
   if (storeSelection) EnsureLastSelection().Undo();
-  TdxCompositeHistoryItem::UndoCore();
+  {
+    const TdxTableCachedPropertiesResetScope resets{TdxTableCachedPropertiesResetScope::TEveryTable()};
+    TdxCompositeHistoryItem::UndoCore();
+  }
   if (storeSelection) FFirstSelection->Undo();
 }
 
 void TzaDiveDizuCompositeHistoryItem::RedoCore() {
   const bool storeSelection = NeedStoreSelection();
   if (storeSelection) FFirstSelection->Redo();
-  TdxCompositeHistoryItem::RedoCore();
+  {
+    const TdxTableCachedPropertiesResetScope resets{TdxTableCachedPropertiesResetScope::TEveryTable()};
+    TdxCompositeHistoryItem::RedoCore();
+  }
   if (storeSelection) EnsureLastSelection().Redo();
 }
 

@@ -18,12 +18,19 @@ std::unordered_map<const TdxTable*, int32_t>& DeferredResets() {
   return resets;
 }
 
+TdxTableCachedPropertiesResetScope*& InnermostEveryTableScope() {
+  static TdxTableCachedPropertiesResetScope* scope = nullptr;
+  return scope;
+}
+
 }  // namespace
 
 void TdxTableConditionalFormattingController::ResetCachedProperties(int32_t AFirstRowIndex) const {
   const int32_t count = FTable->Rows().Count();
   int32_t first = std::max(0, AFirstRowIndex);
   if (first == count && first > 0) --first;
+  if (TdxTableCachedPropertiesResetScope* scope = TdxTableCachedPropertiesResetScope::EveryTableScope())
+    scope->Add(*FTable);
   if (const auto deferred = DeferredResets().find(FTable); deferred != DeferredResets().end()) {
     deferred->second = std::min(deferred->second, first);
     return;
@@ -31,11 +38,22 @@ void TdxTableConditionalFormattingController::ResetCachedProperties(int32_t AFir
   for (int32_t i = first; i < count; ++i) ResetRowCachedProperties(*FTable->Rows().GetItem(i));
 }
 
+TdxTableCachedPropertiesResetScope::TdxTableCachedPropertiesResetScope(TEveryTable)
+    : FOuterEveryTableScope(InnermostEveryTableScope()), FEveryTable(true) {
+  InnermostEveryTableScope() = this;
+}
+
+TdxTableCachedPropertiesResetScope* TdxTableCachedPropertiesResetScope::EveryTableScope() {
+  return InnermostEveryTableScope();
+}
+
 void TdxTableCachedPropertiesResetScope::Add(TdxTable& ATable) {
   if (DeferredResets().emplace(&ATable, std::numeric_limits<int32_t>::max()).second) FTables.push_back(&ATable);
 }
 
+// The resets done now go to the scope outside, if it is made for every table.
 TdxTableCachedPropertiesResetScope::~TdxTableCachedPropertiesResetScope() {
+  if (FEveryTable) InnermostEveryTableScope() = FOuterEveryTableScope;
   for (TdxTable* table : FTables) {
     const auto deferred = DeferredResets().find(table);
     const int32_t first = deferred->second;

@@ -38,17 +38,25 @@ private:
 
 // While it lives, the conditional-formatting resets of the tables added to it are
 // gathered and done once per table when it ends, from the smallest row reset: deleting
-// many rows of a long table stays linear.
+// many rows of a long table stays linear. One made for every table adds each table that
+// is reset while it is the innermost such scope: an undo or redo of a paste of a long
+// table, cell by cell, stays linear too.
 class TdxTableCachedPropertiesResetScope {
 public:
+  struct TEveryTable {};
   TdxTableCachedPropertiesResetScope() = default;
+  explicit TdxTableCachedPropertiesResetScope(TEveryTable);
   TdxTableCachedPropertiesResetScope(const TdxTableCachedPropertiesResetScope&) = delete;
   TdxTableCachedPropertiesResetScope& operator=(const TdxTableCachedPropertiesResetScope&) = delete;
   ~TdxTableCachedPropertiesResetScope();
   void Add(TdxTable& ATable);
+  // The innermost scope made for every table; none outside one.
+  static TdxTableCachedPropertiesResetScope* EveryTableScope();
 
 private:
   std::vector<TdxTable*> FTables;
+  TdxTableCachedPropertiesResetScope* FOuterEveryTableScope = nullptr;
+  bool FEveryTable = false;
 };
 
 class TdxCustomTableHistoryItem : public TzaDiveDizuHistoryItem {

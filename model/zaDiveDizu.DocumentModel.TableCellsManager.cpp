@@ -22,6 +22,14 @@ int32_t Search(const TdxTableCellNodeList& ANodes, TCompare&& ACompare) {
   return ~low;
 }
 
+bool StartsBefore(const std::unique_ptr<TdxTableCellNode>& ANode, int32_t AStart) {
+  return ANode->Cell()->StartParagraphIndex() < AStart;
+}
+
+bool StartsAfter(int32_t AStart, const std::unique_ptr<TdxTableCellNode>& ANode) {
+  return AStart < ANode->Cell()->StartParagraphIndex();
+}
+
 }  // namespace
 
 // ---- node ----
@@ -44,9 +52,7 @@ int32_t TdxTableCellNode::FindByCell(const TdxTableCell& AKey) const {
 
 void TdxTableCellNode::AddSorted(std::unique_ptr<TdxTableCellNode> ANode) {
   const int32_t start = ANode->FCell->StartParagraphIndex();
-  const auto position = std::lower_bound(
-      FChildNodes.begin(), FChildNodes.end(), start,
-      [](const std::unique_ptr<TdxTableCellNode>& ANode, int32_t AStart) { return ANode->FCell->StartParagraphIndex() < AStart; });
+  const auto position = std::lower_bound(FChildNodes.begin(), FChildNodes.end(), start, StartsBefore);
   if (position != FChildNodes.end() && (*position)->FCell->StartParagraphIndex() == start) return;
   FChildNodes.insert(position, std::move(ANode));
 }
@@ -80,25 +86,37 @@ void TdxTableCellNode::AddChildAtPosition(int32_t AIndex, TdxTableCell* ACell) {
   AddSorted(std::move(node));
 }
 
-// The cell reaches over the children from AIndex on that end inside it: they move below it.
+// The cell reaches over the children from AIndex on that end inside it: they move below
+// it, taken out together (one at a time, each shifted every child after it).
 void TdxTableCellNode::InsertWithChildrenFrom(int32_t AIndex, TdxTableCell* ACell) {
   auto node = std::make_unique<TdxTableCellNode>(ACell);
-  while (AIndex < ChildCount()) {
-    const TdxTableCell& cell = *Child(AIndex).FCell;
+  const auto first = FChildNodes.begin() + AIndex;
+  auto end = first;
+  for (; end != FChildNodes.end(); ++end) {
+    const TdxTableCell& cell = *(*end)->FCell;
     const bool inside = cell.EndParagraphIndex() < ACell->EndParagraphIndex() ||
                         (cell.EndParagraphIndex() == ACell->EndParagraphIndex() && LevelOf(cell) > LevelOf(*ACell));
     if (!inside) break;
-    std::unique_ptr<TdxTableCellNode> moved = ExtractChild(AIndex);
-    moved->FCell->GetTable()->SetParentCell(ACell);
-    node->AddSorted(std::move(moved));
+    // Its level changes here, which the next cell of its table is judged by; the tables
+    // nested in it go a level down with it.
+    cell.GetTable()->SetParentCell(ACell);
+    for (auto& nested : (*end)->FChildNodes) nested->RecalcNestedLevelRecursive();
+    node->AddSorted(std::move(*end));
   }
+  FChildNodes.erase(first, end);
   AddSorted(std::move(node));
 }
 
+// Siblings never overlap, so only the last child starting before the cell and those
+// starting where it does can be the cell or hold it: they are searched for, in order.
 void TdxTableCellNode::Remove(const TdxTableCell* ACell) {
-  for (int32_t i = 0; i < ChildCount(); ++i) {
-    TdxTableCellNode& child = Child(i);
-    if (child.FCell == ACell) return RemoveCore(i);
+  const int32_t start = ACell->StartParagraphIndex();
+  auto first = std::lower_bound(FChildNodes.begin(), FChildNodes.end(), start, StartsBefore);
+  if (first != FChildNodes.begin()) --first;
+  const auto last = std::upper_bound(first, FChildNodes.end(), start, StartsAfter);
+  for (auto it = first; it != last; ++it) {
+    TdxTableCellNode& child = **it;
+    if (child.FCell == ACell) return RemoveCore(static_cast<int32_t>(it - FChildNodes.begin()));
     if (child.FCell->IsNestedCell(*ACell) && LevelOf(*child.FCell) < LevelOf(*ACell)) return child.Remove(ACell);
   }
 }

@@ -236,6 +236,10 @@ const TEditedCase ReportedCases[] = {
      "del 329",
      "the caret's page stays alive while the worker lays it out anew after the Delete (it freed the page the caret "
      "went on reading: heap corruption in about one run of four)"},
+    {"../../../shared/corpus/docx/pydocx-features_steps_test_files_doc-access-sections.docx",
+     "enter 60\nbs 40\nbold 65 70\nundo\nundo\nredo\nredo",
+     "a continuous section's second paragraph made bold while the layout, laid out again from the section before, "
+     "has just begun the section's area: the section keeps that area, and the one before keeps its own height"},
 };
 #undef VELMO_REPORTED
 

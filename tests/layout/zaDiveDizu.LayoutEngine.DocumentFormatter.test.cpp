@@ -476,3 +476,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeptRunEditTest,
                                            TKeptRunEditCase{"MovedOnceEditOnPage4", 20, 150, 130, {20, 54, 54, 54, 18}},
                                            TKeptRunEditCase{"MovedOnceEditOnPage3", 20, 140, 75, {20, 54, 54, 54, 18}}),
                          [](const ::testing::TestParamInfo<TKeptRunEditCase>& AInfo) { return AInfo.param.Name; });
+
+// An edit meets the layout where a section has just begun: its area is there, with no row
+// yet, and the formatter, not past the edit, goes on as it was. The restart keeps the
+// section out of the area of the section before, on its page or on the page before.
+namespace {
+
+class SectionBegunWithoutRowTest : public DocumentFormatterTest,
+                                   public ::testing::WithParamInterface<TzaDiveDizuSectionStartType> {
+protected:
+  // Each page's areas: top, height and rows.
+  std::string Areas() {
+    std::string result;
+    for (int32_t p = 0; p < Pages().GetCount(); ++p) {
+      result += (p > 0 ? "; page " : "page ") + std::to_string(p + 1) + ":";
+      const TdxPageAreaCollection& areas = Pages().GetItem(p)->Areas();
+      for (int32_t a = 0; a < areas.GetCount(); ++a) {
+        const TdxPageArea& area = *areas.GetItem(a);
+        result += " " + std::to_string(area.Bounds().Top) + "+" + std::to_string(area.Bounds().Height()) + " (" +
+                  std::to_string(area.Columns().First()->GetRows().GetCount()) + " rows)";
+      }
+    }
+    return result;
+  }
+};
+
+}  // namespace
+
+TEST_P(SectionBegunWithoutRowTest, AChangeThereLaysTheSectionOutInAnAreaOfItsOwn) {
+  SetParagraphs({u"one", u"two", u"three", u"four"});
+  SetExactly12pt();
+  // Sections of "one", "two" and "three four", the later two starting as the parameter says.
+  for (const int32_t after : {1, 0}) {
+    const TdxSimpleParagraph& last = Paragraph(after);
+    Update([&] { Model.InsertSection(last.GetLogPosition() + last.Length() - 1); });
+  }
+  Update([&] {
+    for (int32_t i = 1; i < Model.GetSections()->GetCount(); ++i)
+      Model.GetSections()->GetItem(i)->GeneralSettings().SetStartType(GetParam());
+  });
+  const TdxSection& last = *Model.GetSections()->Last();
+  FormatAll();
+  const std::string whole = Areas();
+  TdxDocumentModelPosition from = EditParagraph(1);
+  Formatter().ResetFrom(from);
+  const auto begunWithoutRow = [&] {
+    const TdxPageArea& area = *Pages().Last()->Areas().Last();
+    return area.Section() == &last && area.Columns().Last()->GetRows().IsEmpty();
+  };
+  while (!begunWithoutRow()) ASSERT_NE(Formatter().FormatNextRow().FormattingProcess, TProcess::Finish);
+  TdxDocumentModelPosition later = EditParagraph(last.FirstParagraphIndex() + 1);
+  Controller().ResetFrom(later, false);
+  EXPECT_EQ(later.ParagraphIndex(), last.FirstParagraphIndex());
+  FormatAll();
+  EXPECT_EQ(Areas(), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SectionBegunWithoutRowTest,
+                         ::testing::Values(TzaDiveDizuSectionStartType::Continuous,
+                                           TzaDiveDizuSectionStartType::NextPage));

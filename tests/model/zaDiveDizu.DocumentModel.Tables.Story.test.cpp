@@ -122,6 +122,33 @@ TEST_F(TableStoryTest, AMovedRowLeavesItsTableAndComesBackOnUndo) {
   EXPECT_EQ(target.GetLastRow(), &row);
 }
 
+// A step's undo and redo reset the rows' conditional types once per table at its end, from
+// the first row any of its items reset: the rows before keep theirs.
+TEST_F(TableStoryTest, UndoAndRedoOfAStepResetTheRowsFromTheFirstOneItsItemsReset) {
+  MakeParagraphs(4);
+  TdxTable& table = *Story().ConvertParagraphsToTable(0, 3, 1);
+  InUpdate([&] {
+    Story().CreateTableRowCore(table, 3);
+    Story().CreateTableRowCore(table, 1);
+  });
+  const auto types = [&] {
+    std::string result;
+    table.ForEachRow([&](TdxTableRow& ARow) {
+      result += ARow.ConditionalType() == TdxConditionalRowType::Unknown ? 'u' : 'n';
+      ARow.SetConditionalType(TdxConditionalRowType::Normal);
+    });
+    return result;
+  };
+  types();
+  History().Undo();
+  EXPECT_EQ(types(), "nuu");
+  History().Redo();
+  EXPECT_EQ(types(), "nuuuu");
+  History().Undo();
+  History().Undo();
+  EXPECT_EQ(Tables().GetCount(), 0);
+}
+
 TEST_F(TableStoryTest, DeletingTablesTakesThemOutAndUndoPutsThemBackInPlace) {
   MakeParagraphs(5);
   TdxTable& first = *Story().ConvertParagraphsToTable(0, 1, 2);
