@@ -15,12 +15,16 @@ std::shared_ptr<TdxPlainTextDocumentExporterOptions> DefaultOptions() {
   return TzaDiveDizuNotificationOptions::Create<TdxPlainTextDocumentExporterOptions>();
 }
 
-// A hidden mark joins its paragraph to the next, but not across the edge of a cell or table.
+// A hidden mark joins its paragraph to the next one shown, past wholly hidden ones, which
+// write nothing, but not across the edge of a cell or table.
 bool EndsLineDespiteHiddenMark(const TdxPieceTable& APieceTable, const TdxParagraph& AParagraph) {
   if (!APieceTable.GetRuns()->GetItem(AParagraph.GetLastRunIndex())->GetHidden()) return false;
-  const int32_t next = AParagraph.GetIndex() + 1;
-  return next < APieceTable.GetParagraphCount() &&
-         static_cast<const TdxParagraph*>(APieceTable.GetParagraphs()->GetItem(next))->GetCell() != AParagraph.GetCell();
+  for (int32_t next = AParagraph.GetIndex() + 1; next < APieceTable.GetParagraphCount(); ++next) {
+    const auto& paragraph = *static_cast<const TdxParagraph*>(APieceTable.GetParagraphs()->GetItem(next));
+    if (paragraph.GetCell() != AParagraph.GetCell()) return true;
+    if (!paragraph.IsHidden()) return false;
+  }
+  return false;
 }
 
 // A cell the one above covers shows nothing of its own on the page.

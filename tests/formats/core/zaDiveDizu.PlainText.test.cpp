@@ -82,6 +82,20 @@ TEST_F(PlainTextTest, AHiddenMarkJoinsNoParagraphAcrossATablesEdge) {
   EXPECT_EQ(Text(), u"a\r\nb\r\n");
 }
 
+// Wholly hidden paragraphs write nothing: the mark joins its paragraph to the next one
+// shown, and a table after them still ends the line.
+TEST_F(PlainTextTest, AHiddenMarkLooksPastWhollyHiddenParagraphs) {
+  Story().InsertPlainText(0, u"a\rh\rc");
+  Story().GetRuns()->GetItem(1)->GetCharacterProperties()->SetHidden(true);  // a's mark
+  for (int32_t run : {2, 3}) Story().GetRuns()->GetItem(run)->GetCharacterProperties()->SetHidden(true);
+  ASSERT_TRUE(Story().GetParagraphs()->GetItem(1)->IsHidden());
+  EXPECT_EQ(Text(), u"ac");
+  Story().InsertTable(4, 1, 1);
+  Story().InsertText(4, u"b");
+  ASSERT_NE(static_cast<TdxParagraph*>(Story().GetParagraphs()->GetItem(2))->GetCell(), nullptr);
+  EXPECT_EQ(Text(), u"a\r\nb\r\nc");
+}
+
 TEST_F(PlainTextTest, ACellTheOneAboveCoversWritesNothing) {
   Story().InsertTable(0, 2, 1);
   Story().InsertText(0, u"a");

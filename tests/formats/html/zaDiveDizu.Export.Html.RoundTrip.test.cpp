@@ -157,6 +157,14 @@ const TReloadCase ReloadCases[] = {
     // A cell whose nested table is followed by hidden paragraphs only came back with an empty line.
     {"HiddenEndAfterANestedTable", "",
      "<table><tr><td><table><tr><td>x</table><p style='display:none'>h</p></td><td>b</td></tr></table>", u"x\r\nb\r\n"},
+    // A hidden mark before hidden paragraphs and a table joined its text to the table's.
+    {"HiddenMarkBeforeHiddenParagraphsAndATable", "",
+     "<p>a<span style='display:none'><div></div></span></p><p style='display:none'>h</p><table><tr><td>b</table>",
+     u"a\r\nb\r\n"},
+    {"HiddenMarkBeforeHiddenParagraphsAndANestedTable", "",
+     "<table><tr><td><p>a<span style='display:none'><div></div></span></p><p style='display:none'>h</p>"
+     "<table><tr><td>b</table></table>",
+     u"a\r\nb\r\n\r\n"},
 };
 
 class HtmlReloadRoundTrip : public ::testing::TestWithParam<TReloadCase> {
