@@ -23,6 +23,7 @@ using TTag = TdxHtmlTextWriterTag;
 
 constexpr int32_t ListIndentDocuments = 150;  // half an inch
 constexpr std::u16string_view LineBreakMarkup = u"<br/>";
+constexpr char16_t OptionalHyphen = 31;
 
 // The second line break a browser needs to show one at a paragraph's end.
 const std::u16string& BrowserLineBreakMarkup() {
@@ -45,7 +46,7 @@ const std::unordered_map<char16_t, std::u16string>& SpecialCharacters() {
         found->second = std::move(text);
     }
     result[u'&'] = u"&amp;";
-    result[char16_t(31)] = u"&shy;";
+    result[OptionalHyphen] = u"&shy;";
     result[char16_t(11)] = std::u16string(LineBreakMarkup);
     result[char16_t(12)] = u" ";
     result[char16_t(14)] = u" ";
@@ -529,9 +530,12 @@ bool TdxHtmlContentExporter::HoldsOnlyMarksAndPictures(const TdxParagraph& APara
       codeDepth = std::max(0, codeDepth - 1);
       continue;
     }
-    // Hidden text writes nothing either.
+    // Hidden text writes nothing either, and optional hyphens only soft hyphens, which
+    // show nothing on a line that does not break at them.
     const auto* text = dynamic_cast<const TdxTextRunBase*>(run);
     if (text && text->GetHidden() && !ShouldExportHiddenText()) continue;
+    const auto* plain = dynamic_cast<const TdxTextRun*>(run);
+    if (plain && plain->GetText().find_first_not_of(OptionalHyphen) == std::u16string::npos) continue;
     const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(run);
     if (codeDepth == 0 && !dynamic_cast<const TdxFieldResultEndRun*>(run) &&
         !dynamic_cast<const TdxInlinePictureRun*>(run) && !(anchor && anchor->GetPictureContent()))

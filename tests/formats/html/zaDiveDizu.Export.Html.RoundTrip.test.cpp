@@ -50,6 +50,8 @@ const TBlankCase BlankCases[] = {
     {"BreaksAfterLineBreak", "\x0b\0\x0c\0\x0e\0\x0f"s, u"\r\n \x0c \x0e \x0f", u"\r\n     \x0f"},
     {"PageBreakBetweenWords", "Z\x0cW", u"Z\x0cW", u"Z W"},
     {"OptionalHyphen", "9U\x1fV", u"9U\x1fV", u"9UV"},
+    // A paragraph of optional hyphens only was written as soft hyphens alone, which read as no paragraph.
+    {"OptionalHyphenAloneInAParagraph", "\x1f<p>b</p>", u"\x1f\r\nb", u"\r\nb"},
     // UTF-16 with a lone surrogate: no character, so the replacement character, which
     // the writer's UTF-8 keeps.
     {"LoneSurrogateInUtf16", "\xFF\xFE" "a\0\x61\xD9" "b\0"s, u"a\uFFFDb", u"a\uFFFDb"},
