@@ -145,6 +145,7 @@ bool TdxSpanTag::DecodeStringContent(const TdxString& AText, TdxString& ADecoded
   if (InvariantUpperCase(Trimmed(found->second)) == u"YES") {
     text = ReplaceIgnoringCase(text, u"&nbsp;", u" ");
     std::replace(text.begin(), text.end(), u'\u00A0', u' ');
+    std::erase(text, TdxHtmlSpecialSymbols::SoftHyphen);
     ADecoded = std::move(text);
   } else {
     std::replace(text.begin(), text.end(), u' ', u'\u00A0');

@@ -65,8 +65,6 @@ constexpr std::array<TEntity, 250> Entities{{
     {u"rsaquo", 0x203A}, {u"euro", 0x20AC},
 }};
 
-constexpr char16_t SoftHyphen = 0x00AD;
-
 bool IsSeparator(char16_t ACh) { return TdxCharacter::IsWhiteSpace(ACh) || TdxCharacter::IsPunctuationOrSymbol(ACh); }
 
 // Digits only, white space allowed around them; none on overflow or any other character.

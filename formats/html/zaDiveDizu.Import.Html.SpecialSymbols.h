@@ -13,6 +13,9 @@ class TdxHtmlSpecialSymbols {
 public:
   TdxHtmlSpecialSymbols() = delete;
 
+  // Never reaches the document, however the text is decoded.
+  static constexpr char16_t SoftHyphen = 0x00AD;
+
   // The 250 entity names (case-sensitive) to their characters.
   static const TdxHtmlSpecialSymbolTable& GetSpecialSymbolTable();
   // The characters of one entity name (without "&", "#" and ";"), empty when it names

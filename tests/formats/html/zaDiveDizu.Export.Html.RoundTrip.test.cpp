@@ -159,6 +159,8 @@ const TReloadCase ReloadCases[] = {
     // A cell whose nested table is followed by hidden paragraphs only came back with an empty line.
     {"HiddenEndAfterANestedTable", "",
      "<table><tr><td><table><tr><td>x</table><p style='display:none'>h</p></td><td>b</td></tr></table>", u"x\r\nb\r\n"},
+    // A soft hyphen never reaches the document, in a space run either: written as one, it read back as none.
+    {"SoftHyphenInASpaceRun", "", "<p><span style='mso-spacerun:yes'>a\xAD</span>b</p>", u"ab"},
     // A hidden mark before hidden paragraphs and a table joined its text to the table's.
     {"HiddenMarkBeforeHiddenParagraphsAndATable", "",
      "<p>a<span style='display:none'><div></div></span></p><p style='display:none'>h</p><table><tr><td>b</table>",
