@@ -102,6 +102,18 @@ TdxString DotCharacter(const TdxListLevel& ALevel) {
   return u"\u00B7";
 }
 
+// The level's text as its format and font show it: the bullet its font draws, or the
+// number of its nesting level.
+void SetLevelDisplayFormat(TdxListLevel& ALevel, const TdxHtmlListLevelProperties& AProperties, int32_t ALevelIndex) {
+  if (AProperties.Format() == F::Bullet) {
+    SetLevelFontName(ALevel, AProperties.BulletFontName());
+    TdxDefaultNumberingListHelper::SetDisplayFormatString(ALevel, DotCharacter(ALevel));
+    return;
+  }
+  TdxDefaultNumberingListHelper::SetDisplayFormatString(
+      ALevel, u"%" + TdxString(1, static_cast<char16_t>(u'0' + ALevelIndex)) + u":s.");
+}
+
 }  // namespace
 
 // ---- lists ----
@@ -166,6 +178,9 @@ void TdxNumberingListTagBase::OpenTagProcessCore() {
   const int32_t index = position.LevelIndex();
   std::unique_ptr<TdxListLevel> level = TdxListLevel::Clone(&LastListLevel(model, index));
   ApplyToLevel(position.ListLevelProperties(), *level);
+  // Items read before share the level: its text follows the format and font set here, as an
+  // item sets it, even when no item of this list comes.
+  SetLevelDisplayFormat(*level, position.ListLevelProperties(), index);
   ReplaceLastListLevel(model, index, std::move(level));
 }
 
@@ -375,14 +390,7 @@ void TdxLevelTag::ReplaceSimpleNumberingToBulleted(TdxListLevel& ALevel) {
 
 void TdxLevelTag::CorrectLevelDisplayFormatString(TdxListLevel& ALevel) {
   const TdxHtmlInputPosition& position = Importer().Position();
-  const TdxHtmlListLevelProperties& properties = position.ListLevelProperties();
-  if (properties.Format() == F::Bullet) {
-    SetLevelFontName(ALevel, properties.BulletFontName());
-    TdxDefaultNumberingListHelper::SetDisplayFormatString(ALevel, DotCharacter(ALevel));
-    return;
-  }
-  TdxDefaultNumberingListHelper::SetDisplayFormatString(
-      ALevel, u"%" + TdxString(TdxString(1, static_cast<char16_t>(u'0' + position.LevelIndex()))) + u":s.");
+  SetLevelDisplayFormat(ALevel, position.ListLevelProperties(), position.LevelIndex());
 }
 
 void TdxLevelTag::AppendText(const TdxString& AText) {

@@ -159,6 +159,10 @@ const TReloadCase ReloadCases[] = {
     // A cell whose nested table is followed by hidden paragraphs only came back with an empty line.
     {"HiddenEndAfterANestedTable", "",
      "<table><tr><td><table><tr><td>x</table><p style='display:none'>h</p></td><td>b</td></tr></table>", u"x\r\nb\r\n"},
+    // A nested list without items set its level's font, not the text the earlier items on
+    // that level show: the writer wrote the bullet of the font, which read back another text.
+    {"BulletListWithoutItemsAfterANestedOne", "", "<ul><ul><ul><li>x</ul><ul>", u"\u00B7x"},
+    {"BulletListWithoutItemsAfterANumberedOne", "", "<ol><li>a<ol><li>b</ol><ul></ul></ol>", u"1.a\r\n\u00B7b"},
     // A soft hyphen never reaches the document, in a space run either: written as one, it read back as none.
     {"SoftHyphenInASpaceRun", "", "<p><span style='mso-spacerun:yes'>a\xAD</span>b</p>", u"ab"},
     // A hidden mark before hidden paragraphs and a table joined its text to the table's.
