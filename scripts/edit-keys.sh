@@ -216,28 +216,28 @@ one_run() {
   (IFS=,; echo "${faults[*]}")
 }
 
-# The text of the runs in the body of the DOCX file $1 outside its fields (whose results follow
-# the page they are on), its entities read.
+# The text of the runs in the body of the DOCX file $1, its entities read; with $2 "outside",
+# only what stands outside its fields, whose results follow the page they are on.
 body_text() {
-  unzip -p "$1" word/document.xml | perl -CSD -0777 -ne \
+  unzip -p "$1" word/document.xml | perl -CSD -0777 -sne \
     'my %e = (lt => "<", gt => ">", amp => "&", quot => "\"", apos => "\x27");
      my $fields = 0;
      while (/<w:fldChar\s[^>]*w:fldCharType="(begin|end)"|<w:fldSimple\s[^>]*?(\/?)>|(<\/w:fldSimple>)|<w:t(?:\s[^>]*)?>([^<]*)<\/w:t>/g) {
        if (defined $1) { $fields += $1 eq "begin" ? 1 : -1; next }
        if (defined $2) { $fields++ unless $2; next }
        if (defined $3) { $fields--; next }
-       next if $fields > 0;
+       next if $outside && $fields > 0;
        (my $t = $4) =~ s/&(?:#x([0-9a-fA-F]+)|#(\d+)|(\w+));/defined $1 ? chr hex $1 : defined $2 ? chr $2 : $e{$3}/ge;
        print $t;
-     }'
+     }' -- -outside="$([ "${2:-}" = outside ] && echo 1)"
 }
 
-# The body text of the DOCX file $1 followed by $2 - 1 pasted copies of it. A copy goes
+# The body text outside fields of the DOCX file $1 followed by $2 - 1 pasted copies of it. A copy goes
 # through the clipboard's RTF, whose reader takes a symbol font's private-use character
 # U+F020-U+F0FF for the byte it stands for, U+0020-U+00FF, as it reads every RTF file.
 pasted_text() {
   local text
-  text=$(body_text "$1")
+  text=$(body_text "$1" outside)
   printf '%s' "$text"
   for _ in $(seq 2 "$2"); do printf '%s' "$text" | perl -CSD -pe 'tr/\x{F020}-\x{F0FF}/\x{20}-\x{FF}/'; done
 }
@@ -256,7 +256,7 @@ text_holds() {
   [ -n "${reference[$run]:-}" ] && [ -s "$text" ] && [ -s "$expected" ] || return 0
   read_only "$3/open-0.docx" && { cmp -s "$text" "$3/open-0.txt"; return; }
   case $run in
-    pasted*) cmp -s <(body_text "${text%.txt}.docx") <(pasted_text "${expected%.txt}.docx" "${copies[$run]}") ;;
+    pasted*) cmp -s <(body_text "${text%.txt}.docx" outside) <(pasted_text "${expected%.txt}.docx" "${copies[$run]}") ;;
     typing)
       local typed shown
       typed=$(cat "$text")
