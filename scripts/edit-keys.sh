@@ -22,9 +22,9 @@
 # first, continues list and note numbers, puts the copy's notes after the first ones and
 # doubles the pages a page number or count shows, so pasted and pasted3 are checked by the
 # text of the runs in the saved body (word/document.xml, which holds no list or note number)
-# outside its fields: open's 2 and 8 times over, each copy with a symbol
-# font's private-use characters as the clipboard's RTF brings them back. A document protected
-# as read only (so our save of it says) takes no edit: every run must give open's text.
+# outside its fields: open's 2 and 8 times over, each copy with a symbol font's private-use
+# characters as the clipboard's RTF brings them back. A document protected as read only (so
+# our save of it says) takes no edit: every run must give open's text.
 # Prints one line a file: "ok FILE", "refused FILE" (velmo-convert cannot read it either) or
 # "FAULT FILE: RUN (keys ...): FAULTS; ...", the faults being "died (signal N)", "message" (a
 # message box was shown), "no save dialog", "not saved" (the caption never names the file; or
@@ -232,9 +232,9 @@ body_text() {
      }' -- -outside="$([ "${2:-}" = outside ] && echo 1)"
 }
 
-# The body text outside fields of the DOCX file $1 followed by $2 - 1 pasted copies of it. A copy goes
-# through the clipboard's RTF, whose reader takes a symbol font's private-use character
-# U+F020-U+F0FF for the byte it stands for, U+0020-U+00FF, as it reads every RTF file.
+# The body text outside fields of the DOCX file $1 followed by $2 - 1 pasted copies of it. A
+# copy goes through the clipboard's RTF, whose reader takes a symbol font's private-use
+# character U+F020-U+F0FF for the byte it stands for, U+0020-U+00FF, as it reads every RTF file.
 pasted_text() {
   local text
   text=$(body_text "$1" outside)
