@@ -19,11 +19,12 @@
 # the sentence as typed, while the text shows it as the plain-text writer does, in a run of
 # all capitals with the letters a to z raised and the others as they are; paste and paste3 the
 # text of pasted and pasted3 exactly. A paste after the last paragraph joins it to the copy's
-# first, continues list and note numbers and puts the copy's notes after the first ones, so
-# pasted and pasted3 are checked by the text of the runs in the saved body (word/document.xml,
-# which holds no list or note number): open's 2 and 8 times over, each copy with a symbol
-# font's private-use characters as the clipboard's RTF brings them back. A document protected
-# as read only (so our save of it says) takes no edit: every run must give open's text.
+# first, continues list and note numbers, puts the copy's notes after the first ones and
+# doubles the pages a page number or count shows, so pasted and pasted3 are checked by the
+# text of the runs in the saved body (word/document.xml, which holds no list or note number)
+# outside its fields: open's 2 and 8 times over, each copy with a symbol font's private-use
+# characters as the clipboard's RTF brings them back. A document protected as read only (so
+# our save of it says) takes no edit: every run must give open's text.
 # Prints one line a file: "ok FILE", "refused FILE" (velmo-convert cannot read it either) or
 # "FAULT FILE: RUN (keys ...): FAULTS; ...", the faults being "died (signal N)", "message" (a
 # message box was shown), "no save dialog", "not saved" (the caption never names the file; or
@@ -36,7 +37,9 @@
 #   tools/velmo-convert; JOBS (default 4) files side by side; KEYS=both (default), at-once or
 #   paused; PAUSE (default 1) seconds; KEEP=FOLDER keeps each file's saved documents and
 #   texts, and the editor's output of each run with a fault, in a folder below FOLDER; LANG
-#   is passed on (try cs_CZ.UTF-8 and C.UTF-8).
+#   is passed on (try cs_CZ.UTF-8 and C.UTF-8). The editor and velmo-convert run with the clock
+#   stopped at the moment the script started (libfaketime), so that a field showing the date or
+#   time shows one in every run of a file.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMO_BUILD_DIR:-$root/build}
@@ -46,6 +49,8 @@ xvfb=$root/tests/app/smoke/xvfb.sh
 for program in "$editor" "$convert"; do
   [ -x "$program" ] || { echo "no program at $program"; exit 2; }
 done
+faketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -1)
+[ -n "$faketime" ] || { echo "no libfaketime (scripts/install-deps.sh installs it)"; exit 2; }
 case ${KEYS:-both} in
   at-once) pauses="0" ;;
   paused) pauses="${PAUSE:-1}" ;;
@@ -129,6 +134,22 @@ wait_for() {
   return 1
 }
 
+# The CPU time the process $1 has used, its threads' together, in clock ticks.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null; }
+
+# Waits up to $2 seconds, while the process $1 runs, until it has used no CPU time for 0.3 s:
+# the keys sent to it are handled, and a box they bring up is on the screen.
+wait_idle() {
+  local ticks last="" still=0
+  for _ in $(seq $(($2 * 10))); do
+    ticks=$(cpu_ticks "$1") || return
+    [ "$ticks" = "$last" ] && still=$((still + 1)) || still=0
+    [ "$still" -ge 3 ] && return
+    last=$ticks
+    sleep 0.1
+  done
+}
+
 editor_window() { xdotool search --all --onlyvisible --pid "$1" --name '^VELMO Editor - \(' 2>/dev/null; }
 other_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2"; }
 saved_caption() { [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "VELMO Editor - ($(basename "$2"))" ] && echo saved; }
@@ -153,7 +174,7 @@ close_messages() {
 one_run() {
   local file=$1 run=$2 pause=$3 folder=$4 faults=() home
   home=$(mktemp -d)
-  XDG_DATA_HOME=$home XDG_CONFIG_HOME=$home "$editor" "$file" >"$home/log" 2>&1 &
+  XDG_DATA_HOME=$home XDG_CONFIG_HOME=$home LD_PRELOAD=$faketime "$editor" "$file" >"$home/log" 2>&1 &
   local pid=$!
   # A box that a later key closes is seen here.
   (while kill -0 "$pid" 2>/dev/null; do messages_of "$pid" none; sleep 0.1; done >"$home/boxes") &
@@ -161,7 +182,7 @@ one_run() {
   if window=$(wait_for "$pid" 60 editor_window "$pid"); then
     sleep 1
     press "$window" "${runs[$run]}" "$pause"
-    sleep 1
+    wait_idle "$pid" 1
     close_messages "$pid" "$window"
     xdotool windowfocus --sync "$window" key --clearmodifiers F12 2>/dev/null
   fi
@@ -172,7 +193,7 @@ one_run() {
     if ! wait_for "$pid" 120 saved "$window" "$home/saved.docx" >/dev/null; then
       saved_caption "$window" "$home/saved.docx" >/dev/null && faults+=("not saved (no file where the caption says)") ||
         faults+=("not saved")
-    elif ! timeout 300 "$convert" --text "$home/saved.docx" >"$folder/$run-$pause.txt" 2>"$home/err"; then
+    elif ! timeout 300 env LD_PRELOAD="$faketime" "$convert" --text "$home/saved.docx" >"$folder/$run-$pause.txt" 2>"$home/err"; then
       faults+=("not saved (does not open: $(head -1 "$home/err"))")
     fi
     mv "$home/saved.docx" "$folder/$run-$pause.docx" 2>/dev/null
@@ -195,22 +216,28 @@ one_run() {
   (IFS=,; echo "${faults[*]}")
 }
 
-# The text of the runs in the body of the DOCX file $1, its entities read.
+# The text of the runs in the body of the DOCX file $1, its entities read; with $2 "outside",
+# only what stands outside its fields, whose results follow the page they are on.
 body_text() {
-  unzip -p "$1" word/document.xml | perl -CSD -0777 -ne \
+  unzip -p "$1" word/document.xml | perl -CSD -0777 -sne \
     'my %e = (lt => "<", gt => ">", amp => "&", quot => "\"", apos => "\x27");
-     while (/<w:t(?:\s[^>]*)?>([^<]*)<\/w:t>/g) {
-       (my $t = $1) =~ s/&(?:#x([0-9a-fA-F]+)|#(\d+)|(\w+));/defined $1 ? chr hex $1 : defined $2 ? chr $2 : $e{$3}/ge;
+     my $fields = 0;
+     while (/<w:fldChar\s[^>]*w:fldCharType="(begin|end)"|<w:fldSimple\s[^>]*?(\/?)>|(<\/w:fldSimple>)|<w:t(?:\s[^>]*)?>([^<]*)<\/w:t>/g) {
+       if (defined $1) { $fields += $1 eq "begin" ? 1 : -1; next }
+       if (defined $2) { $fields++ unless $2; next }
+       if (defined $3) { $fields--; next }
+       next if $outside && $fields > 0;
+       (my $t = $4) =~ s/&(?:#x([0-9a-fA-F]+)|#(\d+)|(\w+));/defined $1 ? chr hex $1 : defined $2 ? chr $2 : $e{$3}/ge;
        print $t;
-     }'
+     }' -- -outside="$([ "${2:-}" = outside ] && echo 1)"
 }
 
-# The body text of the DOCX file $1 followed by $2 - 1 pasted copies of it. A copy goes
-# through the clipboard's RTF, whose reader takes a symbol font's private-use character
-# U+F020-U+F0FF for the byte it stands for, U+0020-U+00FF, as it reads every RTF file.
+# The body text outside fields of the DOCX file $1 followed by $2 - 1 pasted copies of it. A
+# copy goes through the clipboard's RTF, whose reader takes a symbol font's private-use
+# character U+F020-U+F0FF for the byte it stands for, U+0020-U+00FF, as it reads every RTF file.
 pasted_text() {
   local text
-  text=$(body_text "$1")
+  text=$(body_text "$1" outside)
   printf '%s' "$text"
   for _ in $(seq 2 "$2"); do printf '%s' "$text" | perl -CSD -pe 'tr/\x{F020}-\x{F0FF}/\x{20}-\x{FF}/'; done
 }
@@ -229,7 +256,7 @@ text_holds() {
   [ -n "${reference[$run]:-}" ] && [ -s "$text" ] && [ -s "$expected" ] || return 0
   read_only "$3/open-0.docx" && { cmp -s "$text" "$3/open-0.txt"; return; }
   case $run in
-    pasted*) cmp -s <(body_text "${text%.txt}.docx") <(pasted_text "${expected%.txt}.docx" "${copies[$run]}") ;;
+    pasted*) cmp -s <(body_text "${text%.txt}.docx" outside) <(pasted_text "${expected%.txt}.docx" "${copies[$run]}") ;;
     typing)
       local typed shown
       typed=$(cat "$text")
@@ -267,11 +294,14 @@ one_file() {
   [ -n "${KEEP:-}" ] || rm -rf "$folder"
   [ -z "$report" ] && echo "ok $file" || echo "FAULT $file: $(paste -sd';' <<<"$report" | sed 's/;/; /g')"
 }
-export -f one_file checked_run one_run text_holds read_only body_text pasted_text send press wait_for editor_window other_window \
-  saved_caption saved close_messages messages_of
+export -f one_file checked_run one_run text_holds read_only body_text pasted_text send press wait_for wait_idle cpu_ticks \
+  editor_window other_window saved_caption saved close_messages messages_of
 # Bash passes no arrays to the shells xargs starts: they go as their declarations.
 arrays=$(declare -p runs reference copies)
-export editor convert pauses sentence arrays
+# The clock that the library preloaded stops at, the timers' clock going on.
+FAKETIME=$(date '+%Y-%m-%d %H:%M:%S')
+FAKETIME_DONT_FAKE_MONOTONIC=1
+export editor convert faketime FAKETIME FAKETIME_DONT_FAKE_MONOTONIC pauses sentence arrays
 
 # Each file's line as it ends, so that a long run shows what it found so far.
 lines=$(mktemp)

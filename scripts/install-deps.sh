@@ -41,6 +41,8 @@ packages=(
   xvfb xauth xdotool
   # a Czech keyboard under Xvfb for the dead-key test; the saved DOCX read back
   x11-xkb-utils unzip
+  # edit-keys.sh: the editor's clock stopped, so that every run shows a date or time field alike
+  faketime
   # the desktop file's check
   desktop-file-utils
   # the locales the tests write and read files under: Czech, and two more with a decimal comma
