@@ -319,8 +319,8 @@ void TdxPageViewInfoGenerator::CalculateWidthParameters() {
     totalWidth = std::max<int64_t>(totalWidth, CalculatePageLogicalTotalWidth(*row.First()->Page()));
     visibleWidth = std::max<int64_t>(visibleWidth, CalculatePageVisibleLogicalWidth(*row.First()));
   }
-  FTotalWidth = found ? totalWidth : 100;
-  FVisibleWidth = found ? visibleWidth : 100;
+  SetTotalWidth(found ? totalWidth : 100);
+  SetVisibleWidth(found ? visibleWidth : 100);
 }
 
 TdxProcessPageResult TdxPageViewInfoGenerator::PreProcessPage(TdxPage& APage, int32_t APageIndex) {

@@ -332,16 +332,16 @@ public:
   void SetTopInvisibleHeight(int64_t AValue) { FRunningHeightAnchor.SetTopInvisibleHeight(AValue); }
   TdxRunningHeightFirstPageAnchor& RunningHeightAnchor() { return FRunningHeightAnchor; }
   TdxFirstPageOffsetFirstPageAnchor& FirstPageOffsetAnchor() { return FFirstPageOffsetAnchor; }
-  int64_t TotalWidth() const { return FTotalWidth; }
-  int64_t VisibleWidth() const { return FVisibleWidth; }
+  int64_t TotalWidth() const { return FTotalWidth.load(std::memory_order_relaxed); }
+  int64_t VisibleWidth() const { return FVisibleWidth.load(std::memory_order_relaxed); }
   int64_t LeftInvisibleWidth() const { return FLeftInvisibleWidth; }
   void SetLeftInvisibleWidth(int64_t AValue) { FLeftInvisibleWidth = AValue; }
   int64_t MaxPageWidth() const { return FMaxPageWidth; }
 
 protected:
   IdxPageViewInfoGeneratorOwner& Owner() const { return FOwner; }
-  void SetTotalWidth(int64_t AValue) { FTotalWidth = AValue; }
-  void SetVisibleWidth(int64_t AValue) { FVisibleWidth = AValue; }
+  void SetTotalWidth(int64_t AValue) { FTotalWidth.store(AValue, std::memory_order_relaxed); }
+  void SetVisibleWidth(int64_t AValue) { FVisibleWidth.store(AValue, std::memory_order_relaxed); }
 
 private:
   // The anchor hand-overs between the strategies.
@@ -355,8 +355,9 @@ private:
   IdxPageViewInfoGeneratorOwner& FOwner;
   TdxPageLogicalHeights FPageHeights;
   int32_t FProcessedPageCount = 0;
-  int64_t FTotalWidth = 0;
-  int64_t FVisibleWidth = 0;
+  // Set by the background layout as it places pages, read by the scroll bars meanwhile.
+  std::atomic<int64_t> FTotalWidth = 0;
+  std::atomic<int64_t> FVisibleWidth = 0;
   int64_t FLeftInvisibleWidth = 0;
   int64_t FMaxPageWidth = 0;
   TdxRunningHeightFirstPageAnchor FRunningHeightAnchor;
