@@ -51,6 +51,7 @@ for program in "$editor" "$convert"; do
 done
 faketime=$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -1)
 [ -n "$faketime" ] || { echo "no libfaketime (scripts/install-deps.sh installs it)"; exit 2; }
+[ -z "${KEEP:-}" ] || mkdir -p "$KEEP" || exit 2
 case ${KEYS:-both} in
   at-once) pauses="0" ;;
   paused) pauses="${PAUSE:-1}" ;;
