@@ -1,8 +1,8 @@
 // velmo-edit-walk [--seeds FROM-TO] [--edits N] [--timeout S] [--jobs N] PATH...: a developer tool, not
 // part of the editor. Walks documents (PATH a file, or a folder searched for DOCX, DOC, RTF,
 // HTML and text files) with random edits, each document in a process of its own with a time
-// limit (default 600 s: three pastes undone and redone make a large document eight times its
-// size, laid out after every step). A document is loaded into two editor windows, set up as
+// limit of S seconds a seed (default 600 s: three pastes undone and redone make a large
+// document eight times its size, laid out after every step). A document is loaded into two editor windows, set up as
 // the editor starts its own (spell checker and check as you type, ribbon and its action
 // updates), whose controls take the same edits through their keyboard: typing (Czech letters
 // too), Backspace, Delete, Enter, a word made bold, undo, redo, select all and delete, page and
@@ -333,7 +333,8 @@ TChildResult RunChild(const std::string& AProgram, const fs::path& AFile, const 
   }
   ::close(pipeEnds[1]);
   TChildResult result;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(AOptions.TimeoutSeconds);
+  const int seedCount = AOptions.LastSeed - AOptions.FirstSeed + 1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(AOptions.TimeoutSeconds) * seedCount;
   char buffer[4096];
   for (;;) {
     pollfd descriptor{pipeEnds[0], POLLIN, 0};
