@@ -224,7 +224,7 @@ TdxFloatingObjectsCurrentHorizontalPositionController::TdxFloatingObjectsCurrent
 
 TdxTextAreaList TdxFloatingObjectsCurrentHorizontalPositionController::CalculateTextAreas(
     const TdxParagraphFrameBoxes& AParagraphFrameItems, const TdxFloatingObjectBoxes& AFloatingObjectItems,
-    const TdxRect& ABounds) const {
+    const TdxRect& ABounds, const std::vector<TdxRect>& APlacedTables) const {
   const int32_t start = std::min(ABounds.Left, ABounds.Right);
   const int32_t end = std::max(start + 1, ABounds.Right);
   TdxTextAreaCollectionEx areas;
@@ -235,6 +235,7 @@ TdxTextAreaList TdxFloatingObjectsCurrentHorizontalPositionController::Calculate
   TdxFloatingObjectBoxes processedObjects;
   for (TdxFloatingObjectBox* object : AFloatingObjectItems)
     RowsController().FloatingObjectsLayout().ProcessFloatingObject(*object, processedObjects, ABounds, areas);
+  for (const TdxRect& table : APlacedTables) areas.Remove({table.Left, table.Right});
   areas.Sort();
   const bool untouched = areas.GetCount() == 1 && areas.GetItem(0) == TdxTextArea{start, end};
   if (!untouched && end - start > std::min(FMinLeftArea, FMinArea)) {
@@ -246,6 +247,17 @@ TdxTextAreaList TdxFloatingObjectsCurrentHorizontalPositionController::Calculate
   return areas.DontOwnInnerList();
 }
 
+TdxTextAreaList TdxFloatingObjectsCurrentHorizontalPositionController::CalculateTextAreasAround(
+    const TdxRect& ABounds) const {
+  TdxRowsController& rows = RowsController();
+  TdxColumn* column = rows.CurrentColumn();
+  return CalculateTextAreas(rows.ParagraphFramesLayout().GetObjectsInRectangle(ABounds),
+                            rows.FloatingObjectsLayout().GetObjectsInRectangle(ABounds), ABounds,
+                            column && !rows.TablesController().IsInsideTable()
+                                ? TdxTablesController::GetPlacedTablesInRectangle(*column->GetTopLevelColumn(), ABounds)
+                                : std::vector<TdxRect>{});
+}
+
 bool TdxFloatingObjectsCurrentHorizontalPositionController::DoCurrentRowHeightChanged(int32_t AHeight,
                                                                                       const TdxRect& ARowBounds,
                                                                                       bool AIgnoreFloatingObjects,
@@ -254,10 +266,7 @@ bool TdxFloatingObjectsCurrentHorizontalPositionController::DoCurrentRowHeightCh
   if (!AKeepTextAreas || FTextAreas.empty()) {
     const TdxRect bounds{ARowBounds.Left, ARowBounds.Top, ARowBounds.Right, ARowBounds.Top + AHeight};
     TdxTextAreaList areas =
-        AIgnoreFloatingObjects
-            ? CalculateTextAreas({}, {}, bounds)
-            : CalculateTextAreas(RowsController().ParagraphFramesLayout().GetObjectsInRectangle(bounds),
-                                 RowsController().FloatingObjectsLayout().GetObjectsInRectangle(bounds), bounds);
+        AIgnoreFloatingObjects ? CalculateTextAreas({}, {}, bounds) : CalculateTextAreasAround(bounds);
     changed = FTextAreas.empty() || areas != FTextAreas;
     FTextAreas = std::move(areas);
   }
@@ -429,8 +438,7 @@ bool TdxFloatingObjectsCurrentHorizontalPositionController::MoveCurrentRowDownTo
   const int32_t bottom = rows.CurrentColumn()->Bounds().Bottom;
   for (int32_t top = row.Top + 1; top + height <= bottom; ++top) {
     const TdxRect bounds = TdxRect::CreateSize(row.Left, top, row.Width(), height);
-    const TdxTextAreaList areas = CalculateTextAreas(rows.ParagraphFramesLayout().GetObjectsInRectangle(bounds),
-                                                     rows.FloatingObjectsLayout().GetObjectsInRectangle(bounds), bounds);
+    const TdxTextAreaList areas = CalculateTextAreasAround(bounds);
     if (std::none_of(areas.begin(), areas.end(), [AWidth](const TdxTextArea& AArea) { return AArea.GetWidth() >= AWidth; }))
       continue;
     rows.CurrentRow().SetBounds(bounds);

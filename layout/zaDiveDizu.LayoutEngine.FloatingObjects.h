@@ -110,11 +110,16 @@ public:
 
   const TdxTextAreaList& TextAreas() const { return FTextAreas; }
   int32_t CurrentTextAreaIndex() const { return FCurrentTextAreaIndex; }
-  // The free intervals of ABounds around the frames and objects, each list sorted by X.
+  // The free intervals of ABounds around the frames, objects and tables placed on the page
+  // (their bounds with the distances from text), each list sorted by X.
   TdxTextAreaList CalculateTextAreas(const TdxParagraphFrameBoxes& AParagraphFrameItems,
-                                     const TdxFloatingObjectBoxes& AFloatingObjectItems, const TdxRect& ABounds) const;
+                                     const TdxFloatingObjectBoxes& AFloatingObjectItems, const TdxRect& ABounds,
+                                     const std::vector<TdxRect>& APlacedTables = {}) const;
 
 private:
+  // The free intervals of ABounds around everything the page holds there; tables placed on
+  // the page leave the text of table cells alone.
+  TdxTextAreaList CalculateTextAreasAround(const TdxRect& ABounds) const;
   // Whether the areas changed.
   bool DoCurrentRowHeightChanged(int32_t AHeight, const TdxRect& ARowBounds, bool AIgnoreFloatingObjects,
                                  bool AKeepTextAreas);

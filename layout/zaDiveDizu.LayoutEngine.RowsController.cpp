@@ -187,7 +187,9 @@ void TdxRowsController::SaveCurrentInfo() { FSavedCurrentColumnBounds = FCurrent
 
 void TdxRowsController::RecreateHorizontalPositionController() {
   const int32_t position = GetCurrentHorizontalPosition();
-  if (FFloatingObjectsLayout->IsEmpty() && FParagraphFramesLayout->IsEmpty())
+  const bool placedTables =
+      FCurrentColumn && TdxTablesController::HoldsTablesPlacedOnPage(*FCurrentColumn->GetTopLevelColumn());
+  if (FFloatingObjectsLayout->IsEmpty() && FParagraphFramesLayout->IsEmpty() && !placedTables)
     FHorizontalPositionController = CreateCurrentHorizontalPosition(position);
   else
     FHorizontalPositionController = std::make_unique<TdxFloatingObjectsCurrentHorizontalPositionController>(*this, position);

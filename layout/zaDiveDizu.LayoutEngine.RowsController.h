@@ -202,6 +202,11 @@ public:
     return FOnBeginNextSectionFormatting;
   }
   TdxNotifyLayoutEvent& OnTableStarted() { return FOnTableStarted; }
+  // The floating-objects controller while the layouts hold any object or frame, the body's or
+  // the page's header's or footer's, or the column a table placed on the page; the plain one
+  // otherwise. Called wherever their content changes, so that the choice never depends on how
+  // the layout got there.
+  void RecreateHorizontalPositionController();
 
 protected:
   virtual std::unique_ptr<TdxCurrentHorizontalPositionController> CreateCurrentHorizontalPosition(int32_t APosition);
@@ -233,10 +238,6 @@ protected:
   void InitCurrentRow(bool AKeepTextAreas);
   void AssignCurrentRowLineNumber();
   void OffsetCurrentRow(int32_t AOffset);
-  // The floating-objects controller while the layouts hold any object or frame, the body's or
-  // the page's header's or footer's; the plain one otherwise. Called wherever their content
-  // changes, so that the choice never depends on how the layout got there.
-  void RecreateHorizontalPositionController();
   void SetValidSpacingAfterPrevParagraph(int32_t AValue) {
     FSpacingAfterPrevParagraph = AValue;
     FIsSpacingAfterPrevParagraphValid = true;

@@ -2,6 +2,8 @@
 
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "layout/zaDiveDizu.LayoutEngine.BottomTextIndent.h"
+#include "layout/zaDiveDizu.LayoutEngine.DocumentLayout.h"
+#include "layout/zaDiveDizu.LayoutEngine.PageController.h"
 #include "layout/zaDiveDizu.LayoutEngine.RowsController.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfoManager.h"
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
@@ -22,6 +24,64 @@ int32_t NestingLevelOf(const TdxTableCell& ACell) { return ACell.GetTable()->Nes
 bool IsLeftAligned(const TdxTable& ATable) {
   const TzaDiveDizuTableRowAlignment alignment = ATable.GetTableAlignment();
   return alignment != TzaDiveDizuTableRowAlignment::Center && alignment != TzaDiveDizuTableRowAlignment::Right;
+}
+
+const TdxTableFloatingPosition& FloatingPositionOf(const TdxTable& ATable) {
+  return ATable.Properties().FloatingPosition();
+}
+
+int32_t ToLayoutUnits(const TdxTable& ATable, int32_t AModelValue) {
+  return ATable.GetDocumentModel()->ToDocumentLayoutUnitConverter().ToLayoutUnits(AModelValue);
+}
+
+// The page's margins: its area's bounds once it has one.
+TdxRect MarginBounds(const TdxPage& APage) {
+  const TdxPageArea* area = APage.Areas().Last();
+  return area ? area->Bounds() : APage.ClientBounds();
+}
+
+// The top of a table placed on APage.
+int32_t PlacedTop(const TdxTable& ATable, const TdxPage& APage) {
+  const TdxTableFloatingPosition& position = FloatingPositionOf(ATable);
+  const TdxRect anchor = position.GetVerticalAnchor() == TdxVerticalAnchorTypes::Page ? APage.Bounds() : MarginBounds(APage);
+  if (position.GetVerticalAlign() == TdxVerticalAlignMode::Top) return anchor.Top;
+  return anchor.Top + ToLayoutUnits(ATable, position.GetTableVerticalPosition());
+}
+
+// The left edge of a table AWidth wide placed on APage, its column AColumn.
+int32_t PlacedLeft(const TdxTable& ATable, const TdxPage& APage, const TdxColumn& AColumn, int32_t AWidth) {
+  using A = TdxHorizontalAlignMode;
+  const TdxTableFloatingPosition& position = FloatingPositionOf(ATable);
+  TdxRect anchor = AColumn.Bounds();
+  if (position.GetHorizontalAnchor() == TdxHorizontalAnchorTypes::Page) anchor = APage.Bounds();
+  if (position.GetHorizontalAnchor() == TdxHorizontalAnchorTypes::Margin) anchor = MarginBounds(APage);
+  switch (position.GetHorizontalAlign()) {
+    case A::None:
+      return anchor.Left + ToLayoutUnits(ATable, position.GetTableHorizontalPosition());
+    case A::Center:
+      return anchor.Left + (anchor.Width() - AWidth) / 2;
+    case A::Right:
+    case A::Outside:
+      return anchor.Right - AWidth;
+    default:
+      return anchor.Left;
+  }
+}
+
+// The piece's bounds widened by its table's distances from text.
+TdxRect WrapBounds(const TdxTableViewInfo& APiece) {
+  const TdxTable& table = APiece.Table();
+  const TdxTableFloatingPosition& position = FloatingPositionOf(table);
+  const int32_t columns = static_cast<int32_t>(APiece.VerticalBorderPositions()->AlignedPosition().size());
+  return {APiece.GetColumnLeft(0) - ToLayoutUnits(table, position.GetLeftFromText()),
+          APiece.GetTableTop() - ToLayoutUnits(table, position.GetTopFromText()),
+          APiece.GetColumnLeft(columns - 1) + ToLayoutUnits(table, position.GetRightFromText()),
+          APiece.GetTableBottom() + ToLayoutUnits(table, position.GetBottomFromText())};
+}
+
+bool IsPlacedPiece(const TdxTableViewInfo& APiece) {
+  return TdxTablesController::IsPlacedOnPage(APiece.Table()) && APiece.VerticalBorderPositions() &&
+         !APiece.VerticalBorderPositions()->AlignedPosition().empty() && APiece.GetRowCount() > 0;
 }
 
 }  // namespace
@@ -87,7 +147,10 @@ void TdxTablesControllerTableState::StartNewTable(TdxTable& ATable, bool AFirstC
       FGridLayout->ToLayoutUnits(TdxTableGridLayout::GetActualCellRightMargin(firstRow.Cells().First()));
   const int32_t rightReserve =
       matchTextEdge ? FGridLayout->ToLayoutUnits(FGridLayout->GetRightBorderWidth(*firstRow.Cells().Last())) : 0;
-  const int32_t y = rows.HorizontalPositionController().MoveCurrentRowDownToFitTable(1, rows.CurrentRow().Bounds().Top);
+  const bool placed = TdxTablesController::IsPlacedOnPage(ATable);
+  const TdxPage& page = *TablesController().GetPageController().GetPages().Last();
+  const int32_t y = placed ? PlacedTop(ATable, page)
+                           : rows.HorizontalPositionController().MoveCurrentRowDownToFitTable(1, rows.CurrentRow().Bounds().Top);
   TdxColumn& column = *rows.CurrentColumn();
   const bool autoWidth = ATable.GetTableLayout() == TzaDiveDizuTableLayoutType::Autofit &&
                          (ATable.GetPreferredWidth().GetType() == TdxWidthUnitType::Nil ||
@@ -104,10 +167,15 @@ void TdxTablesControllerTableState::StartNewTable(TdxTable& ATable, bool AFirstC
 
   const int32_t d = textArea.Left - column.Bounds().Left;
   piece.SetTextAreaLeft(d);
-  TdxTableGridPositions positions = FGridLayout->PrepareCellsBounds(indent + d, ASimpleView);
+  int32_t left = indent + d;
+  TdxTableGridPositions positions = FGridLayout->PrepareCellsBounds(left, ASimpleView);
+  if (placed) {
+    left = PlacedLeft(ATable, page, column, FGridLayout->TableRight() - left) - column.Bounds().Left;
+    positions = FGridLayout->PrepareCellsBounds(left, ASimpleView);
+  }
   piece.SetVerticalBorderPositions(
       std::make_unique<TdxVerticalBorderPositions>(std::move(positions.Initial), std::move(positions.Aligned)));
-  piece.SetLeftOffset(indent + d);
+  piece.SetLeftOffset(left);
   piece.SetModelRelativeIndent(relativeIndent);
 
   FCurrentRow = FCurrentCell->Row();
@@ -254,10 +322,17 @@ void TdxTablesControllerTableState::LeaveCurrentTable(bool ABeforeRestart, bool 
   FCurrentCell = nullptr;
   if (!ABeforeRestart) {
     rows.SetCurrentColumn(controller.GetLastParentColumn());
-    const TdxRect& row = rows.CurrentRow().Bounds();
-    const int32_t top = FTableViewInfoManager->GetLastTableBottom();
-    const TdxRect& column = rows.CurrentColumn()->Bounds();
-    rows.CurrentRow().SetBounds(TdxRect{column.Left, top, column.Right, top + row.Height()});
+    const bool placed = TdxTablesController::IsPlacedOnPage(Table());
+    if (placed && FTableViewInfoManager->GetTableViewInfos().Count() == 1) {
+      // The text goes on around a table that stayed on its page, from where the table began.
+      rows.CurrentRow().SetBounds(FRowBoundsBeforeTableStart);
+    } else {
+      const TdxRect& row = rows.CurrentRow().Bounds();
+      const int32_t top = FTableViewInfoManager->GetLastTableBottom();
+      const TdxRect& column = rows.CurrentColumn()->Bounds();
+      rows.CurrentRow().SetBounds(TdxRect{column.Left, top, column.Right, top + row.Height()});
+    }
+    if (placed) rows.RecreateHorizontalPositionController();
     return;
   }
   rows.SetCurrentColumn(ARollbackParent ? controller.GetCurrentParentColumn() : controller.GetFirstParentColumn());
@@ -400,6 +475,34 @@ int32_t TdxTablesControllerTableState::RollbackToStartOfRowTableOnFirstCellRowCo
 }
 
 // ---- the controller ----
+
+bool TdxTablesController::IsPlacedOnPage(const TdxTable& ATable) {
+  if (ATable.NestedLevel() > 0 || !ATable.UseFloatingPosition() || !ATable.GetPieceTable()->GetIsMain()) return false;
+  const TdxTableFloatingPosition& position = FloatingPositionOf(ATable);
+  const TdxVerticalAlignMode alignment = position.GetVerticalAlign();
+  return position.GetVerticalAnchor() != TdxVerticalAnchorTypes::Paragraph &&
+         (alignment == TdxVerticalAlignMode::None || alignment == TdxVerticalAlignMode::Top);
+}
+
+bool TdxTablesController::HoldsTablesPlacedOnPage(const TdxColumn& AColumn) {
+  const TdxTableViewInfoCollection* pieces = AColumn.GetInnerTables();
+  for (int32_t i = 0; pieces && i < pieces->Count(); ++i)
+    if (IsPlacedPiece(*pieces->GetItem(i))) return true;
+  return false;
+}
+
+std::vector<TdxRect> TdxTablesController::GetPlacedTablesInRectangle(const TdxColumn& AColumn, const TdxRect& ABounds) {
+  std::vector<TdxRect> result;
+  const TdxTableViewInfoCollection* pieces = AColumn.GetInnerTables();
+  const int32_t bottom = std::max(ABounds.Bottom, ABounds.Top + 1);
+  for (int32_t i = 0; pieces && i < pieces->Count(); ++i) {
+    if (!IsPlacedPiece(*pieces->GetItem(i))) continue;
+    const TdxRect bounds = WrapBounds(*pieces->GetItem(i));
+    if (bounds.Top < bottom && ABounds.Top < bounds.Bottom && bounds.Left < ABounds.Right && ABounds.Left < bounds.Right)
+      result.push_back(bounds);
+  }
+  return result;
+}
 
 TdxTablesController::TdxTablesController(TdxPageController& APageController, TdxRowsController& ARowsController)
     : FRowsController(&ARowsController), FPageController(&APageController) {

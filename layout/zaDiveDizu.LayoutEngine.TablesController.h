@@ -17,6 +17,7 @@
 class TdxParagraph;
 class TdxRowsController;
 class TdxTablesController;
+class TdxTableViewInfo;
 class TdxTableViewInfoManager;
 
 class TdxTablesControllerStateBase {
@@ -142,6 +143,15 @@ public:
   TdxTablesControllerStateBase& StateAt(int32_t AIndex) const;
   TdxTablesControllerTableState* TopTableState() const;
   int32_t TableStateCount() const { return static_cast<int32_t>(FStates.size()) - 1; }
+
+  // A floating table of the main text anchored to the page or its margins stands where its
+  // position puts it, out of the text flow, which wraps around it as around an object.
+  static bool IsPlacedOnPage(const TdxTable& ATable);
+  // Whether the column holds a piece of a table placed on the page.
+  static bool HoldsTablesPlacedOnPage(const TdxColumn& AColumn);
+  // The bounds, with their table's distances from text, of the column's pieces of tables
+  // placed on the page that meet ABounds.
+  static std::vector<TdxRect> GetPlacedTablesInRectangle(const TdxColumn& AColumn, const TdxRect& ABounds);
 
   TdxTableBreaks& TableBreaks() { return FTableBreaks; }
   TdxPageController& GetPageController() const { return *FPageController; }
