@@ -187,8 +187,9 @@ void TdxRowsController::SaveCurrentInfo() { FSavedCurrentColumnBounds = FCurrent
 
 void TdxRowsController::RecreateHorizontalPositionController() {
   const int32_t position = GetCurrentHorizontalPosition();
-  const bool placedTables =
-      FCurrentColumn && TdxTablesController::HoldsTablesPlacedOnPage(*FCurrentColumn->GetTopLevelColumn());
+  // The current column may be one a restart has just dropped: the page tells.
+  const TdxPage* page = GetTopLevelColumnController().GetPageAreaController().GetPageController().GetPages().Last();
+  const bool placedTables = page && TdxTablesController::HoldsTablesPlacedOnPage(*page);
   if (FFloatingObjectsLayout->IsEmpty() && FParagraphFramesLayout->IsEmpty() && !placedTables)
     FHorizontalPositionController = CreateCurrentHorizontalPosition(position);
   else

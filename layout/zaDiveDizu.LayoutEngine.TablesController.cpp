@@ -484,10 +484,15 @@ bool TdxTablesController::IsPlacedOnPage(const TdxTable& ATable) {
          (alignment == TdxVerticalAlignMode::None || alignment == TdxVerticalAlignMode::Top);
 }
 
-bool TdxTablesController::HoldsTablesPlacedOnPage(const TdxColumn& AColumn) {
-  const TdxTableViewInfoCollection* pieces = AColumn.GetInnerTables();
-  for (int32_t i = 0; pieces && i < pieces->Count(); ++i)
-    if (IsPlacedPiece(*pieces->GetItem(i))) return true;
+bool TdxTablesController::HoldsTablesPlacedOnPage(const TdxPage& APage) {
+  for (int32_t a = 0; a < APage.Areas().GetCount(); ++a) {
+    const TdxColumnCollection& columns = APage.Areas().GetItem(a)->Columns();
+    for (int32_t c = 0; c < columns.GetCount(); ++c) {
+      const TdxTableViewInfoCollection* pieces = columns.GetItem(c)->GetInnerTables();
+      for (int32_t i = 0; pieces && i < pieces->Count(); ++i)
+        if (IsPlacedPiece(*pieces->GetItem(i))) return true;
+    }
+  }
   return false;
 }
 

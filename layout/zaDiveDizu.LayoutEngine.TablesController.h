@@ -17,6 +17,7 @@
 class TdxParagraph;
 class TdxRowsController;
 class TdxTablesController;
+class TdxPage;
 class TdxTableViewInfo;
 class TdxTableViewInfoManager;
 
@@ -147,8 +148,8 @@ public:
   // A floating table of the main text anchored to the page or its margins stands where its
   // position puts it, out of the text flow, which wraps around it as around an object.
   static bool IsPlacedOnPage(const TdxTable& ATable);
-  // Whether the column holds a piece of a table placed on the page.
-  static bool HoldsTablesPlacedOnPage(const TdxColumn& AColumn);
+  // Whether a column of the page holds a piece of a table placed on it.
+  static bool HoldsTablesPlacedOnPage(const TdxPage& APage);
   // The bounds, with their table's distances from text, of the column's pieces of tables
   // placed on the page that meet ABounds.
   static std::vector<TdxRect> GetPlacedTablesInRectangle(const TdxColumn& AColumn, const TdxRect& ABounds);

@@ -1,9 +1,17 @@
 #include "layout/zaDiveDizu.LayoutEngine.TablesController.h"
 
+#include "formats/docx/OpenXmlPackageSupport.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "layout/TestTableFormatting.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfoManager.h"
+#include "platform/Platform.Stream.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace velmo::test;
 
@@ -550,5 +558,148 @@ TEST_P(TablesControllerViewTest, ACentredRowWiderThanTheColumnMovesLeftExceptInT
 
 INSTANTIATE_TEST_SUITE_P(Views, TablesControllerViewTest, ::testing::Bool(),
                          [](const auto& AInfo) { return std::string(AInfo.param ? "Simple" : "PrintLayout"); });
+
+}  // namespace
+
+namespace {
+
+// Floating tables read from DOCX onto a letter page with 1 in margins: one column of AWidth
+// twips, rows of exact heights, "cell" in each, single borders and a distance from text of
+// 187 twips left and right.
+class PlacedTablesTest : public TTableFormattingTest {
+protected:
+  static std::string Table(const std::string& APosition, int32_t AWidth, const std::vector<int32_t>& AHeights) {
+    std::string result = "<w:tbl><w:tblPr><w:tblpPr w:leftFromText=\"187\" w:rightFromText=\"187\" " + APosition +
+                         "/><w:tblW w:w=\"" + std::to_string(AWidth) +
+                         "\" w:type=\"dxa\"/><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\"/><w:left "
+                         "w:val=\"single\" w:sz=\"4\"/><w:bottom w:val=\"single\" w:sz=\"4\"/><w:right "
+                         "w:val=\"single\" w:sz=\"4\"/><w:insideH w:val=\"single\" w:sz=\"4\"/></w:tblBorders>"
+                         "</w:tblPr><w:tblGrid><w:gridCol w:w=\"" + std::to_string(AWidth) + "\"/></w:tblGrid>";
+    for (const int32_t height : AHeights)
+      result += "<w:tr><w:trPr><w:trHeight w:hRule=\"exact\" w:val=\"" + std::to_string(height) +
+                "\"/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(AWidth) +
+                "\" w:type=\"dxa\"/></w:tcPr>" + velmo::test::Paragraph("cell") + "</w:tc></w:tr>";
+    return result + "</w:tbl>";
+  }
+  void Load(const std::string& ABody) {
+    const std::string section = "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" "
+                                "w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" "
+                                "w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+    TdxMemoryStream stream(Package(UsualParts(ABody + section)));
+    TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+  }
+  int32_t Layout(int32_t ATwips) const { return Model.ToDocumentLayoutUnitConverter().ToLayoutUnits(ATwips); }
+  TdxTable& TableAt(int32_t AIndex) { return *Story().GetTables().GetTable(AIndex); }
+  // The table's one piece, on the first page.
+  TdxTableViewInfo& OnlyPiece(const TdxTable& ATable) {
+    const std::vector<TdxTableViewInfo*> pieces = Pieces(ATable);
+    EXPECT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces.front()->TopLevelColumn(), Pages().First()->Areas().First()->Columns().First());
+    return *pieces.front();
+  }
+};
+
+std::string PagePosition(int32_t AX, int32_t AY) {
+  return "w:vertAnchor=\"page\" w:horzAnchor=\"page\" w:tblpX=\"" + std::to_string(AX) + "\" w:tblpY=\"" +
+         std::to_string(AY) + "\"";
+}
+
+// The two tables of a month of a calendar: laid out where the text flow reached them, the
+// narrow one went below the other and its last rows onto a page of their own.
+TEST_F(PlacedTablesTest, TwoTablesThePagePlacesSideBySideStandAtTheirPositionsOnOnePage) {
+  std::vector<int32_t> side(13, 432);
+  side.insert(side.begin(), 288);
+  side.push_back(1483);
+  Load(velmo::test::Paragraph("January") + Table(PagePosition(5040, 2880), 5760, std::vector<int32_t>(5, 1440)) +
+       Table(PagePosition(1080, 2880), 2880, side) + "<w:p/>");
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), 1);
+  const struct {
+    int32_t Left, Top, Bottom;
+  } expected[] = {{5040, 2880, 2880 + 5 * 1440}, {1080, 2880, 2880 + 288 + 13 * 432 + 1483}};
+  for (int32_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const TdxTableViewInfo& piece = OnlyPiece(TableAt(i));
+    EXPECT_EQ(piece.GetColumnLeft(0), Layout(expected[i].Left));
+    EXPECT_EQ(piece.GetTableTop(), Layout(expected[i].Top));
+    EXPECT_NEAR(piece.Anchors().Last()->VerticalPosition(), Layout(expected[i].Bottom), 1);
+  }
+  // The paragraph after the tables goes on below the first one, above the tables.
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  const TdxRow& last = *rows.Last();
+  EXPECT_EQ(last.GetFirstPosition(Story()).ParagraphIndex(), ParagraphCount() - 1);
+  EXPECT_EQ(last.Bounds().Top, rows.First()->Bounds().Bottom);
+}
+
+struct TPlacementCase {
+  const char* Name;
+  std::string Position;
+  int32_t Left, Top;
+};
+
+// A table 2880 wide; the page is 12240 x 15840 with 1 in margins.
+const TPlacementCase PlacementCases[] = {
+    {"SetOnThePage", PagePosition(5040, 2880), 5040, 2880},
+    {"SetOnTheMargins", "w:vertAnchor=\"margin\" w:horzAnchor=\"margin\" w:tblpX=\"720\" w:tblpY=\"360\"",
+     1440 + 720, 1440 + 360},
+    {"SetOnTheColumn", "w:vertAnchor=\"page\" w:horzAnchor=\"text\" w:tblpX=\"360\" w:tblpY=\"4320\"", 1440 + 360,
+     4320},
+    {"CentredOnTheMarginsAtThePagesTop",
+     "w:vertAnchor=\"page\" w:horzAnchor=\"margin\" w:tblpXSpec=\"center\" w:tblpYSpec=\"top\"",
+     1440 + (9360 - 2880) / 2, 0},
+    {"RightOnThePage", "w:vertAnchor=\"page\" w:horzAnchor=\"page\" w:tblpXSpec=\"right\" w:tblpY=\"720\"",
+     12240 - 2880, 720},
+};
+
+class PlacedTableAnchorTest : public PlacedTablesTest, public ::testing::WithParamInterface<TPlacementCase> {};
+
+TEST_P(PlacedTableAnchorTest, APlacedTableTakesItsPlaceFromItsAnchorAndAlignment) {
+  const TPlacementCase& c = GetParam();
+  Load(velmo::test::Paragraph("before") + Table(c.Position, 2880, {720, 720}) + velmo::test::Paragraph("after"));
+  FormatAll();
+  const TdxTableViewInfo& piece = OnlyPiece(TableAt(0));
+  EXPECT_NEAR(piece.GetColumnLeft(0), Layout(c.Left), 1);
+  EXPECT_EQ(piece.GetTableTop(), Layout(c.Top));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, PlacedTableAnchorTest, ::testing::ValuesIn(PlacementCases),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
+// Rows beside a placed table keep clear of it and its distances from text, on either side.
+TEST_F(PlacedTablesTest, TheTextAfterAPlacedTableWrapsAroundIt) {
+  std::string words;
+  for (int32_t i = 0; i < 400; ++i) words += "word ";
+  Load(velmo::test::Paragraph("before") + Table(PagePosition(5040, 2880), 2880, std::vector<int32_t>(5, 360)) +
+       velmo::test::Paragraph(words));
+  FormatAll();
+  const TdxTableViewInfo& piece = OnlyPiece(TableAt(0));
+  const int32_t left = piece.GetColumnLeft(0) - Layout(187);
+  const int32_t right = piece.GetColumnLeft(1) + Layout(187);
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  int32_t beside = 0;
+  for (int32_t r = 0; r < rows.GetCount(); ++r) {
+    const TdxRow& row = *rows.GetItem(r);
+    if (row.IsTableCellRow() || row.Bounds().Bottom <= piece.GetTableTop() || row.Bounds().Top >= piece.GetTableBottom())
+      continue;
+    ++beside;
+    for (int32_t b = 0; b < row.Boxes().GetCount(); ++b) {
+      const TdxRect& box = row.Boxes().GetItem(b)->Bounds();
+      if (row.Boxes().GetItem(b)->IsSpaceBox()) continue;
+      EXPECT_TRUE(box.Right <= left || box.Left >= right) << r << " " << b;
+    }
+  }
+  EXPECT_GT(beside, 2);
+}
+
+// The document says it has 12 pages: a month a page, its two tables side by side.
+TEST_F(PlacedTablesTest, TheBusinessCalendarPrintsAMonthAPage) {
+  const std::filesystem::path file =
+      std::filesystem::weakly_canonical(DataPath() / "../../../shared/testdata/save-finds/BusinessCalendar.dotx");
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not beside the checkout";
+  TdxMemoryStream stream(ReadFileContents(file));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+  FormatAll();
+  EXPECT_EQ(Pages().GetCount(), 12);
+}
 
 }  // namespace
