@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.PageController.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
@@ -250,11 +251,11 @@ TdxTextAreaList TdxFloatingObjectsCurrentHorizontalPositionController::Calculate
 TdxTextAreaList TdxFloatingObjectsCurrentHorizontalPositionController::CalculateTextAreasAround(
     const TdxRect& ABounds) const {
   TdxRowsController& rows = RowsController();
-  TdxColumn* column = rows.CurrentColumn();
+  const TdxPage* page = rows.GetTopLevelColumnController().GetPageAreaController().GetPageController().GetPages().Last();
   return CalculateTextAreas(rows.ParagraphFramesLayout().GetObjectsInRectangle(ABounds),
                             rows.FloatingObjectsLayout().GetObjectsInRectangle(ABounds), ABounds,
-                            column && !rows.TablesController().IsInsideTable()
-                                ? TdxTablesController::GetPlacedTablesInRectangle(*column->GetTopLevelColumn(), ABounds)
+                            page && !rows.TablesController().IsInsideTable()
+                                ? TdxTablesController::GetPlacedTablesInRectangle(*page, ABounds)
                                 : std::vector<TdxRect>{});
 }
 

@@ -84,6 +84,18 @@ bool IsPlacedPiece(const TdxTableViewInfo& APiece) {
          !APiece.VerticalBorderPositions()->AlignedPosition().empty() && APiece.GetRowCount() > 0;
 }
 
+template <class TAction>
+void ForEachPlacedPiece(const TdxPage& APage, const TAction& AAction) {
+  for (int32_t a = 0; a < APage.Areas().GetCount(); ++a) {
+    const TdxColumnCollection& columns = APage.Areas().GetItem(a)->Columns();
+    for (int32_t c = 0; c < columns.GetCount(); ++c) {
+      const TdxTableViewInfoCollection* pieces = columns.GetItem(c)->GetInnerTables();
+      for (int32_t i = 0; pieces && i < pieces->Count(); ++i)
+        if (IsPlacedPiece(*pieces->GetItem(i))) AAction(*pieces->GetItem(i));
+    }
+  }
+}
+
 }  // namespace
 
 // ---- no table ----
@@ -485,27 +497,19 @@ bool TdxTablesController::IsPlacedOnPage(const TdxTable& ATable) {
 }
 
 bool TdxTablesController::HoldsTablesPlacedOnPage(const TdxPage& APage) {
-  for (int32_t a = 0; a < APage.Areas().GetCount(); ++a) {
-    const TdxColumnCollection& columns = APage.Areas().GetItem(a)->Columns();
-    for (int32_t c = 0; c < columns.GetCount(); ++c) {
-      const TdxTableViewInfoCollection* pieces = columns.GetItem(c)->GetInnerTables();
-      for (int32_t i = 0; pieces && i < pieces->Count(); ++i)
-        if (IsPlacedPiece(*pieces->GetItem(i))) return true;
-    }
-  }
-  return false;
+  bool holds = false;
+  ForEachPlacedPiece(APage, [&](const TdxTableViewInfo&) { holds = true; });
+  return holds;
 }
 
-std::vector<TdxRect> TdxTablesController::GetPlacedTablesInRectangle(const TdxColumn& AColumn, const TdxRect& ABounds) {
+std::vector<TdxRect> TdxTablesController::GetPlacedTablesInRectangle(const TdxPage& APage, const TdxRect& ABounds) {
   std::vector<TdxRect> result;
-  const TdxTableViewInfoCollection* pieces = AColumn.GetInnerTables();
   const int32_t bottom = std::max(ABounds.Bottom, ABounds.Top + 1);
-  for (int32_t i = 0; pieces && i < pieces->Count(); ++i) {
-    if (!IsPlacedPiece(*pieces->GetItem(i))) continue;
-    const TdxRect bounds = WrapBounds(*pieces->GetItem(i));
+  ForEachPlacedPiece(APage, [&](const TdxTableViewInfo& APiece) {
+    const TdxRect bounds = WrapBounds(APiece);
     if (bounds.Top < bottom && ABounds.Top < bounds.Bottom && bounds.Left < ABounds.Right && ABounds.Left < bounds.Right)
       result.push_back(bounds);
-  }
+  });
   return result;
 }
 

@@ -150,9 +150,9 @@ public:
   static bool IsPlacedOnPage(const TdxTable& ATable);
   // Whether a column of the page holds a piece of a table placed on it.
   static bool HoldsTablesPlacedOnPage(const TdxPage& APage);
-  // The bounds, with their table's distances from text, of the column's pieces of tables
-  // placed on the page that meet ABounds.
-  static std::vector<TdxRect> GetPlacedTablesInRectangle(const TdxColumn& AColumn, const TdxRect& ABounds);
+  // The bounds, with their table's distances from text, of the pieces of tables placed on
+  // the page that meet ABounds.
+  static std::vector<TdxRect> GetPlacedTablesInRectangle(const TdxPage& APage, const TdxRect& ABounds);
 
   TdxTableBreaks& TableBreaks() { return FTableBreaks; }
   TdxPageController& GetPageController() const { return *FPageController; }
