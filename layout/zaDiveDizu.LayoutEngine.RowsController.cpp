@@ -788,7 +788,7 @@ void TdxRowsController::CreateNewCurrentRow(TdxRow* APrevRow, bool AAfterRestart
 }
 
 // The column's rows follow the text, so the last one before a restart behind a table may
-// be a short cell's row high up in the table's last row: the text goes on below the table,
+// be a short cell's row high up in the table's last row: the text goes on after the table,
 // the outermost one that is not the table being laid out.
 int32_t TdxRowsController::CalcPrevBottom(const TdxRow* APrevRow, bool AAfterRestart) {
   if (!APrevRow) return FCurrentColumn->Bounds().Top;
@@ -802,7 +802,7 @@ int32_t TdxRowsController::CalcPrevBottom(const TdxRow* APrevRow, bool AAfterRes
     if (&parent->TableViewInfo().Table() == current) break;
     table = &parent->TableViewInfo();
   }
-  return table->GetTableBottom();
+  return TdxTablesController::TextTopAfterTable(*table);
 }
 
 void TdxRowsController::InitCurrentRow(bool AKeepTextAreas) {

@@ -410,6 +410,10 @@ public:
   // The piece at the top of the nesting that holds this one; itself when not nested.
   TdxTableViewInfo& OutermostTableViewInfo();
   bool FirstContentInParentCell() const { return FFirstContentInParentCell; }
+  // The top of the text flow's row when the table began; the text goes on from there around a
+  // table placed on its page.
+  int32_t RowTopBeforeTable() const { return FRowTopBeforeTable; }
+  void SetRowTopBeforeTable(int32_t AValue) { FRowTopBeforeTable = AValue; }
   TdxFloatingObjectsLayout* AssociatedFloatingObjectsLayout() const { return FAssociatedFloatingObjectsLayout; }
   void SetAssociatedFloatingObjectsLayout(TdxFloatingObjectsLayout* AValue) {
     FAssociatedFloatingObjectsLayout = AValue;
@@ -471,5 +475,6 @@ private:
   TdxTableViewInfo* FNextTableViewInfo = nullptr;
   TdxTableCellViewInfo* FParentTableCellViewInfo;
   bool FFirstContentInParentCell;
+  int32_t FRowTopBeforeTable = 0;
   TdxFloatingObjectsLayout* FAssociatedFloatingObjectsLayout = nullptr;
 };

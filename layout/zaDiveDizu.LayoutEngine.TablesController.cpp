@@ -194,6 +194,7 @@ void TdxTablesControllerTableState::StartNewTable(TdxTable& ATable, bool AFirstC
   std::unique_ptr<TdxTableCellVerticalAnchor> top = CreateAnchor(y, 0);
   const int32_t textTop = y + top->BottomTextIndent();
   FRowBoundsBeforeTableStart = rows.CurrentRow().Bounds();
+  piece.SetRowTopBeforeTable(FRowBoundsBeforeTableStart.Top);
   FTableViewInfoManager->SetRowSeparator(0, std::move(top));
 
   const TdxRect cellBounds = FGridLayout->GetCellBounds(*FCurrentCell, textTop);
@@ -334,17 +335,16 @@ void TdxTablesControllerTableState::LeaveCurrentTable(bool ABeforeRestart, bool 
   FCurrentCell = nullptr;
   if (!ABeforeRestart) {
     rows.SetCurrentColumn(controller.GetLastParentColumn());
-    const bool placed = TdxTablesController::IsPlacedOnPage(Table());
-    if (placed && FTableViewInfoManager->GetTableViewInfos().Count() == 1) {
-      // The text goes on around a table that stayed on its page, from where the table began.
+    const TdxTableViewInfo& last = *FTableViewInfoManager->GetTableViewInfos().Last();
+    if (TdxTablesController::TextResumesWhereTableBegan(last)) {
       rows.CurrentRow().SetBounds(FRowBoundsBeforeTableStart);
     } else {
       const TdxRect& row = rows.CurrentRow().Bounds();
-      const int32_t top = FTableViewInfoManager->GetLastTableBottom();
+      const int32_t top = TdxTablesController::TextTopAfterTable(last);
       const TdxRect& column = rows.CurrentColumn()->Bounds();
       rows.CurrentRow().SetBounds(TdxRect{column.Left, top, column.Right, top + row.Height()});
     }
-    if (placed) rows.RecreateHorizontalPositionController();
+    if (TdxTablesController::IsPlacedOnPage(Table())) rows.RecreateHorizontalPositionController();
     return;
   }
   rows.SetCurrentColumn(ARollbackParent ? controller.GetCurrentParentColumn() : controller.GetFirstParentColumn());
@@ -511,6 +511,14 @@ std::vector<TdxRect> TdxTablesController::GetPlacedTablesInRectangle(const TdxPa
       result.push_back(bounds);
   });
   return result;
+}
+
+bool TdxTablesController::TextResumesWhereTableBegan(const TdxTableViewInfo& ALastPiece) {
+  return IsPlacedOnPage(ALastPiece.Table()) && ALastPiece.GetSingleColumn();
+}
+
+int32_t TdxTablesController::TextTopAfterTable(const TdxTableViewInfo& ALastPiece) {
+  return TextResumesWhereTableBegan(ALastPiece) ? ALastPiece.RowTopBeforeTable() : ALastPiece.GetTableBottom();
 }
 
 TdxTablesController::TdxTablesController(TdxPageController& APageController, TdxRowsController& ARowsController)

@@ -153,6 +153,11 @@ public:
   // The bounds, with their table's distances from text, of the pieces of tables placed on
   // the page that meet ABounds.
   static std::vector<TdxRect> GetPlacedTablesInRectangle(const TdxPage& APage, const TdxRect& ABounds);
+  // Where the text goes on after the table that ends with ALastPiece: from where the table
+  // began when it is placed on the page and stayed on its page, below it otherwise. A restart
+  // behind the table asks it too, so that the text goes on as when laid out whole.
+  static int32_t TextTopAfterTable(const TdxTableViewInfo& ALastPiece);
+  static bool TextResumesWhereTableBegan(const TdxTableViewInfo& ALastPiece);
 
   TdxTableBreaks& TableBreaks() { return FTableBreaks; }
   TdxPageController& GetPageController() const { return *FPageController; }
