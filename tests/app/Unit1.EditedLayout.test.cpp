@@ -240,6 +240,9 @@ const TEditedCase ReportedCases[] = {
      "enter 60\nbs 40\nbold 65 70\nundo\nundo\nredo\nredo",
      "a continuous section's second paragraph made bold while the layout, laid out again from the section before, "
      "has just begun the section's area: the section keeps that area, and the one before keeps its own height"},
+    {"../../../shared/testdata/save-finds/BusinessCalendar.dotx", "del 2485",
+     "the text after a month's two tables the page places side by side goes on from where the tables began, laid "
+     "out again as laid out whole"},
 };
 #undef VELMO_REPORTED
 

@@ -88,6 +88,47 @@ protected:
     return APage.Areas().First()->Columns().First()->GetRows();
   }
 
+  // The paragraph with a one-character edit at its start, and the position to restart from.
+  TdxDocumentModelPosition EditParagraph(int32_t AIndex) {
+    const int32_t start = Paragraph(AIndex).GetLogPosition();
+    Update([&] { Story().InsertText(start, u"x"); });
+    return TdxDocumentModelPosition::FromParagraphStart(&Story(), AIndex);
+  }
+  // Each row of each page: its first position, top, height and box count.
+  std::vector<std::vector<int32_t>> Signature(const TdxPageCollection& APages) {
+    std::vector<std::vector<int32_t>> result;
+    for (int32_t p = 0; p < APages.GetCount(); ++p) {
+      TdxPage& page = *APages.GetItem(p);
+      std::vector<int32_t> rows;
+      const TdxRowCollection& column = FirstColumnRows(page);
+      for (int32_t r = 0; r < column.GetCount(); ++r) {
+        const TdxRow& row = *column.GetItem(r);
+        rows.insert(rows.end(), {row.GetFirstPosition(Story()).LogPosition(), row.Bounds().Top, row.Bounds().Height(),
+                                 row.Boxes().GetCount()});
+      }
+      result.push_back(rows);
+    }
+    return result;
+  }
+  // What AInspect answers of the pages of the document laid out anew by a layout of its own.
+  template <class TInspect>
+  auto InFreshLayout(TInspect&& AInspect) {
+    TdxDocumentLayout freshLayout(&Model, this);
+    TdxPlainDocumentFormattingController freshController(freshLayout, Story());
+    TdxDocumentFormatter freshFormatter(freshController);
+    Story().ResetParagraphs(0, ParagraphCount() - 1);
+    while (freshFormatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
+    }
+    return AInspect(freshLayout.Pages());
+  }
+  // The signature of the document laid out anew, of more than AMinPages pages.
+  std::vector<std::vector<int32_t>> FreshLayoutSignature(int32_t AMinPages) {
+    return InFreshLayout([&](const TdxPageCollection& APages) {
+      EXPECT_GT(APages.GetCount(), AMinPages);
+      return Signature(APages);
+    });
+  }
+
   TdxDocumentModel Model;
   TdxMeasureGraphics Graphics;
   TdxGdiBoxMeasurer Measurer;

@@ -691,6 +691,39 @@ TEST_F(PlacedTablesTest, TheTextAfterAPlacedTableWrapsAroundIt) {
   EXPECT_GT(beside, 2);
 }
 
+// An edit before, inside, right after or well after placed tables: laid out again from
+// there, the page is that of a whole layout, its text going on from where the tables began.
+struct TPlacedEditCase {
+  const char* Name;
+  int32_t Paragraph;  // typed at; the tables' cells are paragraphs 2 and 3
+};
+
+class PlacedTableEditTest : public PlacedTablesTest, public ::testing::WithParamInterface<TPlacedEditCase> {};
+
+TEST_P(PlacedTableEditTest, TheTextLaidOutAgainAroundPlacedTablesIsThatOfAWholeLayout) {
+  std::string words;
+  for (int32_t i = 0; i < 300; ++i) words += "word ";
+  Load(velmo::test::Paragraph("first") + velmo::test::Paragraph("before") +
+       Table(PagePosition(5040, 2880), 2880, {720}) + Table(PagePosition(1440, 5760), 2880, {720}) +
+       velmo::test::Paragraph(words) + velmo::test::Paragraph("end"));
+  FormatAll();
+  ASSERT_EQ(Pages().GetCount(), 1);
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  TdxDocumentModelPosition from = EditParagraph(GetParam().Paragraph);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  // The words go on below "before", above both tables.
+  ASSERT_GE(rows.GetCount(), 5);
+  EXPECT_EQ(rows.GetItem(4)->Bounds().Top, rows.GetItem(1)->Bounds().Bottom);
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(0));
+}
+
+const TPlacedEditCase PlacedEditCases[] = {
+    {"BeforeTheTables", 1}, {"InTheSecondTable", 3}, {"RightAfterTheTables", 4}, {"InTheLastParagraph", 5}};
+
+INSTANTIATE_TEST_SUITE_P(Edits, PlacedTableEditTest, ::testing::ValuesIn(PlacedEditCases),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
 // The document says it has 12 pages: a month a page, its two tables side by side.
 TEST_F(PlacedTablesTest, TheBusinessCalendarPrintsAMonthAPage) {
   const std::filesystem::path file =
