@@ -150,6 +150,11 @@ void RemoveLiveInstance(TdxCustomSpellChecker* ASpellChecker) {
 }  // namespace
 
 TdxCustomSpellChecker::TdxCustomSpellChecker(TdxComponentContainer* AOwner)
+    : TdxCustomSpellChecker(AOwner, TDeferredRegistration{}) {
+  Register();
+}
+
+TdxCustomSpellChecker::TdxCustomSpellChecker(TdxComponentContainer* AOwner, TDeferredRegistration)
     : TdxComponent(CheckedOwner(AOwner)),
       FDictionaryItems(this),
       FDeleteList(GetDefaultLanguage(), AnswerListTableSize),
@@ -164,6 +169,9 @@ TdxCustomSpellChecker::TdxCustomSpellChecker(TdxComponentContainer* AOwner)
   FCheckAsYouTypeManager = std::make_unique<TdxSpellCheckerCheckAsYouTypeManager>(this);
   SpellingOptionsChanged(TdxChangeType::ctHard);
   FIgnoreOnceLists = std::make_unique<TdxSpellCheckerIgnoreOnceListsManager>();
+}
+
+void TdxCustomSpellChecker::Register() {
   AddLiveInstance(this);
   TdxSpellCheckerInstance::SetInstance(this);
 }

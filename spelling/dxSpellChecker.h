@@ -731,6 +731,14 @@ public:
   virtual void DoSpellingComplete(bool& AHandled);
 
 protected:
+  // For a descendant, whose constructor calls Register() in its body: the threads that hear
+  // of the process's spell checker call its virtual functions, which a derived constructor
+  // must not be setting meanwhile.
+  struct TDeferredRegistration {};
+  TdxCustomSpellChecker(TdxComponentContainer* AOwner, TDeferredRegistration);
+  // Registers the constructed spell checker as the process's.
+  void Register();
+
   virtual bool CanCheckControlInContainer(IdxUnknown* AControl);
   virtual void CheckControlInContainer(IdxUnknown* AControl) { Check(AControl); }
   virtual std::unique_ptr<TdxStringSimilarityCalculator> CreateSimilarity();
@@ -782,8 +790,12 @@ private:
   bool FDestroying = false;
 };
 
-// The component the main window holds.
-class TdxSpellChecker : public TdxCustomSpellChecker {
+// The component the main window holds. It registers itself in its own body, once it is
+// whole.
+class TdxSpellChecker final : public TdxCustomSpellChecker {
 public:
-  using TdxCustomSpellChecker::TdxCustomSpellChecker;
+  explicit TdxSpellChecker(TdxComponentContainer* AOwner = nullptr)
+      : TdxCustomSpellChecker(AOwner, TDeferredRegistration{}) {
+    Register();
+  }
 };

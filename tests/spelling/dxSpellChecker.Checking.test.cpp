@@ -56,6 +56,17 @@ TEST(SpellCheckerComponent, CheckersWithoutAFormLiveSideBySideTheNewestRegistere
   EXPECT_EQ(TdxSpellCheckerInstance::ISpellChecker(), static_cast<IdxSpellChecker*>(&third));
 }
 
+// A listener may hand the checker to another thread at once (the document's background
+// check does), so it must hear of the whole component, not of its base still being built.
+TEST(SpellCheckerComponent, ListenersHearOfTheWholeComponent) {
+  const TdxSpellChecker* heard = nullptr;
+  const TdxNotifyEvent::TToken token = TdxSpellCheckerInstance::RegisterListener(
+      [&](void* ASender) { heard = dynamic_cast<TdxSpellChecker*>(static_cast<IdxUnknown*>(ASender)); });
+  TdxSpellChecker checker;
+  TdxSpellCheckerInstance::UnregisterListener(token);
+  EXPECT_EQ(heard, &checker);
+}
+
 TEST(SpellCheckerComponent, AFormThatGoesFirstLeavesItsCheckerStandingAlone) {
   auto form = std::make_unique<TdxComponentContainer>();
   TdxSpellChecker checker(form.get());
