@@ -144,6 +144,7 @@ void TzaDiveDizuControlBase::Construct() {
 }
 
 TzaDiveDizuControlBase::~TzaDiveDizuControlBase() {
+  StopFormatting();
   DestroyControl();
   FCaretTimer->Stop();
   DestroyCaret();
@@ -166,9 +167,12 @@ std::unique_ptr<TdxInnerDiveDizuControl> TzaDiveDizuControlBase::CreateInnerCont
 
 // The painters read the views and the views' procedures may still be queued: the
 // painters go first, the queued procedures last, once nothing can queue any more.
+void TzaDiveDizuControlBase::StopFormatting() {
+  if (FInnerControl) FInnerControl->StopFormatting();
+}
+
 void TzaDiveDizuControlBase::DisposeCommon() {
   if (!FInnerControl) return;
-  FInnerControl->StopFormatting();
   TdxUIThreadSyncService::Instance().RemoveOwner(this);
   FDocumentLayout.reset();
   UnsubscribeInnerControlEvents();

@@ -308,6 +308,10 @@ public:
 
 protected:
   void Construct();
+  // First in a final control's destructor, as Construct() is last in its constructor: the
+  // background layout calls the control's virtual functions and reads its state, which the
+  // destructors after it change.
+  void StopFormatting();
   IdxInnerDiveDizuControlOwner* GetInnerControlOwner() const;
   virtual std::unique_ptr<TdxInnerDiveDizuControl> CreateInnerControl();
   virtual std::unique_ptr<TzaDiveDizuControlPainter> CreatePainter();

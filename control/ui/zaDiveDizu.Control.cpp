@@ -53,6 +53,7 @@ void TdxCustomDiveDizuControl::ConstructControl() {
 // The forms and the document object hold the control; they go before the base takes the
 // inner control down.
 TdxCustomDiveDizuControl::~TdxCustomDiveDizuControl() {
+  StopFormatting();
   FSearchForm.reset();
   FInsertMergeFieldForm.reset();
   FHintHelper.reset();

@@ -248,12 +248,13 @@ private:
   TdxReference<TdxNativeDocument> FApiDocument;
 };
 
-// The control as a host places it. It constructs itself in its own body: the background
-// layout that the construction starts calls the control's virtual functions, which a
-// derived constructor must not be setting meanwhile.
+// The control as a host places it. It constructs itself in its own body and stops the
+// background layout first thing in its destructor: the layout calls the control's virtual
+// functions, which the constructors and destructors of its bases set.
 class TzaDiveDizuControl : public TdxCustomDiveDizuControl {
 public:
   explicit TzaDiveDizuControl(QWidget* AParent = nullptr) : TdxCustomDiveDizuControl(AParent, TDeferredConstruction{}) {
     ConstructControl();
   }
+  ~TzaDiveDizuControl() override { StopFormatting(); }
 };

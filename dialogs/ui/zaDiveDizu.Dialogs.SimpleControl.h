@@ -37,11 +37,12 @@ private:
   bool FEnableSelection = true;
 };
 
-// The control a dialog form places.
+// The control a dialog form places; built and taken down as TzaDiveDizuControl is.
 class TdxSimpleDiveDizuControl : public TdxCustomSimpleDiveDizuControl {
 public:
   explicit TdxSimpleDiveDizuControl(QWidget* AParent = nullptr)
       : TdxCustomSimpleDiveDizuControl(AParent, TDeferredConstruction{}) {
     ConstructSimpleControl();
   }
+  ~TdxSimpleDiveDizuControl() override { StopFormatting(); }
 };
