@@ -165,12 +165,12 @@ std::unique_ptr<TdxInnerDiveDizuControl> TzaDiveDizuControlBase::CreateInnerCont
   return std::make_unique<TdxInnerDiveDizuControl>(FOwner.get());
 }
 
-// The painters read the views and the views' procedures may still be queued: the
-// painters go first, the queued procedures last, once nothing can queue any more.
 void TzaDiveDizuControlBase::StopFormatting() {
   if (FInnerControl) FInnerControl->StopFormatting();
 }
 
+// The painters read the views and the views' procedures may still be queued: the
+// painters go first, the queued procedures last, once nothing can queue any more.
 void TzaDiveDizuControlBase::DisposeCommon() {
   if (!FInnerControl) return;
   TdxUIThreadSyncService::Instance().RemoveOwner(this);
