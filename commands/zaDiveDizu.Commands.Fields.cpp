@@ -235,6 +235,7 @@ int32_t TdxUpdateFieldsCommand::FindLastFieldIndex(int32_t ARunIndex) const {
 std::u16string TdxInsertFieldCoreCommand::GetInsertedText() const { return u" " + FFieldCode + u" "; }
 
 void TdxInsertFieldCoreCommand::ModifyModel() {
+  MoveCaretBeforeFieldShowingResult();
   TdxPieceTable& pieceTable = *GetActivePieceTable();
   const int32_t length = static_cast<int32_t>(GetInsertedText().size());
   const int32_t documentEnd = pieceTable.GetDocumentEndLogPosition();

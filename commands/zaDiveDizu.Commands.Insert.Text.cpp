@@ -35,6 +35,21 @@ bool CanOvertype(const TdxTextRunBase& ARun) {
          dynamic_cast<const TdxInlineCustomObjectRun*>(&ARun);
 }
 
+// The start of the field whose result begins at ALogPosition with its code hidden, and so on
+// out through the fields whose results begin with that field; ALogPosition when none does.
+int32_t StartOfFieldShowingResultFrom(TdxPieceTable& APieceTable, int32_t ALogPosition) {
+  const TdxDocumentModelPosition position = TdxPositionConverter::ToDocumentModelPosition(&APieceTable, ALogPosition);
+  if (position.GetRunOffset() != 0) return ALogPosition;
+  const TdxTextRunCollection& runs = *APieceTable.GetRuns();
+  int32_t run = position.RunIndex();
+  while (run > 0 && dynamic_cast<const TdxFieldCodeEndRun*>(runs.GetItem(run - 1))) {
+    const TdxField* field = APieceTable.FindFieldByRunIndex(run - 1);
+    if (!field || field->GetIsCodeView()) break;
+    run = field->GetFirstRunIndex();
+  }
+  return run == position.RunIndex() ? ALogPosition : TdxDocumentModelPosition::FromRunStart(&APieceTable, run).LogPosition();
+}
+
 }  // namespace
 
 // ---- TdxTransactedInsertObjectCommand ----
@@ -103,11 +118,27 @@ void TdxInsertObjectCommandBase::ReportAutoCorrect() {
 // ---- text ----
 
 void TdxInsertTextCoreBaseCommand::ModifyModel() {
+  MoveCaretBeforeFieldShowingResult();
   const TdxPieceTable& pieceTable = *GetActivePieceTable();
   const int32_t run = SelectionOf(*this).GetInterval().End().RunIndex();
   if (!pieceTable.GetRuns()->GetItem(run)->CanPlaceCaretBefore()) return;
   if (AllowAutoCorrect()) ReportAutoCorrect();
   InsertTextCore();
+}
+
+void TdxInsertTextCoreBaseCommand::MoveCaretBeforeFieldShowingResult() {
+  TdxSelection& selection = SelectionOf(*this);
+  if (selection.GetLength() != 0) return;
+  TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const int32_t position = StartOfFieldShowingResultFrom(pieceTable, selection.GetEnd());
+  if (position == selection.GetEnd()) return;
+  selection.SetStart(position);
+  selection.SetEnd(position);
+  // The typing formatting stays that of the result's first character, which the user saw.
+  TdxInputPosition* inputPosition = GetCaretPosition().TryGetInputPosition();
+  if (!inputPosition) return;
+  inputPosition->SetLogPosition(position);
+  inputPosition->SetParagraphIndex(pieceTable.FindParagraphIndex(position));
 }
 
 void TdxInsertTextCoreBaseCommand::InsertTextCore() {

@@ -88,6 +88,12 @@ public:
   // True once the text is in the piece table, even when a later step raised.
   bool GetTextInserted() const { return FTextInserted; }
 
+protected:
+  // A caret at the start of a result whose field hides its code, where the user sees the
+  // field begin, moves before the field, with the input position: typing there goes before
+  // it, not into the result that the field's next update replaces.
+  void MoveCaretBeforeFieldShowingResult();
+
 private:
   bool FTextInserted = false;
 };

@@ -136,6 +136,20 @@ TEST_F(TFieldCommandTest, AMergeFieldIsInsertedWithSpacesAroundItsCodeAndReadsBa
   }
 }
 
+// Not into the result, which the field's next update would replace.
+TEST_F(TFieldCommandTest, AFieldInsertedAtTheVisibleStartOfAnotherGoesBeforeIt) {
+  InModelUpdate(Model(), [&] {
+    Story().InsertText(0, u"CODEres");
+    Story().CreateField(0, 4, 3)->SetIsCodeView(false);
+  });
+  FormatAndShow();
+  Caret(6);
+  TdxInsertFieldCommand command(&Control);
+  command.SetFieldCode(u"= 2+3");
+  command.Execute();
+  EXPECT_EQ(Markup(), u"{ = 2+3 |}{CODE|res}\r");
+}
+
 TEST_F(TFieldCommandTest, TheInsertMergeFieldDialogsValueNamesTheField) {
   SetParagraphs({u""});
   Caret(0);

@@ -176,5 +176,61 @@ TEST_F(TInsertTextCommandTest, EnterAtTheFirstVisiblePositionGoesBeforeLeadingHi
   EXPECT_EQ(Text(), u"\rabc\rd\r");
 }
 
+// A field over ACodeLength characters at APosition showing the AResultLength after them,
+// its code hidden: "{CODE}res›".
+TdxField* InsertField(TdxPieceTable& AStory, int32_t APosition, int32_t ACodeLength, int32_t AResultLength) {
+  TdxField* field = AStory.CreateField(APosition, APosition + ACodeLength, AResultLength);
+  field->SetIsCodeView(false);
+  return field;
+}
+
+TEST_F(TInsertTextCommandTest, TextTypedAtAFieldsVisibleStartGoesBeforeTheFieldAndItsResultStays) {
+  struct TCase {
+    const char* Where;
+    std::u16string Text;
+    bool CodeView;
+    int32_t Caret;
+    std::u16string Result;
+  };
+  for (const TCase& c : {// Where the document opens and a click before "r" put the caret.
+                         TCase{"result start", u"CODEres tail", false, 6, u"XY{CODE}res\u203A tail\r"},
+                         // Home and Ctrl+Home put it before the field.
+                         TCase{"document start", u"CODEres tail", false, 0, u"XY{CODE}res\u203A tail\r"},
+                         TCase{"after text", u"abCODEres tail", false, 8, u"abXY{CODE}res\u203A tail\r"},
+                         // Inside the result, or with the code shown, typing goes where the caret is.
+                         TCase{"in the result", u"CODEres tail", false, 7, u"{CODE}rXYes\u203A tail\r"},
+                         TCase{"code shown", u"CODEres tail", true, 1, u"{XYCODE}res\u203A tail\r"},
+                         TCase{"after the code shown", u"CODEres tail", true, 6, u"{CODE}XYres\u203A tail\r"}}) {
+    SCOPED_TRACE(c.Where);
+    InModelUpdate(Model(), [&] {
+      Story().InsertText(0, c.Text);
+      InsertField(Story(), static_cast<int32_t>(c.Text.find(u"CODE")), 4, 3)->SetIsCodeView(c.CodeView);
+    });
+    FormatAndShow();
+    const std::u16string opened = Text();
+    Caret(c.Caret);
+    Type<TdxInsertTextCommand>(u"X");
+    Type<TdxInsertTextCommand>(u"Y");
+    EXPECT_EQ(Text(), c.Result);
+    Undo();
+    EXPECT_EQ(Text(), opened);
+    Clear();
+  }
+}
+
+TEST_F(TInsertTextCommandTest, TextTypedAtTheResultStartOfAFieldThatBeginsAResultGoesBeforeBoth) {
+  InModelUpdate(Model(), [&] {
+    Story().InsertText(0, u"OUTinnres");
+    InsertField(Story(), 3, 3, 3);
+    InsertField(Story(), 0, 3, 9);
+  });
+  FormatAndShow();
+  ASSERT_EQ(Text(), u"{OUT}{inn}res\u203A\u203A\r");
+  Caret(10);
+  Type<TdxInsertTextCommand>(u"X");
+  EXPECT_EQ(Text(), u"X{OUT}{inn}res\u203A\u203A\r");
+  EXPECT_EQ(Selection().GetEnd(), 1);
+}
+
 }  // namespace
 }  // namespace velmo::test
