@@ -1,7 +1,8 @@
 // Undo and redo in the editor as it starts (its spell checker checking as the user types):
 // a paste of the whole document at its end, a Delete of everything and a typed sentence,
 // each taken back and done again with the keys, on real files. No message, the text of each
-// step back exactly, and F12 still saves a file that opens with the text shown.
+// step back exactly, and F12 still saves a file that opens with the text shown; a sentence
+// typed before the field a document begins with is in the file saved.
 
 #include "EditedControl.h"
 #include "MainWindowTest.h"
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* UndoFinds = "../../../shared/testdata/undo-finds/";
 constexpr const char* EditorFinds = "../../../shared/testdata/editor-finds/";
+constexpr const char* Corpus = "../../../shared/corpus/docx/";
 
 struct TUndoCase {
   const char* Folder;
@@ -34,6 +36,14 @@ struct TUndoCase {
 };
 
 void PrintTo(const TUndoCase& ACase, std::ostream* AStream) { *AStream << ACase.File; }
+
+// The file's name, each character that may not stand in a test name an underscore.
+std::string CaseName(const ::testing::TestParamInfo<TUndoCase>& AInfo) {
+  std::string name = AInfo.param.File;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
 
 class UndoRedoTest : public MainWindowTest, public ::testing::WithParamInterface<TUndoCase> {
 protected:
@@ -153,6 +163,52 @@ TEST_P(UndoRedoTest, TypingAndBackspaceAreUndoneToTheStartAndRedoneToTheEnd) {
   ExpectSavesWhole("typed.docx");
 }
 
+// A document that begins with a field, its code hidden: the caret stands before the result
+// as the file opens, after Home or Ctrl+Home, or after a click before the field's first
+// letter; a sentence typed there goes before the field, so the saved file, whose field is
+// updated as it opens again, still holds it.
+class FieldStartTest : public UndoRedoTest {};
+
+TEST_P(FieldStartTest, ASentenceTypedBeforeTheFirstFieldIsKeptInTheSavedFile) {
+  const QString sentence = QString::fromUtf8("Příliš žlutý kůrovec úpěl. ");
+  const std::u16string typed = sentence.toStdU16String();
+  const struct {
+    const char* Way;
+    int Key;
+    Qt::KeyboardModifiers Modifiers;
+    bool Click;
+  } ways[] = {{"as opened", 0, Qt::NoModifier, false},
+              {"Home", Qt::Key_Home, Qt::NoModifier, false},
+              {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, false},
+              {"a click", 0, Qt::NoModifier, true}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Way);
+    if (!Open()) GTEST_SKIP() << GetParam().File << " is not beside the checkout";
+    const std::u16string original = Text();
+    if (way.Key) Press(way.Key, way.Modifiers);
+    if (way.Click) {
+      const QPoint firstLetter = PointAt(Caret());
+      Press(Qt::Key_End, Qt::ControlModifier);
+      QTest::mouseClick(&Control(), Qt::LeftButton, Qt::NoModifier, firstLetter);
+      LetTheFormatterFinish();
+    }
+    TypeText(sentence);
+    EXPECT_EQ(Utf16ToUtf8(Text()), Utf16ToUtf8(typed + original));
+    const fs::path saved = Data / "typed.docx";
+    Dialogs->FileAnswers.push_back(TdxFileDialogResult{saved, 1});
+    Press(Qt::Key_F12);
+    Form->OpenFile(QString::fromStdString(saved.string()));
+    LetTheFormatterFinish();
+    EXPECT_EQ(Text().rfind(typed, 0), 0u) << Utf16ToUtf8(Text());
+    ExpectNoMessage("reopened");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, FieldStartTest,
+                         ::testing::Values(TUndoCase{Corpus, "oxsdk-TestDataStorage_v2FxTestFiles_wordprocessing_field_simple-field.docx"},
+                                           TUndoCase{Corpus, "poi-document_FldSimple.docx"}),
+                         CaseName);
+
 // A command that fails shows its message and changes nothing: the edits before it are saved
 // and open again whole.
 TEST_F(MainWindowTest, AfterAFailedCommandTheDocumentIsSavedWhole) {
@@ -218,12 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Finds, UndoRedoTest,
                                            TUndoCase{EditorFinds, "biosketch.doc"},
                                            TUndoCase{EditorFinds, "NoHeadFoot.docx"},
                                            TUndoCase{EditorFinds, "DiffFirstPageHeadFoot.doc"}),
-                         [](const ::testing::TestParamInfo<TUndoCase>& AInfo) {
-                           std::string name = AInfo.param.File;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+                         CaseName);
 
 }  // namespace
 }  // namespace velmo::test
