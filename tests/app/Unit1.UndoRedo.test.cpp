@@ -194,6 +194,9 @@ TEST_P(FieldStartTest, ASentenceTypedBeforeTheFirstFieldIsKeptInTheSavedFile) {
     }
     TypeText(sentence);
     EXPECT_EQ(Utf16ToUtf8(Text()), Utf16ToUtf8(typed + original));
+    // Right after the sentence, before the field, however it came to the start.
+    EXPECT_EQ(Caret(), static_cast<int32_t>(typed.size()));
+    EXPECT_TRUE(CaretIsShown());
     const fs::path saved = Data / "typed.docx";
     Dialogs->FileAnswers.push_back(TdxFileDialogResult{saved, 1});
     Press(Qt::Key_F12);
