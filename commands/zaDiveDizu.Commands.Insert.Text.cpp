@@ -132,10 +132,10 @@ void TdxInsertTextCoreBaseCommand::MoveCaretBeforeFieldShowingResult() {
   TdxPieceTable& pieceTable = *GetActivePieceTable();
   const int32_t position = StartOfFieldShowingResultFrom(pieceTable, selection.GetEnd());
   if (position == selection.GetEnd()) return;
+  // Made, when missing, where the caret still stands: the text looks as it would have there.
+  TdxInputPosition* inputPosition = InputPositionForSource();
   selection.SetStart(position);
   selection.SetEnd(position);
-  // The typing formatting stays that of the result's first character, which the user saw.
-  TdxInputPosition* inputPosition = GetCaretPosition().TryGetInputPosition();
   if (!inputPosition) return;
   inputPosition->SetLogPosition(position);
   inputPosition->SetParagraphIndex(pieceTable.FindParagraphIndex(position));
