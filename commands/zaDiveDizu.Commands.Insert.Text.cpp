@@ -115,18 +115,7 @@ void TdxInsertObjectCommandBase::ReportAutoCorrect() {
   GetActivePieceTable()->ApplyChangesCore({TdxDocumentModelChangeAction::ApplyAutoCorrect}, -1, -1);
 }
 
-// ---- text ----
-
-void TdxInsertTextCoreBaseCommand::ModifyModel() {
-  MoveCaretBeforeFieldShowingResult();
-  const TdxPieceTable& pieceTable = *GetActivePieceTable();
-  const int32_t run = SelectionOf(*this).GetInterval().End().RunIndex();
-  if (!pieceTable.GetRuns()->GetItem(run)->CanPlaceCaretBefore()) return;
-  if (AllowAutoCorrect()) ReportAutoCorrect();
-  InsertTextCore();
-}
-
-void TdxInsertTextCoreBaseCommand::MoveCaretBeforeFieldShowingResult() {
+void TdxInsertObjectCommandBase::MoveCaretBeforeFieldShowingResult() {
   TdxSelection& selection = SelectionOf(*this);
   if (selection.GetLength() != 0) return;
   TdxPieceTable& pieceTable = *GetActivePieceTable();
@@ -139,6 +128,17 @@ void TdxInsertTextCoreBaseCommand::MoveCaretBeforeFieldShowingResult() {
   if (!inputPosition) return;
   inputPosition->SetLogPosition(position);
   inputPosition->SetParagraphIndex(pieceTable.FindParagraphIndex(position));
+}
+
+// ---- text ----
+
+void TdxInsertTextCoreBaseCommand::ModifyModel() {
+  MoveCaretBeforeFieldShowingResult();
+  const TdxPieceTable& pieceTable = *GetActivePieceTable();
+  const int32_t run = SelectionOf(*this).GetInterval().End().RunIndex();
+  if (!pieceTable.GetRuns()->GetItem(run)->CanPlaceCaretBefore()) return;
+  if (AllowAutoCorrect()) ReportAutoCorrect();
+  InsertTextCore();
 }
 
 void TdxInsertTextCoreBaseCommand::InsertTextCore() {
@@ -231,6 +231,7 @@ void TdxInsertParagraphCoreCommand::AfterUpdate() {
 }
 
 void TdxInsertParagraphCoreCommand::ModifyModel() {
+  MoveCaretBeforeFieldShowingResult();
   if (GetAllowAutoCorrect()) ReportAutoCorrect();
   TdxPieceTable& pieceTable = *GetActivePieceTable();
   const TdxSelection& selection = SelectionOf(*this);

@@ -70,6 +70,10 @@ protected:
   TdxInputPosition* InputPositionForSource();
   bool AllowAutoCorrectBySource() const { return GetCommandSourceType() != TdxCommandSourceType::Unknown; }
   void ReportAutoCorrect();
+  // A caret at the start of a result whose field hides its code, where the user sees the
+  // field begin, moves before the field, with the input position: what is typed there (text,
+  // a paragraph) goes before it, not into the result that the field's next update replaces.
+  void MoveCaretBeforeFieldShowingResult();
 };
 
 // ---- text ----
@@ -87,12 +91,6 @@ public:
   void ModifyModel() override;
   // True once the text is in the piece table, even when a later step raised.
   bool GetTextInserted() const { return FTextInserted; }
-
-protected:
-  // A caret at the start of a result whose field hides its code, where the user sees the
-  // field begin, moves before the field, with the input position: typing there goes before
-  // it, not into the result that the field's next update replaces.
-  void MoveCaretBeforeFieldShowingResult();
 
 private:
   bool FTextInserted = false;

@@ -218,6 +218,30 @@ TEST_F(TInsertTextCommandTest, TextTypedAtAFieldsVisibleStartGoesBeforeTheFieldA
   }
 }
 
+TEST_F(TInsertTextCommandTest, EnterAtAFieldsVisibleStartPutsTheParagraphBeforeTheField) {
+  struct TCase {
+    const char* Where;
+    int32_t Caret;
+    std::u16string Result;
+  };
+  for (const TCase& c : {TCase{"result start", 8, u"ab\r{CODE}res\u203A tail\r"},
+                         TCase{"in the result", 9, u"ab{CODE}r\res\u203A tail\r"}}) {
+    SCOPED_TRACE(c.Where);
+    InModelUpdate(Model(), [&] {
+      Story().InsertText(0, u"abCODEres tail");
+      InsertField(Story(), 2, 4, 3);
+    });
+    FormatAndShow();
+    const std::u16string opened = Text();
+    Caret(c.Caret);
+    Enter();
+    EXPECT_EQ(Text(), c.Result);
+    Undo();
+    EXPECT_EQ(Text(), opened);
+    Clear();
+  }
+}
+
 TEST_F(TInsertTextCommandTest, TextTypedAtTheResultStartOfAFieldThatBeginsAResultGoesBeforeBoth) {
   InModelUpdate(Model(), [&] {
     Story().InsertText(0, u"OUTinnres");

@@ -74,13 +74,30 @@ bool TOfficeConversion::Run(const std::map<std::string, std::string>& AFiles, co
   // units (centimetres under a Czech one).
   const std::string command = "cd '" + FFolder.string() + "' && HOME='" + FFolder.string() +
                               "' LC_ALL=C.UTF-8 soffice --headless" + filter + " --convert-to " + AFormat +
-                              " --outdir out" + names + " >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
+                              " --outdir out" + names + " >soffice.log 2>&1";
+  // The other program, started afresh on a loaded machine, now and then ends at once without
+  // converting; a fault of our file fails every time, so a few tries tell the two apart.
+  constexpr int Tries = 3;
+  for (int i = 0; i < Tries; ++i)
+    if (std::system(command.c_str()) == 0 && AllConverted(AFiles, AFormat)) return true;
+  std::ifstream log(FFolder / "soffice.log");
+  ADD_FAILURE() << "soffice failed " << Tries << " times: " << std::string(std::istreambuf_iterator<char>(log), {});
+  return false;
+}
+
+bool TOfficeConversion::AllConverted(const std::map<std::string, std::string>& AFiles,
+                                     const std::string& AFormat) const {
+  for (const auto& [name, content] : AFiles)
+    if (!std::filesystem::exists(ConvertedPath(name, AFormat))) return false;
+  return true;
+}
+
+std::filesystem::path TOfficeConversion::ConvertedPath(const std::string& AFileName, const std::string& AFormat) const {
+  return FFolder / "out" / std::filesystem::path(AFileName).replace_extension("." + AFormat);
 }
 
 std::vector<uint8_t> TOfficeConversion::Converted(const std::string& AFileName, const std::string& AFormat) const {
-  std::ifstream converted(FFolder / "out" / std::filesystem::path(AFileName).replace_extension("." + AFormat),
-                          std::ios::binary);
+  std::ifstream converted(ConvertedPath(AFileName, AFormat), std::ios::binary);
   return {std::istreambuf_iterator<char>(converted), std::istreambuf_iterator<char>()};
 }
 

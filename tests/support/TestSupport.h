@@ -57,6 +57,8 @@ private:
   bool Run(const std::map<std::string, std::string>& AFiles, const std::string& AFormat,
            const std::string& AInputFilter) const;
   std::vector<uint8_t> Converted(const std::string& AFileName, const std::string& AFormat) const;
+  bool AllConverted(const std::map<std::string, std::string>& AFiles, const std::string& AFormat) const;
+  std::filesystem::path ConvertedPath(const std::string& AFileName, const std::string& AFormat) const;
 
   std::filesystem::path FFolder;
 };
