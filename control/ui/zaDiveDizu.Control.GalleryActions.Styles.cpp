@@ -140,7 +140,8 @@ TzaDiveDizuControlQuickStylesGallery::TzaDiveDizuControlQuickStylesGallery(QObje
     : TzaDiveDizuControlCustomStylesGalleryAction("TzaDiveDizuControlQuickStylesGallery", AOwner) {}
 
 bool TzaDiveDizuControlQuickStylesGallery::CanAddGalleryGroupItem(const TdxStyleBase& AStyle) const {
-  return TzaDiveDizuControlCustomStylesGalleryAction::CanAddGalleryGroupItem(AStyle) && AStyle.Primary();
+  // The flag first: the base test looks through every item, and most styles are not primary.
+  return AStyle.Primary() && TzaDiveDizuControlCustomStylesGalleryAction::CanAddGalleryGroupItem(AStyle);
 }
 
 bool TzaDiveDizuControlQuickStylesGallery::IsGalleryGroupUpdateNeeded() const {
