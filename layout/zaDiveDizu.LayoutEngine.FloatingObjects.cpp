@@ -1,6 +1,5 @@
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
 
-#include "layout/zaDiveDizu.LayoutEngine.PageController.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
@@ -251,7 +250,7 @@ TdxTextAreaList TdxFloatingObjectsCurrentHorizontalPositionController::Calculate
 TdxTextAreaList TdxFloatingObjectsCurrentHorizontalPositionController::CalculateTextAreasAround(
     const TdxRect& ABounds) const {
   TdxRowsController& rows = RowsController();
-  const TdxPage* page = rows.GetTopLevelColumnController().GetPageAreaController().GetPageController().GetPages().Last();
+  const TdxPage* page = rows.CurrentPage();
   return CalculateTextAreas(rows.ParagraphFramesLayout().GetObjectsInRectangle(ABounds),
                             rows.FloatingObjectsLayout().GetObjectsInRectangle(ABounds), ABounds,
                             page && !rows.TablesController().IsInsideTable()

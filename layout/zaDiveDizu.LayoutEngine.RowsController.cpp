@@ -164,6 +164,10 @@ TdxCustomColumnController& TdxRowsController::GetTopLevelColumnController() cons
   return *controller;
 }
 
+const TdxPage* TdxRowsController::CurrentPage() const {
+  return GetTopLevelColumnController().GetPageAreaController().GetPageController().GetPages().Last();
+}
+
 void TdxRowsController::InnerSetColumnController(TdxCustomColumnController& ANewColumnController) {
   if (FColumnController.Get() != &ANewColumnController)
     FColumnController = TdxReference<TdxCustomColumnController>(&ANewColumnController);
@@ -187,8 +191,7 @@ void TdxRowsController::SaveCurrentInfo() { FSavedCurrentColumnBounds = FCurrent
 
 void TdxRowsController::RecreateHorizontalPositionController() {
   const int32_t position = GetCurrentHorizontalPosition();
-  // The current column may be one a restart has just dropped: the page tells.
-  const TdxPage* page = GetTopLevelColumnController().GetPageAreaController().GetPageController().GetPages().Last();
+  const TdxPage* page = CurrentPage();
   const bool placedTables = page && TdxTablesController::HoldsTablesPlacedOnPage(*page);
   if (FFloatingObjectsLayout->IsEmpty() && FParagraphFramesLayout->IsEmpty() && !placedTables)
     FHorizontalPositionController = CreateCurrentHorizontalPosition(position);

@@ -29,6 +29,7 @@ class TdxFloatingObjectSizeAndPositionController;
 class TdxMergedFrameProperties;
 class TdxParagraphFrameBox;
 class TdxDocumentLayout;
+class TdxPage;
 
 // Where the next box goes in the current row; the floating-objects variant flows text
 // around objects.
@@ -98,6 +99,9 @@ public:
   void SetColumnController(TdxCustomColumnController& ANewColumnController);
   void NewTableStarted() { FOnTableStarted.Invoke(); }
   TdxCustomColumnController& GetTopLevelColumnController() const;
+  // The page being laid out; none before the first. The current column may be one a restart
+  // has just dropped: the page tells what it holds.
+  const TdxPage* CurrentPage() const;
   void SetCurrentColumn(TdxColumn* AColumn);
   bool MatchHorizontalTableIndentsToTextEdge() const { return FMatchHorizontalTableIndentsToTextEdge; }
   void SetMatchHorizontalTableIndentsToTextEdge(bool AValue) { FMatchHorizontalTableIndentsToTextEdge = AValue; }

@@ -84,16 +84,18 @@ bool IsPlacedPiece(const TdxTableViewInfo& APiece) {
          !APiece.VerticalBorderPositions()->AlignedPosition().empty() && APiece.GetRowCount() > 0;
 }
 
-template <class TAction>
-void ForEachPlacedPiece(const TdxPage& APage, const TAction& AAction) {
+// Whether APredicate holds for a piece of a table placed on APage; it stops at the first.
+template <class TPredicate>
+bool AnyPlacedPiece(const TdxPage& APage, const TPredicate& APredicate) {
   for (int32_t a = 0; a < APage.Areas().GetCount(); ++a) {
     const TdxColumnCollection& columns = APage.Areas().GetItem(a)->Columns();
     for (int32_t c = 0; c < columns.GetCount(); ++c) {
       const TdxTableViewInfoCollection* pieces = columns.GetItem(c)->GetInnerTables();
       for (int32_t i = 0; pieces && i < pieces->Count(); ++i)
-        if (IsPlacedPiece(*pieces->GetItem(i))) AAction(*pieces->GetItem(i));
+        if (IsPlacedPiece(*pieces->GetItem(i)) && APredicate(*pieces->GetItem(i))) return true;
     }
   }
+  return false;
 }
 
 }  // namespace
@@ -497,18 +499,17 @@ bool TdxTablesController::IsPlacedOnPage(const TdxTable& ATable) {
 }
 
 bool TdxTablesController::HoldsTablesPlacedOnPage(const TdxPage& APage) {
-  bool holds = false;
-  ForEachPlacedPiece(APage, [&](const TdxTableViewInfo&) { holds = true; });
-  return holds;
+  return AnyPlacedPiece(APage, [](const TdxTableViewInfo&) { return true; });
 }
 
 std::vector<TdxRect> TdxTablesController::GetPlacedTablesInRectangle(const TdxPage& APage, const TdxRect& ABounds) {
   std::vector<TdxRect> result;
   const int32_t bottom = std::max(ABounds.Bottom, ABounds.Top + 1);
-  ForEachPlacedPiece(APage, [&](const TdxTableViewInfo& APiece) {
+  AnyPlacedPiece(APage, [&](const TdxTableViewInfo& APiece) {
     const TdxRect bounds = WrapBounds(APiece);
     if (bounds.Top < bottom && ABounds.Top < bounds.Bottom && bounds.Left < ABounds.Right && ABounds.Left < bounds.Right)
       result.push_back(bounds);
+    return false;
   });
   return result;
 }
