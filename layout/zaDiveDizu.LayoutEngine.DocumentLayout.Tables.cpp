@@ -23,6 +23,12 @@ void TdxColumn::RemoveTableViewInfoWithContent(TdxTableViewInfo& ATableViewInfo)
   if (FTables) FTables->Remove(piece.Get());
 }
 
+void TdxColumn::RemoveTablesFrom(int32_t AParagraphIndex) {
+  if (!FTables) return;
+  for (int32_t i = FTables->Count() - 1; i >= 0; --i)
+    if (FTables->GetItem(i)->Table().GetStartParagraphIndex() >= AParagraphIndex) FTables->Delete(i);
+}
+
 void TdxColumn::RemoveTableCellViewInfoContent(const TdxTableCellViewInfo& ACell) {
   TdxRowCollection& rows = GetRows();
   for (int32_t i = rows.GetCount() - 1; i >= 0; --i)

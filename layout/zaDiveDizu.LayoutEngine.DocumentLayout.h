@@ -310,6 +310,9 @@ public:
   bool GetShouldProcessTables() const;
   // Drops all rows of the piece and the piece itself.
   void RemoveTableViewInfoWithContent(TdxTableViewInfo& ATableViewInfo);
+  // Drops the pieces of the tables that start at paragraph AParagraphIndex or after it, which
+  // the layout lays out again from their start.
+  void RemoveTablesFrom(int32_t AParagraphIndex);
   // Drops the cell's text rows and the frames of its paragraphs.
   void RemoveTableCellViewInfoContent(const TdxTableCellViewInfo& ACell);
   // Drops pieces (never the first) left without cells once their empty cells are gone.

@@ -199,6 +199,9 @@ TdxDocumentModelPosition TdxDocumentFormattingController::EnsurePositionVisible(
 TdxDocumentModelPosition TdxDocumentFormattingController::ResetFrom(TdxDocumentModelPosition& AFrom,
                                                                     bool AKeepFloatingObjects) {
   const TPagesTakenOut takenOut(*this);
+  // An edit restarts at the start of the outermost table it touched, or outside tables: the
+  // breaks of a table pass it cut short belong to a layout that is being redone.
+  FRowsController->TablesController().TableBreaks().RemoveAllTableBreaks();
   return ResetFromCore(AFrom, AKeepFloatingObjects);
 }
 
@@ -224,6 +227,10 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocum
   TdxPageCollection& pages = FPageController->GetPages();
   const TdxSection* lastAreaSection = LastAreaSection(pages);
   TdxDocumentModelPosition result = CleanupEmptyBoxes(AFrom);
+  // The column laid out on again may hold the first piece of a table that was tried at its
+  // foot and begun in the next column, the column left empty now: until the table ends, the
+  // piece is kept there.
+  if (TdxColumn* column = LastColumn()) column->RemoveTablesFrom(AFrom.ParagraphIndex());
   if (pages.IsEmpty()) {
     ResetCore(AKeepFloatingObjects);
     AFrom = TdxDocumentModelPosition::FromParagraphStart(FPieceTable, 0);

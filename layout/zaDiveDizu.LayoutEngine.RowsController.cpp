@@ -293,9 +293,7 @@ void TdxRowsController::ClearInvalidatedContentFromTheStartOfRowAtCurrentPage(Td
                                                                                int32_t AParagraphIndex) {
   AColumn.ClearInvalidatedParagraphFrames(AParagraphIndex);
   // Tables are laid out again from their start, which is at or after the position.
-  if (TdxTableViewInfoCollection* tables = AColumn.GetInnerTables())
-    for (int32_t i = tables->Count() - 1; i >= 0; --i)
-      if (tables->GetItem(i)->Table().GetStartParagraphIndex() >= AParagraphIndex) tables->Delete(i);
+  AColumn.RemoveTablesFrom(AParagraphIndex);
   TdxRowCollection& rows = AColumn.GetRows();
   int32_t index = rows.FindFirstBoxIndex(*FPieceTable, APos.LogPosition());
   if (index < 0) index = ~index;

@@ -128,7 +128,11 @@ public:
   virtual void BeforeMoveRowToNextPage() {}
   virtual void AfterMoveRowToNextPage() {}
   virtual void ClearInvalidatedContent() { ResetStates(); }
-  virtual void Reset() { ResetStates(); }
+  // The layout begins again: where an earlier pass found rows not to fit no longer holds.
+  virtual void Reset() {
+    ResetStates();
+    FTableBreaks.RemoveAllTableBreaks();
+  }
   virtual int32_t RollbackToStartOfRowTableOnFirstCellRowColumnOverfull();
   virtual bool GetSimpleView() const { return false; }
   bool IsInsideTable() const { return FStates.size() > 1; }

@@ -240,6 +240,10 @@ const TEditedCase ReportedCases[] = {
      "enter 60\nbs 40\nbold 65 70\nundo\nundo\nredo\nredo",
      "a continuous section's second paragraph made bold while the layout, laid out again from the section before, "
      "has just begun the section's area: the section keeps that area, and the one before keeps its own height"},
+    {"../../../shared/corpus/docx/poi-document_bib-chernigovka.netdo.ru_download_docs_17459.docx",
+     "type 2438 jačkús ýaiyůp zgqzía\nbold 6670 6673",
+     "a table tried at the foot of page 1 and begun on page 2 leaves nothing on page 1 when an edit reaches the "
+     "layout while it lays the table's rows out (about one run in two with the machine loaded)"},
     {"../../../shared/testdata/save-finds/BusinessCalendar.dotx", "del 2485",
      "the text after a month's two tables the page places side by side goes on from where the tables began, laid "
      "out again as laid out whole"},

@@ -241,6 +241,93 @@ TEST_F(TablesControllerTest, AnEditInsideATableLaysOutAgainFromTheTablesFirstPie
   EXPECT_EQ(after[1]->TopRowIndex(), secondTop);
 }
 
+// Per page, the table pieces of its column: for each, its cells' tops and heights.
+std::vector<std::vector<int32_t>> PieceCells(const TdxPageCollection& APages) {
+  std::vector<std::vector<int32_t>> result;
+  for (int32_t p = 0; p < APages.GetCount(); ++p) {
+    std::vector<int32_t> page;
+    const TdxTableViewInfoCollection* tables = APages.GetItem(p)->Areas().First()->Columns().First()->GetInnerTables();
+    for (int32_t t = 0; tables && t < tables->Count(); ++t) {
+      const TdxTableCellViewInfoCollection& cells = tables->GetItem(t)->Cells();
+      page.push_back(-cells.Count());
+      for (int32_t c = 0; c < cells.Count(); ++c)
+        page.insert(page.end(), {cells.GetItem(c)->GetBounds().Top, cells.GetItem(c)->GetBounds().Height()});
+    }
+    result.push_back(page);
+  }
+  return result;
+}
+
+// Edits that reach the layout while it is still laying a table out.
+class TablesControllerEditTest : public TTableFormattingTest {
+protected:
+  // Lays the document out row by row until the layout stands on page 2 past paragraph AParagraph.
+  void FormatIntoSecondPagePast(int32_t AParagraph) {
+    while (Pages().GetCount() < 2 || Formatter().ParagraphIndex() <= AParagraph)
+      ASSERT_NE(Formatter().FormatNextRow().FormattingProcess, TdxFormattingProcess::Finish);
+  }
+};
+
+// A table met at the foot of a full page is tried there, given up and begun on the next page.
+// An edit reaching the layout while it lays out that table's rows on the next page lays the
+// table out again from its start as a whole layout does: nothing of it stays on the full page.
+TEST_F(TablesControllerEditTest, AnEditWhileATableFromAFullPageIsLaidOutLeavesNoneOfItOnThatPage) {
+  SetParagraphs(std::vector<std::u16string>(55, u"A row"));
+  SetExactly12pt();
+  TdxTable& table = InsertTable(Paragraph(54).GetLogPosition(), 30, 2);
+  FormatIntoSecondPagePast(table.GetStartParagraphIndex() + 2);
+
+  TdxDocumentModelPosition from = EditParagraph(Cell(table, 20, 1).StartParagraphIndex());
+  Formatter().ResetFrom(from);
+  FormatAll();
+  EXPECT_EQ(PieceCells(Pages()), InFreshLayout(PieceCells));
+  EXPECT_EQ(PageOf(*Pieces(table).at(0)), 1);
+}
+
+// A table, lines Exactly 12 pt (50 units; the column ends at 3000), its row 1 Exact 25 units: the
+// row ending at 2975 is the last on page 1, the next broken off there. Row 1 made 50 units, while
+// the rows after are being laid out on page 2, brings that row to the page's foot, where it fits:
+// the break found before is not kept, whether the layout begins again from the table's start
+// (at the document's start, or after a paragraph) or is thrown away whole.
+struct TBrokenTableEditCase {
+  const char* Name;
+  int32_t ParagraphsBefore;
+  int32_t FirstRowOnPage2;
+  bool Whole;
+};
+
+class TablesControllerBreakEditTest : public TablesControllerEditTest,
+                                      public ::testing::WithParamInterface<TBrokenTableEditCase> {};
+
+TEST_P(TablesControllerBreakEditTest, AnEditWhileATableRunsOnToTheNextPageForgetsWhereItBrokeBefore) {
+  SetParagraphs(std::vector<std::u16string>(GetParam().ParagraphsBefore + 1, u"text"));
+  TdxTable& table = InsertTable(Paragraph(GetParam().ParagraphsBefore).GetLogPosition(), 80, 1);
+  SetExactly12pt();
+  TdxTableRow& row = *table.Rows().GetItem(1);
+  Update([&] { SetRowHeight(row, TdxHeightUnitType::Exact, 120); });
+  FormatIntoSecondPagePast(Cell(table, 56, 0).StartParagraphIndex());
+  ASSERT_EQ(Pieces(table).at(1)->TopRowIndex(), GetParam().FirstRowOnPage2);
+
+  Update([&] { SetRowHeight(row, TdxHeightUnitType::Exact, 240); });
+  if (GetParam().Whole) {
+    Controller().Reset(false);
+    Formatter().SetParagraphIndex(-1);
+    Formatter().ChangeState(TdxDocumentFormatterStateType::BeginParagraphFormatting);
+  } else {
+    TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), table.GetStartParagraphIndex());
+    Formatter().ResetFrom(from);
+  }
+  FormatAll();
+  EXPECT_EQ(PieceCells(Pages()), InFreshLayout(PieceCells));
+  EXPECT_EQ(Pieces(table).at(1)->TopRowIndex(), GetParam().FirstRowOnPage2);
+}
+
+const TBrokenTableEditCase BrokenTableEditCases[] = {
+    {"AtTheDocumentStart", 0, 54, false}, {"AfterAParagraph", 1, 53, false}, {"LaidOutWholeAgain", 1, 53, true}};
+
+INSTANTIATE_TEST_SUITE_P(Tables, TablesControllerBreakEditTest, ::testing::ValuesIn(BrokenTableEditCases),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Name); });
+
 }  // namespace
 
 namespace {
