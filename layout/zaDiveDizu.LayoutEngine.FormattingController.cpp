@@ -227,9 +227,9 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocum
   TdxPageCollection& pages = FPageController->GetPages();
   const TdxSection* lastAreaSection = LastAreaSection(pages);
   TdxDocumentModelPosition result = CleanupEmptyBoxes(AFrom);
-  // The column laid out on again may hold the first piece of a table that was tried at its
-  // foot and begun in the next column, the column left empty now: until the table ends, the
-  // piece is kept there.
+  // The column laid out on again may hold the first piece of a table that was tried at its foot
+  // and begun in the column just dropped: the piece stays there until the table ends, and an
+  // edit may come before.
   if (TdxColumn* column = LastColumn()) column->RemoveTablesFrom(AFrom.ParagraphIndex());
   if (pages.IsEmpty()) {
     ResetCore(AKeepFloatingObjects);
