@@ -7,6 +7,7 @@
 #include "LayoutDescription.h"
 #include "app/ui/VelmoEditor.Startup.h"
 #include "model/zaDiveDizu.DocumentModel.HostServices.h"
+#include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Application.h"
 #include "platform/Platform.Dialogs.h"
 #include "platform/Platform.Unicode.h"
@@ -110,6 +111,25 @@ TEST_F(EditedWindowTest, UndoAllTakesTheDocumentBackToItsTextAsOpenedAndRedoAllT
   control.Apply(*TEdit::Parse("redo all"), saveAs);
   EXPECT_EQ(control.Control().GetApiDocument()->GetText(), u"Pr\r\nvabni\r\n\r\n\r\n\r\nKonec");
   EXPECT_TRUE(Messages->Errors.empty());
+}
+
+// What a Shift and page key selects depends on how the window is scrolled, which the two
+// windows of the walk need not share; in tables it may be several ranges. An edit at a position
+// puts the caret there as a click does, leaving none of them selected.
+TEST_F(EditedWindowTest, AnEditAtAPositionLeavesNoOtherRangeSelected) {
+  TEditedControl control(DataPath() / "layout-edits/f4-delete-line-break.rtf");
+  const std::u16string text = control.Control().GetApiDocument()->GetText();
+  TdxSelection& selection = *control.Model().GetSelection();
+  control.Model().BeginUpdate();
+  selection.SetInterval(4, 6);
+  selection.BeginMultiSelection(control.Model().GetPieceTable());
+  selection.SetInterval(8, 10);
+  control.Model().EndUpdate();
+  ASSERT_EQ(selection.GetItemCount(), 2);
+
+  control.Apply(*TEdit::Parse("del 1"), Folder / "saved.rtf");
+  EXPECT_EQ(selection.GetItemCount(), 1);
+  EXPECT_EQ(control.Control().GetApiDocument()->GetText(), text.substr(0, 1) + text.substr(2));
 }
 
 TEST_P(EditedLayoutTest, ThePagesAfterEachEditAreThoseOfAWholeLayout) {

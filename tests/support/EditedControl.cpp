@@ -193,10 +193,12 @@ int32_t TEditedControl::DocumentEnd() { return Model().GetPieceTable()->GetDocum
 
 // Where a click would put it: a position in hidden text, a field's code among them, moves
 // on to the visible text. Left there, what the keys typed into the code do would depend on
-// when the typed text is flushed, which differs between the two controls.
+// when the typed text is flushed, which differs between the two controls. As a click, it
+// leaves no other range selected (cells a Shift key selected, each a range of its own).
 void TEditedControl::Select(int32_t AFrom, int32_t ATo) {
   const int32_t end = DocumentEnd();
   Model().BeginUpdate();
+  Model().GetSelection()->ClearMultiSelection();
   Model().GetSelection()->SetInterval(std::min(AFrom, end), std::min(ATo, end));
   Model().EndUpdate();
   View().ValidateSelectionInterval();
