@@ -18,7 +18,8 @@
 // Prints a line a document and seed (same, differs, message, crash, time-out) and, for a fault,
 // the edits up to it and the first line of the layouts that differs (of a crash, the exception
 // that ended it); a fault ends the document's walk. Seeds default to 1-5 and edits to 40 a seed;
-// half the cores' worth of documents go at once. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+// half the cores' worth of documents go at once. Runs offscreen unless QT_QPA_PLATFORM says otherwise;
+// with libfaketime installed, the documents' processes see the wall clock stopped at the walk's start.
 // velmo-edit-walk --replay EDITS FILE makes the edits written in EDITS (one a line, as the walk
 // prints them) instead, in this process, and compares after each; with VELMO_EDIT_WALK_DUMP set
 // it prints both layouts whole at a difference.
@@ -45,6 +46,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <exception>
 #include <filesystem>
@@ -417,8 +419,28 @@ void Report(const fs::path& AFile, const TChildResult& AResult, TTally& ATally) 
   std::fflush(stdout);
 }
 
+// A TIME field reads the system's clock: updated in the two windows a second apart, it shows
+// two times. Where libfaketime is installed, the documents' processes see the wall clock stand
+// still at the walk's start (their timers run on the monotonic clock, which goes on).
+void StopChildrensWallClock() {
+  if (std::getenv("FAKETIME")) return;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator("/usr/lib", ignored)) {
+    const fs::path library = entry.path() / "faketime" / "libfaketimeMT.so.1";
+    if (!fs::exists(library, ignored)) continue;
+    char now[32];
+    const std::time_t time = std::time(nullptr);
+    std::strftime(now, sizeof now, "%Y-%m-%d %H:%M:%S", std::localtime(&time));
+    ::setenv("LD_PRELOAD", library.c_str(), 1);
+    ::setenv("FAKETIME", now, 1);
+    ::setenv("FAKETIME_DONT_FAKE_MONOTONIC", "1", 1);
+    return;
+  }
+}
+
 // The documents go to AOptions.Jobs processes at a time, each reported as it ends.
 int WalkAll(const std::string& AProgram, const TOptions& AOptions) {
+  StopChildrensWallClock();
   const std::vector<fs::path> files = Documents(AOptions.Paths);
   std::atomic<size_t> next{0};
   std::mutex reporting;
