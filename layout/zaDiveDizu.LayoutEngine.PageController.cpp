@@ -384,6 +384,16 @@ int32_t TdxPageController::FindPageIndex(const TdxDocumentModelPosition& APos) c
   return GetPages().FindFirstBoxIndex(GetPieceTable(), APos.LogPosition());
 }
 
+bool TdxPageController::IsPastBegunPage(const TdxDocumentModelPosition& APos, int32_t APageIndex) const {
+  const TdxPageCollection& pages = GetPages();
+  if (APageIndex < 1 || APageIndex != pages.GetCount() - 1 || !pages.Last()->GetIsEmpty()) return false;
+  const TdxPage& before = *pages.GetItem(APageIndex - 1);
+  // A section begun on the page is laid out again from its start, as its change may move it.
+  const TdxPageArea* area = pages.Last()->Areas().Last();
+  if (!area || before.Areas().IsEmpty() || area->Section() != before.Areas().Last()->Section()) return false;
+  return before.GetLastPosition(GetPieceTable()).LogPosition() + 1 < APos.LogPosition();
+}
+
 TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(const TdxDocumentModelPosition& APos,
                                                                             int32_t AParagraphIndex,
                                                                             bool AEmptyCurrentRow,
@@ -401,7 +411,7 @@ TdxClearInvalidatedContentResult TdxPageController::ClearInvalidatedContent(cons
     FFloatingObjectsLayout->ClearFloatingObjects(from);
     FParagraphFramesLayout->ClearParagraphFrames(from);
   }
-  if (pageIndex >= pages.GetCount() && AEmptyCurrentRow) {
+  if ((pageIndex >= pages.GetCount() || IsPastBegunPage(APos, pageIndex)) && AEmptyCurrentRow) {
     if (!pages.IsEmpty() && pages.Last()->GetIsEmpty()) CorrectLastPageOrdinal(AParagraphIndex, pageIndex);
     return R::NoRestart;
   }

@@ -153,6 +153,10 @@ protected:
   virtual void RestartNoteCounters(const TdxSection& ASection, TzaDiveDizuLineNumberingRestart ARestart);
   // The index of the page that holds APos; the complement of the insertion index when none.
   int32_t FindPageIndex(const TdxDocumentModelPosition& APos) const;
+  // The last page, APageIndex, is begun without a row yet for the section of the page before
+  // (whose last row ended it with a page break), and APos lies past what goes on it next: the
+  // layout has not reached APos.
+  bool IsPastBegunPage(const TdxDocumentModelPosition& APos, int32_t APageIndex) const;
   // Drops the pages after the text that hold only endnotes; they are made again when the text ends.
   void RemoveEndNotePages();
 

@@ -264,6 +264,14 @@ const TEditedCase ReportedCases[] = {
      "type 2438 jačkús ýaiyůp zgqzía\nbold 6670 6673",
      "a table tried at the foot of page 1 and begun on page 2 leaves nothing on page 1 when an edit reaches the "
      "layout while it lays the table's rows out (about one run in two with the machine loaded)"},
+    {"../../../shared/corpus/docx/poi-document_SampleDoc.docx",
+     "del 25\ntype 127 ťsurnngič f\nbs 71\ntype 93 íwšfuvyhřýkéw\nenter 65\ntype 28 ďv\nkey backspace\n"
+     "key backspace\nundo all\nredo all\ntype 46 eehfuzxjj\ntype 130 yohtp\ntype 82 ěuávěqzá yfgg\nundo\n"
+     "save\nenter 38\nkey end\nbs 99\ntype 74 soýtwlďáwídťpíévr\ntype 5 kscú ťďváčzčýuh\nsave\ndel 108\n"
+     "bs 73\nredo\nkey shift+pgup\ndel 106\nenter 180\nbs 113\ntype 117 qíňřapřa\nbs 169\n"
+     "type 56 yůbpěvqý\nenter 200\ndel 181\nbs 90\nbold 137 145",
+     "the row after a page break stays on the page the break began when a change after it reaches the layout "
+     "before that page has a row (about one run in four with the machine loaded)"},
     {"../../../shared/testdata/save-finds/BusinessCalendar.dotx", "del 2485",
      "the text after a month's two tables the page places side by side goes on from where the tables began, laid "
      "out again as laid out whole"},

@@ -234,6 +234,23 @@ TEST_F(DocumentFormatterTest, AChangeOnePastTheFormattedPagesClearsNothing) {
   EXPECT_EQ(RowCount(*Pages().First()), 54);
 }
 
+// A page break's row ends page 1 and begins page 2, empty until the paragraph's last row goes on
+// it. A change after that row, there, clears nothing either: the layout has not reached it, the
+// layout's own step goes on (as the background formatter's does) and the row stays on page 2.
+TEST_F(DocumentFormatterTest, AChangePastAPageBreakBeforePage2HasARowClearsNothing) {
+  SetParagraphs({u"one", u"two\f", u"three"});
+  SetExactly12pt();
+  const auto page2Begun = [&] { return Pages().GetCount() == 2 && RowCount(*Pages().Last()) == 0; };
+  while (!page2Begun()) ASSERT_NE(Formatter().FormatNextRow().FormattingProcess, TdxFormattingProcess::Finish);
+  ASSERT_EQ(Formatter().ParagraphIndex(), 1);
+
+  TdxDocumentModelPosition from = EditParagraph(2);
+  Controller().ResetFrom(from, false);
+  EXPECT_EQ(Pages().GetCount(), 2);
+  FormatAll();
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(1));
+}
+
 // The count reaches the pages at the 101st and 202nd change while formatting runs, and at the end.
 TEST_F(DocumentFormatterTest, ThePageCountReachesThePagesOncePerHundredAndOneChanges) {
   SetParagraphs(Lines(54 * 300));
