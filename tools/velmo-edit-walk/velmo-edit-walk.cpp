@@ -421,7 +421,8 @@ void Report(const fs::path& AFile, const TChildResult& AResult, TTally& ATally) 
 
 // A TIME field reads the system's clock: updated in the two windows a second apart, it shows
 // two times. Where libfaketime is installed, the documents' processes see the wall clock stand
-// still at the walk's start (their timers run on the monotonic clock, which goes on).
+// still at the walk's start (their timers run on the monotonic clock, which goes on). FAKETIME
+// set, even empty, leaves the clock to the caller; what LD_PRELOAD holds is kept before it.
 void StopChildrensWallClock() {
   if (std::getenv("FAKETIME")) return;
   std::error_code ignored;
@@ -431,7 +432,9 @@ void StopChildrensWallClock() {
     char now[32];
     const std::time_t time = std::time(nullptr);
     std::strftime(now, sizeof now, "%Y-%m-%d %H:%M:%S", std::localtime(&time));
-    ::setenv("LD_PRELOAD", library.c_str(), 1);
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    const std::string preload = preloaded && *preloaded ? std::string(preloaded) + ":" + library.string() : library.string();
+    ::setenv("LD_PRELOAD", preload.c_str(), 1);
     ::setenv("FAKETIME", now, 1);
     ::setenv("FAKETIME_DONT_FAKE_MONOTONIC", "1", 1);
     return;
