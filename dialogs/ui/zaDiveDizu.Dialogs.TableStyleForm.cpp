@@ -236,8 +236,9 @@ void TzaDiveDizuTableStyleDialogForm::CreateBorderActions(QMenu& AMenu) {
     QAction* action = AddAction(name, checkable);
     *field = action;
     FBorderCommands.emplace(action, factory);
-    // The groups of the menu: the presets, the four sides, the inside lines.
-    if (action == aToggleTableCellsTopBorder || action == aToggleTableCellsInsideHorizontalBorder)
+    // The groups of the menu: the presets, the four sides, the inside lines (by the field, as
+    // the later ones are not made yet).
+    if (field == &aToggleTableCellsTopBorder || field == &aToggleTableCellsInsideHorizontalBorder)
       AMenu.addSeparator();
     AMenu.addAction(action);
     connect(action, &QAction::triggered, this, [this, action] { BorderActionTriggered(action); });
