@@ -138,7 +138,9 @@ TdxHtmlElementReference TdxHtmlParser::ParseNext(TdxTextReader& AReader) {
   FElement.Reset();
   if (AReader.Peek() < 0) return {};
   if (RunMachine(AReader)) return FElement;
-  // An element cut off by the end of the stream is text, its source kept exactly.
+  // A tag or comment cut off by the end of the stream is dropped, as browsers drop it: its
+  // markup is no text of the page. Text, and a "<" or "</" that began nothing yet, stay text.
+  if (IsInsideMarkup()) return {};
   TdxReference<TdxHtmlElement> result = CreateContentElement();
   result->SetRawText(RawString());
   return result;
@@ -167,6 +169,19 @@ void TdxHtmlParser::ReadChar(TdxTextReader& AReader) {
   if (FEncodingDetectionBufferIndex < EncodingDetectionBufferSize)
     FEncodingDetectionBuffer[FEncodingDetectionBufferIndex++] = static_cast<char>(ch & 0xFF);
   FRawText.Append(static_cast<char16_t>(ch));
+}
+
+bool TdxHtmlParser::IsInsideMarkup() const {
+  switch (FParserState.State()) {
+    case TdxState::StartState:
+    case TdxState::ReadContent:
+    case TdxState::ReadTag:
+      return false;
+    case TdxState::ReadTagName:
+      return !FParserTagName.empty();
+    default:
+      return true;
+  }
 }
 
 bool TdxHtmlParser::IsOpenTag() const {

@@ -220,6 +220,8 @@ private:
   TdxString RawString() const { return FRawText.Length() ? FRawText.ToString() : TdxString(); }
   void ChangeState(TdxState AState) { FParserState.ChangeState(AState); }
   void Deliver(TdxReference<TdxHtmlElement> AElement) { FElement = std::move(AElement); }
+  // Whether the characters read so far began a tag or a comment.
+  bool IsInsideMarkup() const;
   bool IsOpenTag() const;
   void NewTag(TdxHtmlElementType AType);
   void NewAttribute(TdxString AText);

@@ -40,7 +40,16 @@ TEST(HtmlTokenizer, CutsTheStreamIntoTextsTagsAndComments) {
   using N = TdxHtmlTagNameID;
   const std::vector<TCase> cases{
       {"a lone less-than sign is text", u"1 < 2", {{T::Content, u"1 "}, {T::Content, u"< 2"}}},
-      {"an unfinished tag at the end is text", u"x<y", {{T::Content, u"x"}, {T::Content, u"<y"}}},
+      // As browsers read a file cut short: its last tag or comment is dropped, never shown.
+      {"a tag cut in its name is dropped", u"x<y", {{T::Content, u"x"}}},
+      {"a tag cut in a quoted value is dropped", u"x<b class=\"a", {{T::Content, u"x"}}},
+      {"a tag cut after an attribute is dropped", u"x<b class=a ", {{T::Content, u"x"}}},
+      {"a close tag cut in its name is dropped", u"x</bo", {{T::Content, u"x"}}},
+      {"a cut comment is dropped", u"x<!-- a note", {{T::Content, u"x"}}},
+      {"a cut declaration is dropped", u"x<!DOCTYPE", {{T::Content, u"x"}}},
+      {"a less-than sign at the end is text", u"x<", {{T::Content, u"x"}, {T::Content, u"<"}}},
+      {"a bare close mark at the end is text", u"x</", {{T::Content, u"x"}, {T::Content, u"</"}}},
+      {"text at the end is text", u"<p>x", {{T::OpenTag, u"", N::Paragraph}, {T::Content, u"x"}}},
       {"declaration", u"<!DOCTYPE html>", {{T::Comment, u"DOCTYPE html"}}},
       {"empty comment", u"<!---->", {{T::Comment, u""}}},
       {"three dashes stay whole", u"<!--->", {{T::Comment, u"---"}}},

@@ -5,6 +5,8 @@
 #include "model/zaDiveDizu.DocumentModel.CharacterProperties.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphProperties.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Stream.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,21 @@ TEST_F(HtmlImportTest, TextGoesInThroughTheHandlers) {
   ASSERT_NE(RunOf(u"two"), nullptr);
   EXPECT_TRUE(RunOf(u"two")->GetFontBold());
   EXPECT_FALSE(RunOf(u"four")->GetFontBold());
+}
+
+// Real files cut short: the page's text, as browsers show it, without the cut markup.
+TEST_F(HtmlImportTest, AFileCutInsideATagOrACommentShowsItsTextNotItsMarkup) {
+  const struct {
+    const char* File;
+    std::u16string Text;
+  } cases[] = {{"html-cut-in-tag.html", u"Hello|World |"}, {"html-cut-in-comment.html", u"Hello|"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File);
+    Model.ClearDocument();
+    const std::vector<uint8_t> bytes = ReadFileContents(velmo::test::DataPath() / "html" / c.File);
+    Import(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    EXPECT_EQ(Text(), c.Text);
+  }
 }
 
 TEST_F(HtmlImportTest, ClosingOutOfOrderKeepsTheStillOpenFormatting) {
