@@ -41,6 +41,14 @@ std::string UnguessablePrefix(const std::filesystem::path& AFileName) {
   return "." + AFileName.filename().string().substr(0, 200) + ".velmo-";
 }
 
+// Whether the user may write the file itself, not only its folder: a save over a file the
+// user may not change would otherwise replace it. Root may write any file, but a file that
+// grants no one writing is left alone for root too.
+bool MayWrite(const std::filesystem::path& AFileName, const struct stat& AStatus) {
+  if (::geteuid() == 0) return (AStatus.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  return ::faccessat(AT_FDCWD, AFileName.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 bool FileSystemHasNoAnonymousFiles(int AError) {
   return AError == EOPNOTSUPP || AError == EISDIR || AError == EINVAL;
 }
@@ -82,6 +90,7 @@ TdxFileReplacement::TdxFileReplacement(const std::filesystem::path& AFileName)
   // A device, a pipe or a socket is never replaced by a file (as root, /dev/null would be).
   if (exists && S_ISDIR(old.st_mode)) RaiseFileError(sdxFileCreateError, AFileName, EISDIR);
   if (exists && !S_ISREG(old.st_mode)) RaiseFileError(sdxFileCreateError, AFileName, sdxFileNotRegular);
+  if (exists && !MayWrite(FTarget, old)) RaiseFileError(sdxFileCreateError, AFileName, EACCES);
   FReplacesFile = exists;
   FOldMode = old.st_mode & 07777;
   FOldOwner = old.st_uid;

@@ -18,8 +18,10 @@ std::filesystem::path FollowLinks(const std::filesystem::path& AFileName);
 // The new file is made exclusively in that file's folder, anonymous where the file system
 // allows (else under a hidden name no one can guess), so nothing can be planted in its
 // way and a process killed while writing leaves nothing behind. It takes the old file's
-// permission bits and, where the process may set them, its owner and group. Failures
-// raise EPlatformStreamError naming AFileName and the reason.
+// permission bits and, where the process may set them, its owner and group. A file the
+// user may not write is refused, whatever its folder allows; a file of several names (hard
+// links) is replaced under this one, the others keeping the old text. Failures raise
+// EPlatformStreamError naming AFileName and the reason.
 class TdxFileReplacement {
 public:
   explicit TdxFileReplacement(const std::filesystem::path& AFileName);

@@ -96,6 +96,40 @@ TEST_F(FileStreamTest, ASaveKeepsTheRightsOfTheFileItReplaces) {
   EXPECT_EQ(saved.st_gid, 4322u);
 }
 
+// The folder lets the file be replaced, but the file itself may not be written: the save is
+// refused and the file stays as it was. A file that grants no one writing is refused to root
+// too, which the system would let write anything.
+TEST_F(FileStreamTest, ASaveOverAFileTheUserMayNotWriteIsRefusedAndLeavesItAsItWas) {
+  const auto file = FFolder / "doc.txt";
+  for (const auto mode : {std::filesystem::perms(0444), std::filesystem::perms(0400), std::filesystem::perms(0555)}) {
+    SaveFileContents(file, "old", 3);
+    std::filesystem::permissions(file, mode);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    EXPECT_EQ(FailureOf([&] { SaveFileContents(file, "new", 3); }),
+              "Cannot create file \"" + file.string() + "\". Permission denied");
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(std::filesystem::status(file).permissions(), mode);
+    EXPECT_EQ(ContentOf(file), "old");
+    EXPECT_EQ(NamesIn(FFolder), std::vector<std::string>{"doc.txt"});
+    std::filesystem::permissions(file, std::filesystem::perms(0600));
+  }
+}
+
+// A save puts a new file in the place of the name saved to, so that a save cut short never
+// leaves a half-written file: another name of the old file (a hard link) keeps the old text.
+TEST_F(FileStreamTest, ASaveOverAFileOfTwoNamesReplacesItUnderTheNameSavedTo) {
+  const auto file = FFolder / "doc.txt";
+  SaveFileContents(file, "old", 3);
+  std::filesystem::create_hard_link(file, FFolder / "other.txt");
+  SaveFileContents(file, "new", 3);
+  EXPECT_EQ(ContentOf(file), "new");
+  EXPECT_EQ(ContentOf(FFolder / "other.txt"), "old");
+  EXPECT_EQ(std::filesystem::hard_link_count(file), 1u);
+}
+
 TEST_F(FileStreamTest, ASaveThroughALinkWritesTheFileItPointsToAndKeepsTheLink) {
   std::filesystem::create_directory(FFolder / "real");
   const auto real = FFolder / "real" / "doc.txt";
