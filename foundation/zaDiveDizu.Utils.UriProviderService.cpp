@@ -128,7 +128,7 @@ bool TdxFileBasedUriProvider::TryToSaveImageAsPng(TdxOfficeImage& AImage, const 
 
 TdxString TdxFileBasedUriProvider::AddressOf(const TdxString& ADirectory, const TdxString& AFileName,
                                              const TdxString& ARelativeUri) const {
-  if (ARelativeUri.empty()) return u"file://" + AFileName;
+  if (ARelativeUri.empty()) return u"file://" + PercentEncodePath(AFileName);
   if (AFileName.size() <= ADirectory.size() || !AFileName.starts_with(ADirectory))
     TzaDiveDizuExceptions::ThrowArgumentException(u"invalid relativeUri", ARelativeUri);
   return ARelativeUri + AFileName.substr(ADirectory.size() + 1);
@@ -144,8 +144,11 @@ TdxString TdxFileBasedUriProvider::CreateImageUri(const TdxString& ARootUri, Tdx
     fileName = CreateNextFileName(directory, u"image", u"png");
     if (!TryToSaveImageAsPng(*AImage, fileName)) return {};
   }
-  const TdxUri address = TdxUri::Parse(AddressOf(directory, fileName, ARelativeUri));
-  return address.IsAbsolute() ? address.Normalized() : address.LocalPath();
+  // A relative address is one already: decoding it as a path would turn the escapes of a
+  // "#" or "?" in the page's name back into the end of the path.
+  const TdxString text = AddressOf(directory, fileName, ARelativeUri);
+  const TdxUri address = TdxUri::Parse(text);
+  return address.IsAbsolute() ? address.Normalized() : text;
 }
 
 TdxString TdxFileBasedUriProvider::CreateCssUri(const TdxString& ARootUri, const TdxString& AStyleText,

@@ -27,6 +27,28 @@ bool IsAddressCharacter(char C) {
          Allowed.find(C) != std::string_view::npos;
 }
 
+// Unreserved, and the separator of a path's segments.
+bool IsPathCharacter(char C) {
+  return IsAsciiLetter(C) || IsDigit(C) || std::string_view("-._~/").find(C) != std::string_view::npos;
+}
+
+// AText's UTF-8 bytes, those AKept refuses as %XX.
+template <typename TKept>
+std::u16string Escaped(std::u16string_view AText, TKept AKept) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::u16string encoded;
+  for (unsigned char c : Utf16ToUtf8(AText)) {
+    if (AKept(static_cast<char>(c))) {
+      encoded += static_cast<char16_t>(c);
+      continue;
+    }
+    encoded += u'%';
+    encoded += static_cast<char16_t>(Hex[c >> 4]);
+    encoded += static_cast<char16_t>(Hex[c & 15]);
+  }
+  return encoded;
+}
+
 }  // namespace
 
 std::u16string PercentDecode(std::u16string_view AText) {
@@ -45,20 +67,9 @@ std::u16string PercentDecode(std::u16string_view AText) {
   return Utf8ToUtf16(bytes);
 }
 
-std::u16string PercentEncode(std::u16string_view AText) {
-  static constexpr char Hex[] = "0123456789ABCDEF";
-  std::u16string encoded;
-  for (unsigned char c : Utf16ToUtf8(AText)) {
-    if (IsAddressCharacter(static_cast<char>(c))) {
-      encoded += static_cast<char16_t>(c);
-      continue;
-    }
-    encoded += u'%';
-    encoded += static_cast<char16_t>(Hex[c >> 4]);
-    encoded += static_cast<char16_t>(Hex[c & 15]);
-  }
-  return encoded;
-}
+std::u16string PercentEncode(std::u16string_view AText) { return Escaped(AText, IsAddressCharacter); }
+
+std::u16string PercentEncodePath(std::u16string_view APath) { return Escaped(APath, IsPathCharacter); }
 
 TdxUri TdxUri::Parse(std::u16string_view AText) {
   TdxUri uri;

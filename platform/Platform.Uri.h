@@ -34,3 +34,6 @@ private:
 std::u16string PercentDecode(std::u16string_view AText);
 // Characters outside unreserved, reserved and '%' escaped as UTF-8.
 std::u16string PercentEncode(std::u16string_view AText);
+// A file's path as an address's path: every character but the unreserved ones and "/"
+// escaped as UTF-8, so a name's "#", "?", "%", blank, quote or "<" stays part of it.
+std::u16string PercentEncodePath(std::u16string_view APath);

@@ -43,11 +43,12 @@ void TdxWebImageControl::AddAttributesToRender(TdxHtmlTextWriter& AWriter) {
     AWriter.AddAttribute(key, *text);
   }
   const std::u16string url = GetImageUrl();
-  // A local file's address is written as it is; any other is path-encoded.
+  // A local file's address is written as it is; any other is path-encoded. Either is
+  // escaped as an attribute's text, so no address can end the attribute or the tag.
   if (url.starts_with(u"file://"))
-    AWriter.AddAttribute(u"src", url, false);
+    AWriter.AddAttribute(u"src", url, true);
   else
-    AWriter.AddAttribute(TdxHtmlTextWriterAttribute::Src, url);
+    AWriter.AddAttribute(TdxHtmlTextWriterAttribute::Src, url, true);
   if (GetGenerateEmptyAlternateText()) AWriter.AddAttribute(TdxHtmlTextWriterAttribute::Alt, GetAlternateText());
   TdxCssStyleCollection& style = GetStyle();
   for (const std::u16string& name : style.GetKeys()) AWriter.AddStyleAttribute(name, style.GetItem(name));

@@ -11,6 +11,7 @@
 #include "platform/Platform.FileReplacement.h"
 #include "platform/Platform.FolderReplacement.h"
 #include "platform/Platform.Unicode.h"
+#include "platform/Platform.Uri.h"
 
 #include <filesystem>
 
@@ -176,7 +177,8 @@ void TdxHtmlExporterBase::Initialize(const std::u16string& ATargetUri, bool AAbs
   // The page is written to the file a link at the name points to: the pictures go beside it.
   const std::filesystem::path target = ATargetUri.empty() ? std::filesystem::path() : FollowLinks(ATargetUri);
   const std::u16string stem = target.stem().u16string();
-  if (!AAbsolute) FRelativeUri = stem + u"_files/";
+  // The folder is named after the page as it is; its address escapes what the name holds.
+  if (!AAbsolute) FRelativeUri = PercentEncodePath(stem) + u"_files/";
   FFilesAddress = FRelativeUri;
   if (ATargetUri.empty()) {
     // Without a target the files go into "_files/" of the working folder.
@@ -187,7 +189,7 @@ void TdxHtmlExporterBase::Initialize(const std::u16string& ATargetUri, bool AAbs
     const std::filesystem::path folder = target.parent_path() / (stem + u"_files");
     FFilesFolder = std::make_unique<TdxFolderReplacement>(folder);
     FFilesPath = FFilesFolder->Path().u16string() + u"/";
-    if (AAbsolute) FFilesAddress = u"file://" + std::filesystem::absolute(folder).u16string() + u"/";
+    if (AAbsolute) FFilesAddress = u"file://" + PercentEncodePath(std::filesystem::absolute(folder).u16string()) + u"/";
   }
   FScriptContainer = GetScriptContainer();
   FImageRepository = std::make_unique<TdxServiceBasedImageRepository>(FServiceProvider, FFilesAddress, FFilesPath);

@@ -6,9 +6,12 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "formats/core/zaDiveDizu.DocumentFileService.h"
 #include "formats/zaDiveDizu.DocumentFormats.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.ExternalContent.h"
 #include "platform/Platform.Stream.h"
 #include "platform/Platform.Unicode.h"
+#include "platform/Platform.Uri.h"
 #include "platform/Platform.Zip.h"
 #include "platform/qt/Qt.ImageCodec.h"
 #include "platform/qt/QtTestApplication.h"
@@ -66,15 +69,39 @@ std::set<TBytes> FilesIn(const fs::path& AFolder) {
   return files;
 }
 
-// The files the page's pictures name, as found from the page's folder, each once.
-std::set<TBytes> LinkedFiles(const fs::path& APage) {
+std::string PageText(const fs::path& APage) {
   const TBytes bytes = ReadFileContents(APage);
-  const std::string html(bytes.begin(), bytes.end());
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The files the page's pictures name, as a browser finds them from the page's folder (the
+// addresses' escapes decoded), each once.
+std::set<TBytes> LinkedFiles(const fs::path& APage) {
+  const std::string html = PageText(APage);
   std::set<TBytes> files;
   const std::regex source("<img [^>]*src=\"([^\"]+)\"");
   for (auto match = std::sregex_iterator(html.begin(), html.end(), source); match != std::sregex_iterator(); ++match)
-    files.insert(ReadFileContents(APage.parent_path() / (*match)[1].str()));
+    files.insert(ReadFileContents(APage.parent_path() / Utf16ToUtf8(PercentDecode(Utf8ToUtf16((*match)[1].str())))));
   return files;
+}
+
+// The pictures the reader found, inline or floating, and how many of them it could read.
+struct TPictureCount {
+  int32_t Found = 0;
+  int32_t Read = 0;
+};
+
+TPictureCount PicturesOf(TdxDocumentModel& AModel) {
+  TPictureCount count;
+  const TdxPieceTable& story = *AModel.GetPieceTable();
+  for (int32_t i = 0; i < story.GetRuns()->GetCount(); ++i) {
+    const auto* container = dynamic_cast<const IdxPictureContainerRun*>(story.GetRuns()->GetItem(i));
+    const TdxPictureFloatingObjectContent* content = container ? container->GetPictureContent() : nullptr;
+    if (!content) continue;
+    ++count.Found;
+    count.Read += content->Image().GetIsLoaded() ? 1 : 0;
+  }
+  return count;
 }
 
 class HtmlSavedFilesTest : public ::testing::Test {
@@ -144,6 +171,38 @@ TEST_F(HtmlSavedFilesTest, ASaveThroughALinkWritesThePicturesBesideTheFileItPoin
   EXPECT_EQ(NamesIn(FFolder), (std::set<std::string>{"page.html", "real"}));
   EXPECT_EQ(NamesIn(real), (std::set<std::string>{"real.html", "real_files"}));
   EXPECT_EQ(LinkedFiles(real / "real.html"), DocxPictures(*model));
+}
+
+// A page's name may hold what an address or the markup gives a meaning to: the pictures'
+// folder is named after the page as it is, its addresses escape the name, the markup never
+// holds it, and the page read back finds every picture. "#" and "?" cut the address, a quote
+// or "<" in it ended the attribute or the tag.
+TEST_F(HtmlSavedFilesTest, APageOfAnyNameLinksAllItsPicturesAndReadsThemBack) {
+  const std::unique_ptr<TdxDocumentModel> model = Open("docx/html-many-pictures.docx");
+  const std::set<TBytes> expected = DocxPictures(*model);
+  ASSERT_GT(expected.size(), 100u);
+  TdxExternalContentPolicy policy = GetExternalContentPolicy();
+  const TdxExternalContentPolicy kept = policy;
+  policy.AllowLocalFiles = true;
+  SetExternalContentPolicy(policy);
+  for (const std::string name : {"my doc#1", "c?d", "p%41", "a  b", "q\"uote", "x&y", "l<t>", "příliš žluťoučký kůň"}) {
+    SCOPED_TRACE(name);
+    fs::remove_all(FFolder);
+    fs::create_directories(FFolder);
+    const fs::path page = FFolder / (name + ".html");
+    SaveAsHtml(*model, page);
+    EXPECT_EQ(NamesIn(FFolder), (std::set<std::string>{name + ".html", name + "_files"}));
+    EXPECT_EQ(FilesIn(FFolder / (name + "_files")), expected);
+    EXPECT_EQ(LinkedFiles(page), expected);
+    EXPECT_EQ(PageText(page).find(name), std::string::npos);
+    TdxDocumentModel back;
+    back.DocumentImportOptions().Html().SetAsyncImageLoading(false);
+    GetDocumentFileService()->LoadDocumentFile(back, page);
+    const TPictureCount pictures = PicturesOf(back);
+    EXPECT_GE(pictures.Found, static_cast<int32_t>(expected.size()));
+    EXPECT_EQ(pictures.Read, pictures.Found);
+  }
+  SetExternalContentPolicy(kept);
 }
 
 // A save killed while it wrote the pictures left them in a hidden folder beside the page.
