@@ -2,6 +2,7 @@
 
 #include "model/zaDiveDizu.DocumentModel.HostServices.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Culture.h"
 
 namespace {
 
@@ -81,4 +82,9 @@ TdxCalculatedFieldValuePtr TdxCreateDateField::GetCalculatedValueCore(TdxSimpleP
     if (const auto created = model->ExtendedDocumentProperties().FCreated) return DateTimeValue(*created);
   }
   return KeepOldResultValue();
+}
+
+void FollowTheCultureInDates(TdxDocumentModel& AModel) {
+  AModel.FieldOptions().SetUseCurrentCultureDateTimeFormat(
+      TdxCultureController::CurrentCulture()->WritesDayBeforeMonth());
 }

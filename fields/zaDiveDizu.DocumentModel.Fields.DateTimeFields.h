@@ -76,3 +76,9 @@ private:
   bool FUseLunarCalendar = false;
   bool FUseShakaEraCalendar = false;
 };
+
+// Dates and times without a picture of their own written as the current culture writes them
+// where its short date names the day first ("02.01.2027", "16:38" in Czech): the default
+// picture names the month first, so that 2 January would read as 1 February there. The
+// field codes stay as they are.
+void FollowTheCultureInDates(TdxDocumentModel& AModel);

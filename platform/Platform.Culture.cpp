@@ -42,6 +42,22 @@ TdxCultureInfo TdxCultureInfo::Invariant() {
   return culture;
 }
 
+bool TdxCultureInfo::WritesDayBeforeMonth() const {
+  char16_t quote = 0;
+  for (const char16_t c : ShortDateFormat) {
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == u'"' || c == u'\'') {
+      quote = c;
+    } else if (c == u'd' || c == u'D') {
+      return true;
+    } else if (c == u'm' || c == u'M') {
+      return false;
+    }
+  }
+  return false;
+}
+
 TdxCultureInfo TdxCultureInfo::FromPlatformLocale() { return FromLocale(LocaleCultureName(PlatformLocale())); }
 
 TdxCultureRef TdxCultureController::CurrentCulture() { return Current().Get(); }

@@ -30,6 +30,8 @@ struct TdxCultureInfo {
   char16_t TimeSeparator = u':';
 
   int32_t NumberGroupSize() const { return NumberGroupSizes.empty() ? 0 : NumberGroupSizes.front(); }
+  // Whether the short date names the day before the month ("dd.MM.yyyy", not "M/d/yyyy").
+  bool WritesDayBeforeMonth() const;
 
   // English names, "." and ",": what is left when a locale has no data.
   static TdxCultureInfo Invariant();

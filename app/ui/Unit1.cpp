@@ -12,6 +12,7 @@
 #include "control/ui/zaDiveDizu.Control.GalleryActions.h"
 #include "control/ui/zaDiveDizu.Control.Ruler.Controls.h"
 #include "control/ui/zaDiveDizu.Control.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
@@ -123,6 +124,7 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
   TdxDocumentSaveOptions& saveOptions = FControl->GetDocumentModel()->DocumentSaveOptions();
   saveOptions.SetDefaultFormat(TzaDiveDizuDocumentFormat::OpenXml);
   saveOptions.SetCurrentFormat(TzaDiveDizuDocumentFormat::OpenXml);
+  FollowTheCultureInDates(*FControl->GetDocumentModel());
   FControl->GetViews()->GetPrintLayoutView()->SetZoomFactor(1.1f);
   FControl->InnerControl()->SetMeasurementUnit(TzaDiveDizuDocumentUnit::Centimeter);
   // The caption follows a save however it ran (the window's keys, or the control's own when the

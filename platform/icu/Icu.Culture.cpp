@@ -70,9 +70,11 @@ std::u16string PlatformLetters(char16_t ALetter, size_t ACount) {
     case u'd': return std::u16string(upToTwo, u'd');
     case u'M':
     case u'L': return ACount <= 3 ? std::u16string(ACount, u'M') : u"MMMM";
+    // The year in full, as the platform's own short dates write it: two digits leave the
+    // century to be guessed.
     case u'y':
     case u'Y':
-    case u'u': return ACount == 2 ? u"yy" : u"yyyy";
+    case u'u': return u"yyyy";
     case u'E': return ACount <= 3 ? u"ddd" : u"dddd";
     case u'H':
     case u'h':

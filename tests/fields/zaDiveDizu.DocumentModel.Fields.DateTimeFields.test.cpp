@@ -6,6 +6,8 @@
 #include "fields/zaDiveDizu.DocumentModel.DateTimeFieldFormatter.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
 #include "model/zaDiveDizu.DocumentModel.HostServices.h"
+#include "platform/Platform.Culture.h"
+#include "platform/Platform.Locale.h"
 
 using namespace velmo::test;
 
@@ -118,6 +120,33 @@ TEST_F(DateTimeFields, TimeUsesTheCulturesTimeFormatWhenTheFieldOptionsAsk) {
   EXPECT_TRUE(formatter->UseCurrentCultureDateTimeFormat());
   const TdxCultureRef culture = TdxCultureController::CurrentCulture();
   EXPECT_EQ(formatter->Format(u"", false, afternoon), FormatDateTime(culture->ShortTimeFormat, afternoon, *culture));
+}
+
+// As the editor and the converter set the fields up under each locale: a culture that names
+// the day first writes its own short date and time, so that 2 January reads as 2 January; the
+// others keep the default pictures. A picture of the field's own stays as it is.
+TEST_F(DateTimeFields, WithoutAPictureDatesAndTimesAreWrittenAsADayFirstCultureWritesThem) {
+  const TdxDateTime afternoon = EncodeDateTime(2027, 1, 2, 16, 38, 0);
+  Model.AddService<IdxDateTimeService>(std::make_shared<TFixedClock>(afternoon));
+  Model.ExtendedDocumentProperties().FCreated = afternoon;
+  const struct {
+    const char* Locale;
+    const char16_t* Date;
+    const char16_t* Time;
+  } cases[] = {{"cs_CZ.UTF-8", u"02.01.2027", u"16:38"}, {"de_DE.UTF-8", u"02.01.2027", u"16:38"},
+               {"fr_FR.UTF-8", u"02/01/2027", u"16:38"}, {"en_US.UTF-8", u"1/2/2027", u"4:38 PM"},
+               {"C", u"1/2/2027", u"4:38 PM"}};
+  const TdxCultureRef pinned = TdxCultureController::CurrentCulture();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Locale);
+    TdxCultureController::SetCurrentLocale(LocaleCultureName(c.Locale));
+    FollowTheCultureInDates(Model);
+    EXPECT_EQ(Text(Calculate(u"DATE")), c.Date);
+    EXPECT_EQ(Text(Calculate(u"CREATEDATE")), c.Date);
+    EXPECT_EQ(Parse<TdxTimeField>(u"TIME")->CreateDateTimeFieldFormatter()->Format(u"", false, afternoon), c.Time);
+    EXPECT_EQ(Text(Calculate(u"DATE \\@ \"d. M. yyyy H:mm\"")), u"2. 1. 2027 16:38");
+  }
+  TdxCultureController::SetCurrentCulture(*pinned);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(Culture, LocalesGiveTheirSeparatorsNamesAndFormats) {
   EXPECT_EQ(english.NumberGroupSize(), 3);
   EXPECT_EQ(english.LongMonthNames[2], u"March");
   EXPECT_EQ(english.ShortDayNames[0], u"Sun");
-  EXPECT_EQ(english.ShortDateFormat, u"M/d/yy");
+  EXPECT_EQ(english.ShortDateFormat, u"M/d/yyyy");  // the year in full
   EXPECT_EQ(english.DateSeparator, u'/');
   EXPECT_EQ(english.TimeSeparator, u':');
 
@@ -28,11 +28,24 @@ TEST(Culture, LocalesGiveTheirSeparatorsNamesAndFormats) {
   EXPECT_EQ(czech.FormatSettings.ThousandSeparator, u'\u00A0');
   EXPECT_EQ(czech.LongMonthNames[2], u"březen");
   EXPECT_EQ(czech.LongDayNames[1], u"pondělí");
-  EXPECT_EQ(czech.ShortDateFormat, u"dd.MM.yy");
+  EXPECT_EQ(czech.ShortDateFormat, u"dd.MM.yyyy");
   EXPECT_EQ(czech.ShortTimeFormat, u"h:nn");
   EXPECT_EQ(czech.DateSeparator, u'.');
 
   EXPECT_EQ(TdxCultureInfo::FromLocale("hi_IN").NumberGroupSizes, (std::vector<int32_t>{3, 2}));
+}
+
+TEST(Culture, TheShortDateTellsWhetherTheDayComesBeforeTheMonth) {
+  const struct {
+    const char* Locale;
+    bool DayFirst;
+  } cases[] = {{"cs_CZ", true}, {"de_DE", true}, {"fr_FR", true}, {"en_GB", true},
+               {"en_US", false}, {"ja_JP", false}, {"sv_SE", false}};
+  for (const auto& c : cases) EXPECT_EQ(TdxCultureInfo::FromLocale(c.Locale).WritesDayBeforeMonth(), c.DayFirst) << c.Locale;
+  EXPECT_FALSE(TdxCultureInfo::Invariant().WritesDayBeforeMonth());
+  TdxCultureInfo quoted;
+  quoted.ShortDateFormat = u"\"Month\" M \"day\" d";
+  EXPECT_FALSE(quoted.WritesDayBeforeMonth());
 }
 
 TEST(Culture, TheInvariantCultureIsEnglishWithPointAndComma) {

@@ -6,6 +6,7 @@
 // of each step taken (the PDF's: the document laid out into its report, then painted).
 // A file it cannot read exits with 1 and the reader's message.
 
+#include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
 #include "formats/core/zaDiveDizu.Export.PlainText.h"
 #include "formats/core/zaDiveDizu.ImportExportHelper.h"
@@ -160,6 +161,7 @@ int Run(const TArguments& AArguments) {
   TdxDocumentModel* const model = KeptModel;
   // The file is current from the start, as when the editor opens it: FILENAME shows it.
   model->DocumentSaveOptions().SetCurrentFileName(AArguments.Files[0].u16string());
+  FollowTheCultureInDates(*model);
   const double load =
       MillisecondsOf([&] { GetDocumentFileService()->LoadDocumentFile(*model, AArguments.Files[0]); });
   FinishWarmUp();
