@@ -82,8 +82,11 @@ void TdxImageTag::SetUri(const TdxString& AValue) {
     FUri = u"data:" + AValue.substr(5);
     return;
   }
+  // Against the document's address the address is combined as written, its escapes decoded
+  // once with the whole (a name's "#" comes escaped); without one it names a file.
+  const TdxString& base = HtmlImporterOf(*this).AbsoluteBaseUri();
   try {
-    FUri = GetAbsoluteUri(HtmlImporterOf(*this).AbsoluteBaseUri(), PercentDecode(AValue));
+    FUri = base.empty() ? PercentDecode(AValue) : GetAbsoluteUri(base, AValue);
   } catch (const std::exception&) {
     FUri.clear();
   }

@@ -30,9 +30,13 @@ namespace {
 const TdxResourceString* const GTexts[] = {ZADIVEDIZU_IMPORT_HTML_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
 const TdxResourceTableRegistration GRegistration(EngineTextsProductKey, GTexts);
 
+// The address the document was read from goes along, though no copy of settings takes it:
+// the page's relative addresses are found from it.
 std::shared_ptr<TdxHtmlDocumentImporterOptions> HtmlOptionsOf(const IdxImporterOptions* AOptions) {
   auto options = TzaDiveDizuNotificationOptions::Create<TdxHtmlDocumentImporterOptions>();
-  if (AOptions) options->CopyFrom(AOptions);
+  if (!AOptions) return options;
+  options->CopyFrom(AOptions);
+  options->SetSourceUri(AOptions->GetSourceUri());
   return options;
 }
 
@@ -144,10 +148,11 @@ int32_t TdxHtmlImporter::Calculate(TdxStream& AStream) {
   }
 }
 
+// A file's name as the file address it is, so that relative addresses are found beside it.
 TdxString TdxHtmlImporter::GetAbsoluteBaseUri(const TdxString& AAddress) {
   if (AAddress.empty() || TdxUri::Parse(AAddress).IsAbsolute()) return AAddress;
   try {
-    return std::filesystem::absolute(std::filesystem::path(AAddress)).u16string();
+    return u"file://" + PercentEncodePath(std::filesystem::absolute(std::filesystem::path(AAddress)).u16string());
   } catch (...) {
     return AAddress;
   }
