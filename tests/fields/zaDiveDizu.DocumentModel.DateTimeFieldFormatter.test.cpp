@@ -67,7 +67,10 @@ TEST_F(DateTimePicture, WithoutAPictureTheDefaultOrTheCulturesShortDate) {
   EXPECT_EQ(formatter.Format(u"", false, March5), u"3/5/2024");
   EXPECT_EQ(formatter.Format(u"", true, March5), u"");
   formatter.SetUseCurrentCultureDateTimeFormat(true);
-  EXPECT_EQ(formatter.Format(u"", false, March5), u"3/5/24");
+  EXPECT_EQ(formatter.Format(u"", false, March5), u"3/5/2024");
+  // The culture's short date, its year in full.
+  TCultureScope czech("cs_CZ");
+  EXPECT_EQ(formatter.Format(u"", false, March5), u"05.03.2024");
 }
 
 TEST(DateTimePictureCulture, NamesAndTheDefaultDateAreTheCultures) {

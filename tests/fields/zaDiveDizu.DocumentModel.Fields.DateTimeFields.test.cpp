@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "TestCulture.h"
 #include "TestFieldCalculation.h"
 #include "fields/zaDiveDizu.DocumentModel.DateTimeFieldFormatter.h"
 #include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
 #include "model/zaDiveDizu.DocumentModel.HostServices.h"
-#include "platform/Platform.Culture.h"
 #include "platform/Platform.Locale.h"
 
 using namespace velmo::test;
@@ -136,17 +136,15 @@ TEST_F(DateTimeFields, WithoutAPictureDatesAndTimesAreWrittenAsADayFirstCultureW
   } cases[] = {{"cs_CZ.UTF-8", u"02.01.2027", u"16:38"}, {"de_DE.UTF-8", u"02.01.2027", u"16:38"},
                {"fr_FR.UTF-8", u"02/01/2027", u"16:38"}, {"en_US.UTF-8", u"1/2/2027", u"4:38 PM"},
                {"C", u"1/2/2027", u"4:38 PM"}};
-  const TdxCultureRef pinned = TdxCultureController::CurrentCulture();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Locale);
-    TdxCultureController::SetCurrentLocale(LocaleCultureName(c.Locale));
+    const TCultureScope culture(LocaleCultureName(c.Locale));
     FollowTheCultureInDates(Model);
     EXPECT_EQ(Text(Calculate(u"DATE")), c.Date);
     EXPECT_EQ(Text(Calculate(u"CREATEDATE")), c.Date);
     EXPECT_EQ(Parse<TdxTimeField>(u"TIME")->CreateDateTimeFieldFormatter()->Format(u"", false, afternoon), c.Time);
     EXPECT_EQ(Text(Calculate(u"DATE \\@ \"d. M. yyyy H:mm\"")), u"2. 1. 2027 16:38");
   }
-  TdxCultureController::SetCurrentCulture(*pinned);
 }
 
 }  // namespace
