@@ -72,6 +72,19 @@ protected:
   std::unique_ptr<TzaDiveDizuTableStyleDialogForm> Form;
 };
 
+// The presets, the four sides and the inside lines, each group after a separator of its own.
+TEST_F(TableStyleDialogTest, TheBorderMenuHoldsThePresetsTheSidesAndTheInsideLinesInGroups) {
+  Open(Grid);
+  QStringList entries;
+  for (const QAction* action : Form->btnBorders->menu()->actions())
+    entries << (action->isSeparator() ? QString("-") : action->objectName());
+  EXPECT_EQ(entries, (QStringList{"aToggleTableCellsAllBorders", "aResetTableCellsBorders",
+                                  "aToggleTableCellsOutsideBorder", "aToggleTableCellsInsideBorder", "-",
+                                  "aToggleTableCellsTopBorder", "aToggleTableCellsBottomBorder",
+                                  "aToggleTableCellsLeftBorder", "aToggleTableCellsRightBorder", "-",
+                                  "aToggleTableCellsInsideHorizontalBorder", "aToggleTableCellsInsideVerticalBorder"}));
+}
+
 TEST_F(TableStyleDialogTest, ThePreviewHoldsTheFiveByFiveSample) {
   Open(Grid);
   const std::vector<std::vector<TdxString>> expected = {{u" ", u"Jan", u"Feb", u"Mar", u"Total"},
