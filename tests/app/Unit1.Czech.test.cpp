@@ -445,6 +445,20 @@ protected:
   velmo::test::TScopedProcessLocale Locale{"cs_CZ.UTF-8"};
 };
 
+// The folder would let the file be replaced, but the file may not be written: Save As refuses in
+// Czech and leaves it as it was (as root too, since no one may write it).
+TEST_F(CzechLocaleWindowTest, ASaveOverAFileThatMayNotBeWrittenIsRefusedInCzechAndLeavesItAsItWas) {
+  const fs::path file = Data / "jen-pro-cteni.docx";
+  std::ofstream(file, std::ios::binary) << "starý obsah";
+  fs::permissions(file, fs::perms(0444));
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{file, 1});
+  Click("BSouborUlozitJako");
+  const std::string refused = Utf16ToUtf8(u"Soubor „" + file.u16string() + u"“ nelze vytvořit. Přístup byl odepřen.");
+  EXPECT_EQ(Refusals() + (Messages.empty() ? "" : " " + Messages[0].toStdString()), " " + refused);
+  EXPECT_EQ(velmo::test::Output("cat '" + file.string() + "'"), "starý obsah");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+}
+
 TEST_F(CzechLocaleWindowTest, ALeftMarginTypedWithACommaOrAPointIsAppliedAndSavedInTwips) {
   using TForm = TzaDiveDizuPageSetupDialogForm;
   for (const char* typed : {"3,5 cm", "3.5 cm"}) {
