@@ -19,6 +19,7 @@
 #include "dialogs/ui/zaDiveDizu.Dialogs.ParagraphForm.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.Password.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.TablePropertiesForm.h"
+#include "model/zaDiveDizu.DocumentModel.HostServices.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.Dialogs.h"
@@ -294,6 +295,23 @@ TEST_F(CzechWindowTest, EachReadersRefusalOfAFileIsShownInCzech) {
     ASSERT_EQ(Messages.size(), 1u) << c.File;
     EXPECT_EQ(Messages[0], QString::fromUtf8(c.Message)) << c.File;
   }
+}
+
+// The editor is Czech whatever the system's locale: a date without a picture reads as a Czech
+// reader writes it, 2 January as 02.01.2027, not 1.2.2027; a picture of its own stays.
+TEST_F(CzechWindowTest, ADateWithoutAPictureIsWrittenAsACzechReaderWritesIt) {
+  class TFixedClock : public IdxDateTimeService {
+  public:
+    TdxDateTime GetCurrentDateTime() override { return EncodeDateTime(2027, 1, 2, 16, 38, 0); }
+  };
+  Control().GetDocumentModel()->AddService<IdxDateTimeService>(std::make_shared<TFixedClock>());
+  const fs::path file = Data / "datum.rtf";
+  std::ofstream(file, std::ios::binary) << "{\\rtf1\\ansi {\\field{\\*\\fldinst DATE}{\\fldrslt x}} "
+                                           "{\\field{\\*\\fldinst DATE \\\\@ \"d. M. yyyy\"}{\\fldrslt x}}\\par}";
+  Form->OpenFile(QString::fromStdString(file.string()));
+  Process();
+  EXPECT_TRUE(Messages.empty());
+  EXPECT_EQ(Control().GetApiDocument()->GetText(), u"02.01.2027 2. 1. 2027");
 }
 
 // As the program starts with a file named on its command line: opened before the window is shown.
