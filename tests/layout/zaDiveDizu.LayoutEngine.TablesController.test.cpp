@@ -1,6 +1,7 @@
 #include "layout/zaDiveDizu.LayoutEngine.TablesController.h"
 
 #include "formats/docx/OpenXmlPackageSupport.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
 #include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
@@ -1027,6 +1028,59 @@ TEST_F(PlacedTablesTest, ATableInTheFlowBeginsBelowATablePlacedWhereItWouldStart
   EXPECT_FALSE(TableAt(1).UseFloatingPosition());
   EXPECT_EQ(placed.GetTableTop(), Layout(1440));
   EXPECT_EQ(flowing.GetTableTop(), placed.GetTableBottom());
+}
+
+}  // namespace
+
+namespace {
+
+class PageFillingTableTest : public PlacedTablesTest {};
+
+struct TSectionEndCase {
+  const char* Name;
+  std::string SectionEnd;  // the paragraph after a table of 18 rows of 720 that fill the first page
+  int32_t Pages;
+};
+
+// An empty paragraph that ends a section whose next one starts a page holds nothing to print:
+// where it does not fit below a table that fills the page, it stays at that page's foot
+// rather than printing a page of its own. A paragraph with text, or one before a section
+// that goes on on the same page, moves on as any other.
+TEST_F(PageFillingTableTest, AnEmptySectionEndAfterAPageFillingTableAddsNoPageOfItsOwn) {
+  const auto sectionEnd = [](const std::string& ARun, const std::string& AType) {
+    return "<w:p><w:pPr>" + Section(1440, AType) + "</w:pPr>" + ARun + "</w:p>";
+  };
+  const std::string continuous = "<w:type w:val=\"continuous\"/>";
+  const TSectionEndCase cases[] = {
+      {"an empty end before a new page", sectionEnd("", ""), 2},
+      {"an end holding text before a new page", sectionEnd("<w:r><w:t>x</w:t></w:r>", ""), 3},
+      {"an empty end before a continuous section", sectionEnd("", continuous), 2},
+      {"an empty paragraph that ends no section", "<w:p/>" + velmo::test::Paragraph("more") + sectionEnd("", ""), 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Load(Table("", 9360, std::vector<int32_t>(18, 720)) + c.SectionEnd + velmo::test::Paragraph("second"));
+    EXPECT_EQ(InFreshLayout([](const TdxPageCollection& APages) { return APages.GetCount(); }), c.Pages);
+  }
+}
+
+// ProblemExtracting.doc: fee tables that fill their pages, each section ending in an empty
+// paragraph. It printed 19 pages, three of them holding only the header's page number;
+// LibreOffice prints 15, none of them empty.
+TEST_F(PageFillingTableTest, ProblemExtractingPrintsNoPageWithoutBodyText) {
+  const std::filesystem::path file =
+      std::filesystem::weakly_canonical(DataPath() / "../../../shared/testdata/layout-finds/ProblemExtracting.doc");
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not beside the checkout";
+  TdxMemoryStream stream(ReadFileContents(file));
+  TdxDocImporter(Model, nullptr).Import(&stream);
+  FormatAll();
+  EXPECT_NEAR(Pages().GetCount(), 15, 1);
+  for (int32_t p = 0; p < Pages().GetCount(); ++p) {
+    const TdxRowCollection& rows = FirstColumnRows(*Pages().GetItem(p));
+    int32_t printed = 0;
+    for (int32_t r = 0; r < rows.GetCount(); ++r) printed += rows.GetItem(r)->Boxes().GetCount() > 1;
+    EXPECT_GT(printed, 0) << "page " << p + 1;
+  }
 }
 
 }  // namespace
