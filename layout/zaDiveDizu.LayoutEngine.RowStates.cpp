@@ -546,9 +546,14 @@ public:
     ApplyParagraphMarkSize(*boxInfo);
     return FitOrRollback([&] { return this->FinalizeParagraph(*boxInfo); });
   }
+  // A row of nothing but the end of a section whose next one starts a page stays at the
+  // page's foot, where it prints nothing: on a page of its own after a page-filling table it
+  // printed an empty page (LibreOffice prints none there).
   bool FinishSection() override {
     std::unique_ptr<TdxBoxInfo> boxInfo = this->CreateSectionMarkBoxInfo();
     ApplyParagraphMarkSize(*boxInfo);
+    if (this->IsCurrentRowEmpty() && IsSectionEndBeforeNewPage(this->GetIterator()))
+      return this->FinalizeSection(*boxInfo);
     return FitOrRollback([&] { return this->FinalizeSection(*boxInfo); });
   }
   bool FinishLine(TdxBoxInfo& ABoxInfo) override { return FitOrRollback([&] { return this->FinalizeLine(ABoxInfo); }); }

@@ -40,12 +40,35 @@ TdxRect MarginBounds(const TdxPage& APage) {
   return area ? area->Bounds() : APage.ClientBounds();
 }
 
-// The top of a table placed on APage.
-int32_t PlacedTop(const TdxTable& ATable, const TdxPage& APage) {
+TdxRect VerticalAnchorBounds(const TdxTable& ATable, const TdxPage& APage) {
+  return FloatingPositionOf(ATable).GetVerticalAnchor() == TdxVerticalAnchorTypes::Page ? APage.Bounds()
+                                                                                        : MarginBounds(APage);
+}
+
+// The top of a table AHeight tall placed on APage. An aligned table is laid out from its
+// anchor's top, before its height is known, and then moved to where its alignment puts it.
+int32_t PlacedTop(const TdxTable& ATable, const TdxPage& APage, int32_t AHeight) {
+  using V = TdxVerticalAlignMode;
   const TdxTableFloatingPosition& position = FloatingPositionOf(ATable);
-  const TdxRect anchor = position.GetVerticalAnchor() == TdxVerticalAnchorTypes::Page ? APage.Bounds() : MarginBounds(APage);
-  if (position.GetVerticalAlign() == TdxVerticalAlignMode::Top) return anchor.Top;
-  return anchor.Top + ToLayoutUnits(ATable, position.GetTableVerticalPosition());
+  const TdxRect anchor = VerticalAnchorBounds(ATable, APage);
+  switch (position.GetVerticalAlign()) {
+    case V::None:
+      return anchor.Top + ToLayoutUnits(ATable, position.GetTableVerticalPosition());
+    case V::Center:
+      return anchor.Top + (anchor.Height() - AHeight) / 2;
+    case V::Bottom:
+    case V::Outside:
+      return anchor.Bottom - AHeight;
+    default:
+      return anchor.Top;
+  }
+}
+
+// Where a table placed on APage is laid out: at its set position, or at its anchor's top.
+int32_t LayoutTop(const TdxTable& ATable, const TdxPage& APage) {
+  return FloatingPositionOf(ATable).GetVerticalAlign() == TdxVerticalAlignMode::None
+             ? PlacedTop(ATable, APage, 0)
+             : VerticalAnchorBounds(ATable, APage).Top;
 }
 
 // The left edge of a table AWidth wide placed on APage, its column AColumn.
@@ -68,34 +91,71 @@ int32_t PlacedLeft(const TdxTable& ATable, const TdxPage& APage, const TdxColumn
   }
 }
 
+// The piece's bounds.
+TdxRect PieceBounds(const TdxTableViewInfo& APiece) {
+  const int32_t columns = static_cast<int32_t>(APiece.VerticalBorderPositions()->AlignedPosition().size());
+  return {APiece.GetColumnLeft(0), APiece.GetTableTop(), APiece.GetColumnLeft(columns - 1), APiece.GetTableBottom()};
+}
+
 // The piece's bounds widened by its table's distances from text.
 TdxRect WrapBounds(const TdxTableViewInfo& APiece) {
   const TdxTable& table = APiece.Table();
   const TdxTableFloatingPosition& position = FloatingPositionOf(table);
-  const int32_t columns = static_cast<int32_t>(APiece.VerticalBorderPositions()->AlignedPosition().size());
-  return {APiece.GetColumnLeft(0) - ToLayoutUnits(table, position.GetLeftFromText()),
-          APiece.GetTableTop() - ToLayoutUnits(table, position.GetTopFromText()),
-          APiece.GetColumnLeft(columns - 1) + ToLayoutUnits(table, position.GetRightFromText()),
-          APiece.GetTableBottom() + ToLayoutUnits(table, position.GetBottomFromText())};
+  const TdxRect bounds = PieceBounds(APiece);
+  return {bounds.Left - ToLayoutUnits(table, position.GetLeftFromText()),
+          bounds.Top - ToLayoutUnits(table, position.GetTopFromText()),
+          bounds.Right + ToLayoutUnits(table, position.GetRightFromText()),
+          bounds.Bottom + ToLayoutUnits(table, position.GetBottomFromText())};
+}
+
+bool IsLaidOutPiece(const TdxTableViewInfo& APiece) {
+  return APiece.VerticalBorderPositions() && !APiece.VerticalBorderPositions()->AlignedPosition().empty() &&
+         APiece.GetRowCount() > 0;
 }
 
 bool IsPlacedPiece(const TdxTableViewInfo& APiece) {
-  return TdxTablesController::IsPlacedOnPage(APiece.Table()) && APiece.VerticalBorderPositions() &&
-         !APiece.VerticalBorderPositions()->AlignedPosition().empty() && APiece.GetRowCount() > 0;
+  return TdxTablesController::IsPlacedOnPage(APiece.Table()) && IsLaidOutPiece(APiece);
 }
 
-// Whether APredicate holds for a piece of a table placed on APage; it stops at the first.
+// Whether APredicate holds for a laid-out piece of a table of the columns of APage; it stops
+// at the first.
 template <class TPredicate>
-bool AnyPlacedPiece(const TdxPage& APage, const TPredicate& APredicate) {
+bool AnyPiece(const TdxPage& APage, const TPredicate& APredicate) {
   for (int32_t a = 0; a < APage.Areas().GetCount(); ++a) {
     const TdxColumnCollection& columns = APage.Areas().GetItem(a)->Columns();
     for (int32_t c = 0; c < columns.GetCount(); ++c) {
       const TdxTableViewInfoCollection* pieces = columns.GetItem(c)->GetInnerTables();
       for (int32_t i = 0; pieces && i < pieces->Count(); ++i)
-        if (IsPlacedPiece(*pieces->GetItem(i)) && APredicate(*pieces->GetItem(i))) return true;
+        if (IsLaidOutPiece(*pieces->GetItem(i)) && APredicate(*pieces->GetItem(i))) return true;
     }
   }
   return false;
+}
+
+template <class TPredicate>
+bool AnyPlacedPiece(const TdxPage& APage, const TPredicate& APredicate) {
+  return AnyPiece(APage, [&](const TdxTableViewInfo& APiece) {
+    return TdxTablesController::IsPlacedOnPage(APiece.Table()) && APredicate(APiece);
+  });
+}
+
+// The first top at or below ATop where a table spanning ALeft to ARight and AHeight tall meets
+// no table of APage but ASelf, so that no table's text is drawn over another's; ATop when
+// there is no such place above ABottom.
+int32_t TopClearOfTables(const TdxPage& APage, const TdxTableViewInfo& ASelf, int32_t ALeft, int32_t ARight,
+                         int32_t ATop, int32_t AHeight, int32_t ABottom) {
+  int32_t top = ATop;
+  const auto meets = [&](const TdxTableViewInfo& APiece) {
+    if (&APiece == &ASelf) return false;
+    const TdxRect bounds = PieceBounds(APiece);
+    if (!(bounds.Top < top + std::max(AHeight, 1) && top < bounds.Bottom && bounds.Left < ARight && ALeft < bounds.Right))
+      return false;
+    top = bounds.Bottom;
+    return true;
+  };
+  while (AnyPiece(APage, meets))
+    if (top + AHeight > ABottom) return ATop;
+  return top;
 }
 
 }  // namespace
@@ -163,8 +223,8 @@ void TdxTablesControllerTableState::StartNewTable(TdxTable& ATable, bool AFirstC
       matchTextEdge ? FGridLayout->ToLayoutUnits(FGridLayout->GetRightBorderWidth(*firstRow.Cells().Last())) : 0;
   const bool placed = TdxTablesController::IsPlacedOnPage(ATable);
   const TdxPage& page = *TablesController().GetPageController().GetPages().Last();
-  const int32_t y = placed ? PlacedTop(ATable, page)
-                           : rows.HorizontalPositionController().MoveCurrentRowDownToFitTable(1, rows.CurrentRow().Bounds().Top);
+  int32_t y = placed ? LayoutTop(ATable, page)
+                     : rows.HorizontalPositionController().MoveCurrentRowDownToFitTable(1, rows.CurrentRow().Bounds().Top);
   TdxColumn& column = *rows.CurrentColumn();
   const bool autoWidth = ATable.GetTableLayout() == TzaDiveDizuTableLayoutType::Autofit &&
                          (ATable.GetPreferredWidth().GetType() == TdxWidthUnitType::Nil ||
@@ -191,6 +251,11 @@ void TdxTablesControllerTableState::StartNewTable(TdxTable& ATable, bool AFirstC
       std::make_unique<TdxVerticalBorderPositions>(std::move(positions.Initial), std::move(positions.Aligned)));
   piece.SetLeftOffset(left);
   piece.SetModelRelativeIndent(relativeIndent);
+  if (!placed && ATable.NestedLevel() == 0 && ATable.GetPieceTable()->GetIsMain()) {
+    // A table in the text flow begins below the tables placed on the page where it would meet them.
+    const TdxRect bounds = PieceBounds(piece);
+    y = TopClearOfTables(page, piece, bounds.Left, bounds.Right, y, 0, column.Bounds().Bottom);
+  }
 
   FCurrentRow = FCurrentCell->Row();
   std::unique_ptr<TdxTableCellVerticalAnchor> top = CreateAnchor(y, 0);
@@ -329,6 +394,7 @@ void TdxTablesControllerTableState::LeaveCurrentTable(bool ABeforeRestart, bool 
   if (!ABeforeRestart) {
     FinishCurrentCell();
     FinishCurrentTable();
+    MoveToPlaceOnPage();
   }
   FTableViewInfoManager->LeaveCurrentTable(ABeforeRestart);
   TdxRowsController& rows = RowsController();
@@ -351,6 +417,24 @@ void TdxTablesControllerTableState::LeaveCurrentTable(bool ABeforeRestart, bool 
   }
   rows.SetCurrentColumn(ARollbackParent ? controller.GetCurrentParentColumn() : controller.GetFirstParentColumn());
   rows.CurrentRow().SetBounds(FRowBoundsBeforeTableStart);
+}
+
+// A table placed on its page and laid out whole goes where its alignment and height put it,
+// below the other tables of the page that it would meet there when it fits below them.
+void TdxTablesControllerTableState::MoveToPlaceOnPage() const {
+  const TdxTableViewInfoCollection& pieces = FTableViewInfoManager->GetTableViewInfos();
+  if (!TdxTablesController::IsPlacedOnPage(Table()) || pieces.Count() != 1 || !IsPlacedPiece(*pieces.First())) return;
+  TdxTableViewInfo& piece = *pieces.First();
+  const TdxPage& page = *TablesController().GetPageController().GetPages().Last();
+  const TdxRect bounds = PieceBounds(piece);
+  const int32_t top = TopClearOfTables(page, piece, bounds.Left, bounds.Right, PlacedTop(Table(), page, bounds.Height()),
+                                       bounds.Height(), page.Bounds().Bottom);
+  const int32_t delta = top - bounds.Top;
+  if (delta == 0) return;
+  const TdxColumn& column = *piece.TopLevelColumn();
+  for (int32_t i = 0; i < piece.Cells().Count(); ++i)
+    for (TdxRow* row : piece.Cells().GetItem(i)->GetRows(column)) row->MoveVertically(delta);
+  piece.MoveVerticallyRecursive(delta);
 }
 
 void TdxTablesControllerTableState::FinishCurrentTable() {
@@ -494,8 +578,7 @@ bool TdxTablesController::IsPlacedOnPage(const TdxTable& ATable) {
   if (ATable.NestedLevel() > 0 || !ATable.UseFloatingPosition() || !ATable.GetPieceTable()->GetIsMain()) return false;
   const TdxTableFloatingPosition& position = FloatingPositionOf(ATable);
   const TdxVerticalAlignMode alignment = position.GetVerticalAlign();
-  return position.GetVerticalAnchor() != TdxVerticalAnchorTypes::Paragraph &&
-         (alignment == TdxVerticalAlignMode::None || alignment == TdxVerticalAlignMode::Top);
+  return position.GetVerticalAnchor() != TdxVerticalAnchorTypes::Paragraph && alignment != TdxVerticalAlignMode::Inline;
 }
 
 bool TdxTablesController::HoldsTablesPlacedOnPage(const TdxPage& APage) {

@@ -95,6 +95,7 @@ private:
   std::unique_ptr<TdxTableCellVerticalAnchor> CreateAnchor(int32_t AY, int32_t ARowSeparatorIndex) const;
   int32_t CalcFirstInvalidRowIndex() const;
   void MoveCurrentRowTo(int32_t ATop) const;
+  void MoveToPlaceOnPage() const;
   TdxRowsController& RowsController() const;
   TdxTableCell* GetAncestorAtThisLevel(TdxTableCell& ACell) const;
   void FindTableBreak(TdxTableBreakType& ABreakType, int32_t& ABreakBottom) const;

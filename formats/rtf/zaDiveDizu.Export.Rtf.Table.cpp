@@ -24,7 +24,8 @@ constexpr std::array<std::u16string_view, 6> HorizontalAligns = {u"",         u"
 constexpr std::array<std::u16string_view, 7> VerticalAligns = {u"",          u"\\tposyb",  u"\\tposyc",  u"\\tposyil",
                                                                u"\\tposyin", u"\\tposyout", u"\\tposyt"};
 constexpr std::array<std::u16string_view, 3> HorizontalAnchors = {u"", u"\\tphpg", u""};
-constexpr std::array<std::u16string_view, 3> VerticalAnchors = {u"", u"\\tpvpg", u"\\tpvpara"};
+// The margins are written too: a reader takes a table without a vertical anchor as placed from the page.
+constexpr std::array<std::u16string_view, 3> VerticalAnchors = {u"\\tpvmrg", u"\\tpvpg", u"\\tpvpara"};
 constexpr std::array<std::pair<Look, std::u16string_view>, 6> TableLooks = {{
     {Look::ApplyFirstColumn, u"\\tbllkhdrcols"},
     {Look::ApplyFirstRow, u"\\tbllkhdrrows"},

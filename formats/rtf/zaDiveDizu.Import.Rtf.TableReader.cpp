@@ -317,7 +317,33 @@ void TdxRtfTableReader::ChangeTable(int32_t ALevel) {
   FCurrentCell = FCurrentRow->FCells.back();
 }
 
+// RTF has no mark between two tables that follow each other without a paragraph between
+// them, as floating tables do: a row placed elsewhere than the row before it, one of them
+// floating, begins another table.
+bool TdxRtfTableReader::RowBeginsAnotherFloatingTable() {
+  const std::vector<TdxRtfTableRow*>& rows = FCurrentTable->FRows;
+  if (rows.empty() || rows.back() == FCurrentRow) return false;
+  const TdxTableFloatingPositionInfo& previous = rows.back()->Properties().FFloatingPosition;
+  const TdxTableFloatingPositionInfo& current = GetRowProperties().FFloatingPosition;
+  return !previous.Equals(current) && (previous.GetTextWrapping() == TdxTextWrapping::Around ||
+                                       current.GetTextWrapping() == TdxTextWrapping::Around);
+}
+
+// The new table comes before the tables nested in the row, as a table made when its first
+// row began would: parents come first.
+void TdxRtfTableReader::MoveCurrentRowToANewTable() {
+  TdxRtfTableCell* parentCell = FCurrentTable->FParentCell;
+  FCurrentTable = Make<TdxRtfTable>(GetPieceTable(), parentCell);
+  if (parentCell) FParentCellMap[parentCell].push_back(FCurrentTable);
+  const auto nested = std::find_if(FTables.begin(), FTables.end(), [this](const TdxRtfTable* ATable) {
+    return ATable->FParentCell && ATable->FParentCell->FRow == FCurrentRow;
+  });
+  FTables.insert(nested, FCurrentTable);
+  FCurrentRow->FTable = FCurrentTable;
+}
+
 void TdxRtfTableReader::FinishRow() {
+  if (RowBeginsAnotherFloatingTable()) MoveCurrentRowToANewTable();
   TdxRtfTable& table = *FCurrentTable;
   TdxRtfTableRow& row = *FCurrentRow;
   if (table.FRows.empty() || table.FRows.back() != &row) {

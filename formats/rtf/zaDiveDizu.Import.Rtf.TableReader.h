@@ -230,6 +230,10 @@ private:
   void FinishCurrentTable();
   void ChangeTable(int32_t ALevel);
   void FinishRow();
+  // Whether the current row, placed elsewhere than the rows before it, begins a floating table
+  // of its own, and the table it begins then.
+  bool RowBeginsAnotherFloatingTable();
+  void MoveCurrentRowToANewTable();
 
   void CloseCellsEndingInNestedTables();
   int32_t NestedTablesEnd(TdxRtfTableCell* ACell);

@@ -1,7 +1,12 @@
 #include "layout/zaDiveDizu.LayoutEngine.TablesController.h"
 
 #include "formats/docx/OpenXmlPackageSupport.h"
+#include "formats/doc/zaDiveDizu.Import.Doc.Importer.h"
+#include "formats/docx/zaDiveDizu.Export.OpenXml.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
+#include "formats/rtf/zaDiveDizu.Import.Rtf.h"
+#include "foundation/zaDiveDizu.Options.Import.h"
 #include "layout/TestTableFormatting.h"
 #include "layout/zaDiveDizu.LayoutEngine.TableViewInfoManager.h"
 #include "platform/Platform.Stream.h"
@@ -650,6 +655,8 @@ INSTANTIATE_TEST_SUITE_P(Views, TablesControllerViewTest, ::testing::Bool(),
 
 namespace {
 
+enum class TSaved { No, Docx, Rtf };
+
 // Floating tables read from DOCX onto a letter page with 1 in margins: one column of AWidth
 // twips, rows of exact heights, "cell" in each, single borders and a distance from text of
 // 187 twips left and right.
@@ -668,11 +675,28 @@ protected:
                 "\" w:type=\"dxa\"/></w:tcPr>" + velmo::test::Paragraph("cell") + "</w:tc></w:tr>";
     return result + "</w:tbl>";
   }
-  void Load(const std::string& ABody) {
-    const std::string section = "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" "
-                                "w:right=\"1440\" w:bottom=\"1440\" w:left=\"1440\" w:header=\"720\" "
-                                "w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
-    TdxMemoryStream stream(Package(UsualParts(ABody + section)));
+  // A letter page with 1 in margins but the bottom one, ABottom twips, and AMore inside.
+  static std::string Section(int32_t ABottom = 1440, const std::string& AMore = "") {
+    return "<w:sectPr>" + AMore + "<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+           "w:bottom=\"" + std::to_string(ABottom) + "\" w:left=\"1440\" w:header=\"720\" w:footer=\"720\" "
+           "w:gutter=\"0\"/></w:sectPr>";
+  }
+  void Load(const std::string& ABody, int32_t ABottomMargin = 1440) {
+    TdxMemoryStream stream(Package(UsualParts(ABody + Section(ABottomMargin))));
+    TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+  }
+  // The document saved by the writer of AFormat and read again.
+  void SaveAndReload(TSaved AFormat) {
+    if (AFormat == TSaved::No) return;
+    if (AFormat == TSaved::Rtf) {
+      const std::u16string rtf = TdxRtfExporter(&Model, nullptr).Export();
+      TdxMemoryStream stream(std::vector<uint8_t>(rtf.begin(), rtf.end()));
+      TdxRtfImporter(&Model, TzaDiveDizuNotificationOptions::Create<TdxRtfDocumentImporterOptions>()).Import(&stream);
+      return;
+    }
+    TdxMemoryStream saved;
+    TdxOpenXmlExporter(&Model, nullptr).Export(saved);
+    TdxMemoryStream stream(saved.Data());
     TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
   }
   int32_t Layout(int32_t ATwips) const { return Model.ToDocumentLayoutUnitConverter().ToLayoutUnits(ATwips); }
@@ -820,6 +844,243 @@ TEST_F(PlacedTablesTest, TheBusinessCalendarPrintsAMonthAPage) {
   TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
   FormatAll();
   EXPECT_EQ(Pages().GetCount(), 12);
+}
+
+// Saved as RTF, which has no mark between the two tables of a month, and read again: the
+// tables come back apart, each at its place, and the calendar keeps its 12 pages.
+TEST_F(PlacedTablesTest, TheBusinessCalendarThroughRtfKeepsItsPagesAndTablePlaces) {
+  const std::filesystem::path file =
+      std::filesystem::weakly_canonical(DataPath() / "../../../shared/testdata/save-finds/BusinessCalendar.dotx");
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not beside the checkout";
+  TdxMemoryStream stream(ReadFileContents(file));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+  const auto places = [](const TdxPageCollection& APages) {
+    std::vector<std::vector<int32_t>> result;
+    for (int32_t p = 0; p < APages.GetCount(); ++p) {
+      const TdxTableViewInfoCollection* pieces = FirstColumnRows(*APages.GetItem(p)).GetCount() > 0
+                                                     ? APages.GetItem(p)->Areas().First()->Columns().First()->GetInnerTables()
+                                                     : nullptr;
+      for (int32_t i = 0; pieces && i < pieces->Count(); ++i) {
+        const TdxTableViewInfo& piece = *pieces->GetItem(i);
+        result.push_back({p, piece.GetColumnLeft(0), piece.GetTableTop(), piece.GetTableBottom()});
+      }
+    }
+    return result;
+  };
+  const auto original = InFreshLayout(places);
+  const int32_t tables = Story().GetTables().GetCount();
+  SaveAndReload(TSaved::Rtf);
+  EXPECT_EQ(Story().GetTables().GetCount(), tables);
+  EXPECT_EQ(InFreshLayout([](const TdxPageCollection& APages) { return APages.GetCount(); }), 12);
+  EXPECT_EQ(InFreshLayout(places), original);
+}
+
+// Where a table is expected: an edge of it at a place on the page, or in the text flow.
+enum class TEdge { Top, Centre, Bottom, InTheFlow };
+
+struct TVerticalCase {
+  const char* Name;
+  const char* Position;
+  TEdge Edge;
+  int32_t Twips;  // from the page's top
+};
+
+// A letter page of 12240 x 15840 with 1 in margins but the bottom one of 2 in: the margins
+// run from 1440 to 12960, their centre 7200, the page's 7920. "inside" and "outside" go to the
+// top and the bottom, as for floating objects. An omitted vertical anchor is the margins.
+// LibreOffice prints the same places, but puts "outside" at the top and aligns a table placed
+// by its paragraph around the next paragraph; our such tables stay in the text flow.
+const TVerticalCase VerticalCases[] = {
+    {"PageTop", "w:vertAnchor=\"page\" w:tblpYSpec=\"top\"", TEdge::Top, 0},
+    {"PageCentre", "w:vertAnchor=\"page\" w:tblpYSpec=\"center\"", TEdge::Centre, 7920},
+    {"PageBottom", "w:vertAnchor=\"page\" w:tblpYSpec=\"bottom\"", TEdge::Bottom, 15840},
+    {"PageInside", "w:vertAnchor=\"page\" w:tblpYSpec=\"inside\"", TEdge::Top, 0},
+    {"PageOutside", "w:vertAnchor=\"page\" w:tblpYSpec=\"outside\"", TEdge::Bottom, 15840},
+    {"MarginTop", "w:vertAnchor=\"margin\" w:tblpYSpec=\"top\"", TEdge::Top, 1440},
+    {"MarginCentre", "w:vertAnchor=\"margin\" w:tblpYSpec=\"center\"", TEdge::Centre, 7200},
+    {"MarginBottom", "w:vertAnchor=\"margin\" w:tblpYSpec=\"bottom\"", TEdge::Bottom, 12960},
+    {"MarginInside", "w:vertAnchor=\"margin\" w:tblpYSpec=\"inside\"", TEdge::Top, 1440},
+    {"MarginOutside", "w:vertAnchor=\"margin\" w:tblpYSpec=\"outside\"", TEdge::Bottom, 12960},
+    {"OmittedTop", "w:tblpYSpec=\"top\"", TEdge::Top, 1440},
+    {"OmittedCentre", "w:tblpYSpec=\"center\"", TEdge::Centre, 7200},
+    {"OmittedBottom", "w:tblpYSpec=\"bottom\"", TEdge::Bottom, 12960},
+    {"OmittedInside", "w:tblpYSpec=\"inside\"", TEdge::Top, 1440},
+    {"OmittedOutside", "w:tblpYSpec=\"outside\"", TEdge::Bottom, 12960},
+    {"ParagraphTop", "w:vertAnchor=\"text\" w:tblpYSpec=\"top\"", TEdge::InTheFlow, 0},
+    {"ParagraphCentre", "w:vertAnchor=\"text\" w:tblpYSpec=\"center\"", TEdge::InTheFlow, 0},
+    {"ParagraphBottom", "w:vertAnchor=\"text\" w:tblpYSpec=\"bottom\"", TEdge::InTheFlow, 0},
+    {"ParagraphInside", "w:vertAnchor=\"text\" w:tblpYSpec=\"inside\"", TEdge::InTheFlow, 0},
+    {"ParagraphOutside", "w:vertAnchor=\"text\" w:tblpYSpec=\"outside\"", TEdge::InTheFlow, 0},
+};
+
+struct TVerticalRun {
+  TVerticalCase Case;
+  TSaved Saved;
+};
+
+class PlacedTableVerticalTest : public PlacedTablesTest, public ::testing::WithParamInterface<TVerticalRun> {};
+
+// Laid out whole, laid out again after an edit before it, and after a save and a new read.
+TEST_P(PlacedTableVerticalTest, ATableAlignedVerticallyStandsWhereItsAnchorAndAlignmentPutIt) {
+  const TVerticalCase& c = GetParam().Case;
+  Load(velmo::test::Paragraph("before") +
+           Table(std::string(c.Position) + " w:horzAnchor=\"margin\" w:tblpXSpec=\"center\"", 2880, {720, 720}) +
+           velmo::test::Paragraph("after"),
+       2880);
+  SaveAndReload(GetParam().Saved);
+  const auto check = [&](const char* AWhen) {
+    SCOPED_TRACE(AWhen);
+    ASSERT_EQ(Pages().GetCount(), 1);
+    const TdxTableViewInfo& piece = OnlyPiece(TableAt(0));
+    if (c.Edge != TEdge::InTheFlow) {
+      EXPECT_NEAR(piece.GetColumnLeft(0), Layout(1440 + (9360 - 2880) / 2), 1);
+    }
+    const int32_t top = piece.GetTableTop();
+    const int32_t bottom = piece.GetTableBottom();
+    switch (c.Edge) {
+      case TEdge::Top: EXPECT_EQ(top, Layout(c.Twips)); break;
+      case TEdge::Centre: EXPECT_NEAR((top + bottom) / 2, Layout(c.Twips), 1); break;
+      case TEdge::Bottom: EXPECT_EQ(bottom, Layout(c.Twips)); break;
+      case TEdge::InTheFlow: EXPECT_EQ(top, FirstColumnRows(*Pages().First()).First()->Bounds().Bottom); break;
+    }
+  };
+  FormatAll();
+  check("whole");
+  TdxDocumentModelPosition from = EditParagraph(0);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  check("after an edit");
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(0));
+}
+
+std::vector<TVerticalRun> VerticalRuns() {
+  std::vector<TVerticalRun> result;
+  for (const TVerticalCase& c : VerticalCases)
+    for (const TSaved saved : {TSaved::No, TSaved::Docx, TSaved::Rtf}) result.push_back({c, saved});
+  return result;
+}
+
+std::string SavedName(TSaved ASaved) {
+  switch (ASaved) {
+    case TSaved::Docx: return "ThroughDocx";
+    case TSaved::Rtf: return "ThroughRtf";
+    default: return "";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, PlacedTableVerticalTest, ::testing::ValuesIn(VerticalRuns()),
+                         [](const auto& AInfo) { return AInfo.param.Case.Name + SavedName(AInfo.param.Saved); });
+
+int32_t RightOf(const TdxTableViewInfo& APiece) {
+  return APiece.GetColumnLeft(static_cast<int32_t>(APiece.VerticalBorderPositions()->AlignedPosition().size()) - 1);
+}
+
+// Whether two pieces' rectangles share any point.
+bool Overlap(const TdxTableViewInfo& A, const TdxTableViewInfo& B) {
+  return A.GetColumnLeft(0) < RightOf(B) && B.GetColumnLeft(0) < RightOf(A) && A.GetTableTop() < B.GetTableBottom() &&
+         B.GetTableTop() < A.GetTableBottom();
+}
+
+class CoverPageTest : public PlacedTablesTest, public ::testing::WithParamInterface<TSaved> {};
+
+// coverpage2.docx: a year and a company name in a table placed at the page's top left, the
+// title and abstract in a table of the margins' width centred at their bottom, its vertical
+// anchor omitted. The title table stood where the text flow reached it, over the first table.
+// An A4 page with margins of 1800 left and right and 1440 at the top and bottom, and a line
+// grid of 312: the text area holds 44 lines, 13728 of its 13958, and starts 115 lower and
+// ends 115 higher than the margins, at 15283 (LibreOffice, which ignores the grid there and
+// keeps a table as wide as the text area in the text flow, draws the title table below the
+// first one).
+TEST_P(CoverPageTest, TheTitleTableStandsAtTheMarginsBottomClearOfTheYearTable) {
+  TdxMemoryStream stream(ReadFileContents(DataPath() / "docx/coverpage2.docx"));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+  SaveAndReload(GetParam());
+  const auto check = [&](const char* AWhen) {
+    SCOPED_TRACE(AWhen);
+    ASSERT_EQ(Story().GetTables().GetCount(), 2);
+    const TdxTableViewInfo& year = OnlyPiece(TableAt(0));
+    const TdxTableViewInfo& title = OnlyPiece(TableAt(1));
+    EXPECT_EQ(year.GetTableTop(), 0);
+    EXPECT_NEAR(title.GetTableBottom(), Layout(15283), 1);
+    EXPECT_NEAR((title.GetColumnLeft(0) + RightOf(title)) / 2, Layout(1800 + 8306 / 2), 1);
+    EXPECT_FALSE(Overlap(year, title));
+  };
+  FormatAll();
+  check("whole");
+  // Typed into the empty paragraph between the tables.
+  TdxDocumentModelPosition from = EditParagraph(TableAt(0).GetEndParagraphIndex() + 1);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  check("after an edit");
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, CoverPageTest, ::testing::Values(TSaved::No, TSaved::Docx, TSaved::Rtf),
+                         [](const auto& AInfo) { return "AsRead" + SavedName(AInfo.param); });
+
+// A table in the text flow that would begin over a table placed on the page begins below it.
+TEST_F(PlacedTablesTest, ATableInTheFlowBeginsBelowATablePlacedWhereItWouldStart) {
+  Load(Table("w:vertAnchor=\"margin\" w:horzAnchor=\"margin\" w:tblpYSpec=\"top\"", 2880, {720, 720}) +
+       Table("", 9360, {720}) + velmo::test::Paragraph("after"));
+  FormatAll();
+  const TdxTableViewInfo& placed = OnlyPiece(TableAt(0));
+  const TdxTableViewInfo& flowing = OnlyPiece(TableAt(1));
+  EXPECT_FALSE(TableAt(1).UseFloatingPosition());
+  EXPECT_EQ(placed.GetTableTop(), Layout(1440));
+  EXPECT_EQ(flowing.GetTableTop(), placed.GetTableBottom());
+}
+
+}  // namespace
+
+namespace {
+
+class PageFillingTableTest : public PlacedTablesTest {};
+
+struct TSectionEndCase {
+  const char* Name;
+  std::string SectionEnd;  // the paragraph after a table of 18 rows of 720 that fill the first page
+  int32_t Pages;
+};
+
+// An empty paragraph that ends a section whose next one starts a page holds nothing to print:
+// where it does not fit below a table that fills the page, it stays at that page's foot
+// rather than printing a page of its own. A paragraph with text, or one before a section
+// that goes on on the same page, moves on as any other.
+TEST_F(PageFillingTableTest, AnEmptySectionEndAfterAPageFillingTableAddsNoPageOfItsOwn) {
+  const auto sectionEnd = [](const std::string& ARun, const std::string& AType) {
+    return "<w:p><w:pPr>" + Section(1440, AType) + "</w:pPr>" + ARun + "</w:p>";
+  };
+  const std::string continuous = "<w:type w:val=\"continuous\"/>";
+  const TSectionEndCase cases[] = {
+      {"an empty end before a new page", sectionEnd("", ""), 2},
+      {"an end holding text before a new page", sectionEnd("<w:r><w:t>x</w:t></w:r>", ""), 3},
+      {"an empty end before a continuous section", sectionEnd("", continuous), 2},
+      {"an empty paragraph that ends no section", "<w:p/>" + velmo::test::Paragraph("more") + sectionEnd("", ""), 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Load(Table("", 9360, std::vector<int32_t>(18, 720)) + c.SectionEnd + velmo::test::Paragraph("second"));
+    EXPECT_EQ(InFreshLayout([](const TdxPageCollection& APages) { return APages.GetCount(); }), c.Pages);
+  }
+}
+
+// ProblemExtracting.doc: fee tables that fill their pages, each section ending in an empty
+// paragraph. It printed 19 pages, three of them holding only the header's page number;
+// LibreOffice prints 15, none of them empty.
+TEST_F(PageFillingTableTest, ProblemExtractingPrintsNoPageWithoutBodyText) {
+  const std::filesystem::path file =
+      std::filesystem::weakly_canonical(DataPath() / "../../../shared/testdata/layout-finds/ProblemExtracting.doc");
+  if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not beside the checkout";
+  TdxMemoryStream stream(ReadFileContents(file));
+  TdxDocImporter(Model, nullptr).Import(&stream);
+  FormatAll();
+  EXPECT_NEAR(Pages().GetCount(), 15, 1);
+  for (int32_t p = 0; p < Pages().GetCount(); ++p) {
+    const TdxRowCollection& rows = FirstColumnRows(*Pages().GetItem(p));
+    int32_t printed = 0;
+    for (int32_t r = 0; r < rows.GetCount(); ++r) printed += rows.GetItem(r)->Boxes().GetCount() > 1;
+    EXPECT_GT(printed, 0) << "page " << p + 1;
+  }
 }
 
 }  // namespace

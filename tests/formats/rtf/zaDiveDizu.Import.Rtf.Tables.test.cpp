@@ -201,6 +201,41 @@ TEST(RtfTables, ItapNestsATableInACell) {
   EXPECT_EQ(outer.GetFirstRow()->GetFirstCell()->EndParagraphIndex(), 2);
 }
 
+// RTF has no mark between tables that follow each other without a paragraph between them, as
+// floating tables do: a row placed elsewhere than the row before it begins another table, and
+// each table keeps its own place; rows placed alike, or not floating, stay one table.
+TEST(RtfTables, ARowPlacedElsewhereThanTheRowBeforeBeginsAnotherTable) {
+  const auto row = [](const std::string& APosition, const std::string& AText) {
+    return "\\trowd" + APosition + "\\cellx2000\\pard\\intbl " + AText + "\\cell\\row";
+  };
+  const std::string right = "\\tphpg\\tpvpg\\tposx5040\\tposy2880";
+  const std::string left = "\\tphpg\\tpvpg\\tposx1080\\tposy2880";
+  const struct {
+    const char* Name;
+    std::string Rows;
+    std::vector<int32_t> RowsPerTable;
+  } cases[] = {
+      {"placed elsewhere", row(right, "a") + row(right, "b") + row(left, "c"), {2, 1}},
+      {"placed, then in the flow", row(right, "a") + row("", "b"), {1, 1}},
+      {"in the flow, then placed", row("", "a") + row(left, "b") + row(left, "c"), {1, 2}},
+      {"placed alike", row(left, "a") + row(left, "b"), {2}},
+      {"in the flow", row("", "a") + row("\\trleft100", "b"), {2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto model = Read(Doc(c.Rows + "\\pard end\\par"));
+    ASSERT_EQ(Story(*model).GetTables().GetCount(), static_cast<int32_t>(c.RowsPerTable.size()));
+    for (size_t t = 0; t < c.RowsPerTable.size(); ++t)
+      EXPECT_EQ(TableAt(*model, static_cast<int32_t>(t)).Rows().Count(), c.RowsPerTable[t]) << t;
+  }
+  auto model = Read(Doc(row(right, "a") + row(left, "b") + "\\pard end\\par"));
+  ASSERT_EQ(Story(*model).GetTables().GetCount(), 2);
+  EXPECT_TRUE(TableAt(*model, 0).UseFloatingPosition());
+  EXPECT_EQ(TableAt(*model, 0).Properties().FloatingPosition().GetTableHorizontalPosition(), 5040);
+  EXPECT_EQ(TableAt(*model, 1).Properties().FloatingPosition().GetTableHorizontalPosition(), 1080);
+  EXPECT_EQ(CellText(*model, CellAt(*model, 0, 0, 1)), u"b");
+}
+
 // A skipped level's cell holds only the deeper table: the writers close such a cell with
 // an empty paragraph of its own, so the reader does too, and the saved file reads the same.
 TEST(RtfTables, ACellEndingInItsNestedTableIsClosedByAnEmptyParagraph) {
