@@ -1064,14 +1064,11 @@ TEST_F(PageFillingTableTest, AnEmptySectionEndAfterAPageFillingTableAddsNoPageOf
   }
 }
 
-// ProblemExtracting.doc: fee tables that fill their pages, each section ending in an empty
+// A real file (ProblemExtracting.doc): fee tables that fill their pages, each section ending in an empty
 // paragraph. It printed 19 pages, three of them holding only the header's page number;
 // LibreOffice prints 15, none of them empty.
 TEST_F(PageFillingTableTest, ProblemExtractingPrintsNoPageWithoutBodyText) {
-  const std::filesystem::path file =
-      std::filesystem::weakly_canonical(DataPath() / "../../../shared/testdata/layout-finds/ProblemExtracting.doc");
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not beside the checkout";
-  TdxMemoryStream stream(ReadFileContents(file));
+  TdxMemoryStream stream(ReadFileContents(DataPath() / "doc/fee-tables-filling-their-pages.doc"));
   TdxDocImporter(Model, nullptr).Import(&stream);
   FormatAll();
   EXPECT_NEAR(Pages().GetCount(), 15, 1);
