@@ -52,6 +52,7 @@ void TdxRtfListConverter::ConvertPropertyRtfToNumbering(const TdxRtfListLevel& A
       ATarget.SetAlignment(source.GetAlignment());
       ATarget.SetSuppressBulletResize(source.GetSuppressBulletResize());
       ATarget.SetSuppressRestart(source.GetSuppressRestart());
+      ATarget.SetRelativeRestartLevel(source.GetRelativeRestartLevel());
       ATarget.SetSeparator(source.GetSeparator());
       ATarget.SetConvertPreviousLevelNumberingToDecimal(source.GetConvertPreviousLevelNumberingToDecimal());
       ATarget.SetDisplayFormatString(ARtfLevel.CreateDisplayFormatString());
