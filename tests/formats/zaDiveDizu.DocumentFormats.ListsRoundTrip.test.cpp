@@ -43,7 +43,7 @@ struct TFileCase {
 const TFileCase Files[] = {
     {"override_list_numbering.doc",
      F::Doc,
-     {{u"1.b.III", u"1.b.III"}, {u"2.a.I", u"2.a.I"}, {u"2.18.2.1", u"2.18.2.1"}, {u"1st.2.2someOtherText.1", u"1st.2.2someOtherText.1"}}},
+     {{u"1.b.III", u"1.b.III"}, {u"2.a.I", u"2.a.I"}, {u"2.18.2.1", u"2.18.2.1"}, {u"01..1", u"01..1"}, {u"1st.2.2someOtherText.1", u"1st.2.2someOtherText.1"}}},
     {"NumberingWOverrides.docx", F::OpenXml, {{u"B", u"B"}, {u"C", u"C"}, {u"A", u"A"}}},
     {"docx-lists-ids-from-1-to-doc.docx", F::OpenXml, {{u"two b", u"b."}, {u"Roman one", u"I)"}, {u"Roman two", u"II)"}}},
     {"docx-list-style-restarts.docx", F::OpenXml, {{u"one b ii", u"1.b.ii."}, {u"two a v", u"2.a.v."}}},
