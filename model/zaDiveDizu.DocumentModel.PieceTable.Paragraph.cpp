@@ -114,6 +114,11 @@ TdxString TdxParagraph::Format(const TdxString& AFormatString, const std::vector
     NF format = ALevels.GetItem(static_cast<int32_t>(i)).GetListLevelProperties().GetFormat();
     if (ADisplayAllLevelsUsingArabicNumerals && format != NF::Decimal && format != NF::DecimalZero)
       format = NF::Decimal;
+    // A level without a number shows nothing where a deeper level names it.
+    if (format == NF::None) {
+      texts.emplace_back(TdxString());
+      continue;
+    }
     texts.emplace_back(TdxOrdinalBasedNumberConverter::CreateConverter(format, ALanguageId)->ConvertNumber(AArgs[i]));
   }
   try {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace {
 
 constexpr int16_t NoLevelStyle = 0x0FFF;
+constexpr int32_t NoListIdentifier = -1;
 // Lists that share no style get template codes of their own from here on.
 constexpr uint32_t FirstOwnTemplateCode = 0x10000000;
 
@@ -40,25 +42,49 @@ void TdxDocListsExporter::CreateLists(TdxDocStylesExporter& AStylesExporter) {
 
 // ---- list definitions ----
 
+// A list instance names its definition by identifier, so each definition needs one of
+// its own: lists read without one (-1) or sharing one get the smallest free positive one.
+void TdxDocListsExporter::CreateListIdentifiers() {
+  const TdxAbstractNumberingListCollection& lists = FDocumentModel.GetAbstractNumberingLists();
+  std::set<int32_t> taken;
+  for (int32_t i = 0; i < lists.Count(); ++i) taken.insert(lists.GetItem(i)->GetId());
+  std::set<int32_t> written;
+  int32_t next = 1;
+  FListIdentifiers.clear();
+  for (int32_t i = 0; i < lists.Count(); ++i) {
+    int32_t id = lists.GetItem(i)->GetId();
+    if (id == NoListIdentifier || written.contains(id)) {
+      while (taken.contains(next)) ++next;
+      id = next;
+      taken.insert(id);
+    }
+    written.insert(id);
+    FListIdentifiers.push_back(id);
+  }
+}
+
 void TdxDocListsExporter::CreateListInfo() {
+  CreateListIdentifiers();
   const TdxAbstractNumberingListCollection& lists = FDocumentModel.GetAbstractNumberingLists();
   // The file numbers the definitions by identifier, ascending.
   std::vector<int32_t> order(static_cast<size_t>(lists.Count()));
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int32_t A, int32_t B) { return lists.GetItem(A)->GetId() < lists.GetItem(B)->GetId(); });
+  std::stable_sort(order.begin(), order.end(), [&](int32_t A, int32_t B) {
+    return FListIdentifiers[static_cast<size_t>(A)] < FListIdentifiers[static_cast<size_t>(B)];
+  });
   for (size_t j = 0; j < order.size(); ++j) {
     const TdxAbstractNumberingList& list = *lists.GetItem(order[j]);
-    FListInfo->FListData.push_back(CreateListData(list, static_cast<int32_t>(j)));
+    FListInfo->FListData.push_back(
+        CreateListData(list, FListIdentifiers[static_cast<size_t>(order[j])], static_cast<int32_t>(j)));
     AddListStyleRecord(list, static_cast<int32_t>(j));
   }
 }
 
 std::unique_ptr<TdxDocListData> TdxDocListsExporter::CreateListData(const TdxAbstractNumberingList& AList,
-                                                                    int32_t AFileIndex) {
+                                                                    int32_t AIdentifier, int32_t AFileIndex) {
   auto result = std::make_unique<TdxDocListData>();
   TdxDocListFormatting& formatting = result->FListFormatting;
-  formatting.FListIdentifier = AList.GetId();
+  formatting.FListIdentifier = AIdentifier;
   const bool styled = AList.StyleLinkIndex() >= 0 || AList.NumberingStyleReferenceIndex() >= 0;
   formatting.FTemplateCode = styled ? TdxAbstractNumberingList::GetTemplateCode()
                                     : static_cast<int32_t>(FirstOwnTemplateCode + static_cast<uint32_t>(AFileIndex));
@@ -126,7 +152,7 @@ void TdxDocListsExporter::CreateListOverrideInfo() {
       if (auto overrideLevel = CreateOverrideLevel(levels.GetItem(level), level))
         data->FLevelFormatOverrideData.push_back(std::move(overrideLevel));
     auto format = std::make_unique<TdxDocListOverrideFormat>();
-    format->FListIdentifier = list.AbstractNumberingList().GetId();
+    format->FListIdentifier = FListIdentifiers[static_cast<size_t>(list.AbstractNumberingListIndex())];
     format->FLevelsCount = static_cast<uint8_t>(data->FLevelFormatOverrideData.size());
     FListOverrideInfo->FListFormatOverride.push_back(std::move(format));
     FListOverrideInfo->FListFormatOverrideData.push_back(std::move(data));

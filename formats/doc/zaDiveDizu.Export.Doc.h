@@ -517,9 +517,11 @@ public:
   const std::vector<TdxListStylesRecordItem>& ListStyles() const { return FListStyles; }
 
 private:
+  void CreateListIdentifiers();
   void CreateListInfo();
   void CreateListOverrideInfo();
-  std::unique_ptr<TdxDocListData> CreateListData(const TdxAbstractNumberingList& AList, int32_t AFileIndex);
+  std::unique_ptr<TdxDocListData> CreateListData(const TdxAbstractNumberingList& AList, int32_t AIdentifier,
+                                                 int32_t AFileIndex);
   std::unique_ptr<TdxDocListLevel> CreateDocListLevel(const IdxListLevel& AListLevel, int32_t AIndex);
   std::unique_ptr<TdxDocListOverrideLevelFormat> CreateOverrideLevel(const IdxOverrideListLevel& AListLevel,
                                                                      int32_t AIndex);
@@ -531,4 +533,6 @@ private:
   std::unique_ptr<TdxDocListFormatInformation> FListInfo;
   std::unique_ptr<TdxDocListOverrideFormatInformation> FListOverrideInfo;
   std::vector<TdxListStylesRecordItem> FListStyles;
+  // The identifier written for each abstract list, by its index in the model.
+  std::vector<int32_t> FListIdentifiers;
 };

@@ -273,13 +273,19 @@ void TdxListLevelLegacyDestination::ProcessElementOpen(TdxXmlReader& AReader) {
   });
 }
 
-// A restart after level r (one-based) of level i is relative level i - r + 1. A level
-// deeper than this one restarts nothing: the model refuses a negative level, and a
-// value the file may hold must not fail the load.
+// Level i restarting after level r (one-based, so level r - 1 counted from 0) is relative
+// level i - r: the model restarts level i after level i - relative - 1, as the writers
+// count. 0 is a level that never restarts. A level r at or below this one is the usual
+// restart after the level above: the model refuses a negative level, and a value the
+// file may hold must not fail the load.
 void TdxListLevelRestartDestination::ProcessElementOpen(TdxXmlReader& AReader) {
-  const int32_t restart = std::clamp(GetImporter().GetWpSTIntegerValue(AReader, "val", 1), 1, 9);
-  const int32_t relative = std::max(0, LevelIndex() - restart + 1);
-  ChangeValues(Level(), [&](TdxListLevelProperties& AValues) { AValues.SetRelativeRestartLevel(relative); });
+  const int32_t restart = std::clamp(GetImporter().GetWpSTIntegerValue(AReader, "val", 1), 0, 9);
+  ChangeValues(Level(), [&](TdxListLevelProperties& AValues) {
+    if (restart == 0)
+      AValues.SetSuppressRestart(true);
+    else
+      AValues.SetRelativeRestartLevel(std::max(0, LevelIndex() - restart));
+  });
 }
 
 void TdxListLevelSuffixDestination::ProcessElementOpen(TdxXmlReader& AReader) {

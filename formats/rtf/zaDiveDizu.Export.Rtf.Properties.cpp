@@ -269,7 +269,8 @@ void TdxRtfParagraphPropertiesExporter::ExportParagraphProperties(const TdxParag
 }
 
 void TdxRtfParagraphPropertiesExporter::WriteParagraphNumberingAndStyle(const TdxParagraph& AParagraph) {
-  if (AParagraph.IsInList() && AParagraph.ShouldExportNumbering()) {
+  // A level that shows no number still holds the paragraph in its list, to count there.
+  if (AParagraph.GetNumberingListIndex() >= 0 && AParagraph.ShouldExportNumbering()) {
     TdxNumberingList& list = *FDocumentModel.GetNumberingLists().GetItem(AParagraph.GetNumberingListIndex());
     FRtfBuilder.WriteCommand(u"\\ilvl", AParagraph.GetListLevelIndex());
     FRtfBuilder.WriteCommand(u"\\ls", list.Id());

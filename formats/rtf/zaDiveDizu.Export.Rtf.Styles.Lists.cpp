@@ -140,6 +140,13 @@ void TdxRtfNumberingListExporter::ExportListLevel(const IdxListLevel& ALevel) {
   ExportListLevelTextAndNumber(properties.GetDisplayFormatString(), properties.GetTemplateCode());
   FRtfBuilder->WriteCommand(u"\\levellegal", properties.GetConvertPreviousLevelNumberingToDecimal() ? 1 : 0);
   FRtfBuilder->WriteCommand(u"\\levelnorestart", properties.GetSuppressRestart() ? 1 : 0);
+  // RTF has no word for a level that restarts only after a level further up; other
+  // readers skip this group and restart it after the level above.
+  if (!properties.GetSuppressRestart() && properties.GetRelativeRestartLevel() != 0) {
+    FRtfBuilder->OpenGroup();
+    FRtfBuilder->WriteCommand(u"\\*\\dxlevelrestartrelative", properties.GetRelativeRestartLevel());
+    FRtfBuilder->CloseGroup();
+  }
   ExportListLevelCharacterAndParagraphProperties(ALevel);
   FRtfBuilder->CloseGroup();
 }
@@ -237,31 +244,34 @@ bool TdxRtfNumberingListExporter::IsOverrideLevel(const IdxListLevel& ALevel) {
   return level && level->GetOverrideStart();
 }
 
+// Readers give the k-th "lfolevel" group to level k, so the levels before the last
+// overridden one are written too, those without an override as empty groups.
 void TdxRtfNumberingListExporter::ExportListOverride(TdxNumberingList& AList) {
   const TdxListLevelCollection& levels = AList.GetLevels();
   int32_t overrides = 0;
   for (int32_t i = 0; i < levels.Count(); ++i)
-    if (IsOverrideLevel(levels.GetItem(i))) ++overrides;
+    if (IsOverrideLevel(levels.GetItem(i))) overrides = i + 1;
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\listoverride");
   FRtfBuilder->WriteCommand(u"\\listid", WrittenId(AList.AbstractNumberingList()));
   FRtfBuilder->WriteCommand(u"\\listoverridecount", overrides);
   FRtfBuilder->WriteCommand(u"\\ls", AList.Id());
-  for (int32_t i = 0; i < levels.Count(); ++i)
-    if (IsOverrideLevel(levels.GetItem(i))) ExportListOverrideLevel(levels.GetItem(i));
+  for (int32_t i = 0; i < overrides; ++i) ExportListOverrideLevel(levels.GetItem(i));
   FRtfBuilder->CloseGroup();
 }
 
 void TdxRtfNumberingListExporter::ExportListOverrideLevel(const IdxListLevel& ALevel) {
-  const auto& level = dynamic_cast<const IdxOverrideListLevel&>(ALevel);
   FRtfBuilder->OpenGroup();
   FRtfBuilder->WriteCommand(u"\\lfolevel");
-  if (level.GetOverrideStart()) FRtfBuilder->WriteCommand(u"\\listoverridestartat");
-  if (dynamic_cast<const TdxOverrideListLevel*>(&ALevel)) {
-    FRtfBuilder->WriteCommand(u"\\listoverrideformat");
-    ExportListLevel(ALevel);
-  } else {
-    FRtfBuilder->WriteCommand(u"\\levelstartat", level.GetNewStart());
+  if (IsOverrideLevel(ALevel)) {
+    const auto& level = dynamic_cast<const IdxOverrideListLevel&>(ALevel);
+    if (level.GetOverrideStart()) FRtfBuilder->WriteCommand(u"\\listoverridestartat");
+    if (dynamic_cast<const TdxOverrideListLevel*>(&ALevel)) {
+      FRtfBuilder->WriteCommand(u"\\listoverrideformat");
+      ExportListLevel(ALevel);
+    } else {
+      FRtfBuilder->WriteCommand(u"\\levelstartat", level.GetNewStart());
+    }
   }
   FRtfBuilder->CloseGroup();
 }

@@ -62,6 +62,11 @@ void NoRestart(TdxRtfImporter&, TdxListLevelProperties& AValues, int32_t AValue)
   AValues.SetSuppressRestart(AValue != 0);
 }
 
+void RelativeRestart(TdxRtfImporter&, TdxListLevelProperties& AValues, int32_t AValue) {
+  // A level restarts after one of the levels above it, at most eight.
+  if (AValue >= 0 && AValue < TdxAbstractNumberingList::LevelCount) AValues.SetRelativeRestartLevel(AValue);
+}
+
 void LegacyIndent(TdxRtfImporter& AImporter, TdxListLevelProperties& AValues, int32_t AValue) {
   AValues.SetLegacyIndent(AImporter.GetUnitConverter().TwipsToModelUnits(AValue));
 }
@@ -109,6 +114,7 @@ constexpr TEntry ListLevelKeywords[] = {
     {"levelfollow", &WithParameter<&Follow>},
     {"levellegal", &WithParameter<&Legal>},
     {"levelnorestart", &WithParameter<&NoRestart>},
+    {"dxlevelrestartrelative", &WithParameter<&RelativeRestart>},
     {"levelold", &Old},
     {"levelindent", &WithParameter<&LegacyIndent>},
     {"levelspace", &WithParameter<&LegacySpace>},

@@ -47,7 +47,8 @@ void OpenDestination(TdxRtfImporter& AImporter, int32_t, bool) {
 }
 
 void ListLevel(TdxRtfImporter& AImporter, int32_t, bool) {
-  // Only the level's own character keywords count as set.
+  // Only the level's own character keywords count as set, in an override's level too:
+  // what the header's groups set around it is no formatting of the number.
   AImporter.GetPosition().CharacterFormatting().ResetUse(
       TdxCharacterFormattingOptions::GetRootCharacterFormattingOption());
   TdxListLevelDestination::Open(AImporter);
@@ -109,13 +110,12 @@ void OverrideStartAt(TdxRtfImporter& AImporter, int32_t, bool) {
 void OverrideStart(TdxRtfImporter& AImporter, int32_t AValue, bool AHasParameter) {
   if (AHasParameter) CurrentOverrideLevel(AImporter).FStartAt = AValue;
 }
-void OverrideListLevel(TdxRtfImporter& AImporter, int32_t, bool) { TdxListLevelDestination::Open(AImporter); }
 
 constexpr TEntry ListOverrideLevelKeywords[] = {
     {"listoverrideformat", &OverrideFormat},
     {"listoverridestartat", &OverrideStartAt},
     {"levelstartat", &OverrideStart},
-    {"listlevel", &OverrideListLevel},
+    {"listlevel", &ListLevel},
 };
 
 template <const auto& AEntries>

@@ -52,6 +52,7 @@ void TdxRtfListConverter::ConvertPropertyRtfToNumbering(const TdxRtfListLevel& A
       ATarget.SetAlignment(source.GetAlignment());
       ATarget.SetSuppressBulletResize(source.GetSuppressBulletResize());
       ATarget.SetSuppressRestart(source.GetSuppressRestart());
+      ATarget.SetRelativeRestartLevel(source.GetRelativeRestartLevel());
       ATarget.SetSeparator(source.GetSeparator());
       ATarget.SetConvertPreviousLevelNumberingToDecimal(source.GetConvertPreviousLevelNumberingToDecimal());
       ATarget.SetDisplayFormatString(ARtfLevel.CreateDisplayFormatString());
@@ -119,7 +120,10 @@ void TdxRtfListConverter::LinkNumberingListStyles(const TOverrideTable& AListOve
     if (abstractIndex < 0) continue;
     const int32_t styleIndex = FDocumentModel.GetAbstractNumberingLists().GetItem(abstractIndex)->StyleLinkIndex();
     if (styleIndex < 0) continue;
-    styles.GetItem(styleIndex)->SetNumberingListIndex(AddNumberingList(abstractIndex, rtfOverride.get()));
+    const int32_t index = AddNumberingList(abstractIndex, rtfOverride.get());
+    // Paragraphs may name this list too, restarts and all.
+    ConvertRtfOverrideToNumbering(*FDocumentModel.GetNumberingLists().GetItem(index), *rtfOverride);
+    styles.GetItem(styleIndex)->SetNumberingListIndex(index);
   }
 }
 

@@ -80,6 +80,25 @@ TEST_F(DocListsExport, DefinitionsFollowTheirIdentifiersWithTemplateCodesOfTheir
   EXPECT_EQ(std::unique(codes.begin(), codes.end()), codes.end());
 }
 
+// An instance names its definition by identifier: lists read without one (-1) or sharing
+// one are written under the smallest positive numbers no list has.
+TEST_F(DocListsExport, EachDefinitionIsWrittenUnderAnIdentifierOfItsOwn) {
+  const struct {
+    int32_t Own;
+    int32_t Written;
+  } cases[] = {{-1, 1}, {7, 7}, {-1, 3}, {7, 4}, {2, 2}};
+  for (const auto& c : cases) AddList(Model.GetAbstractNumberingLists().IndexOf(&AddAbstractList(c.Own)));
+  Export();
+  const auto& definitions = Lists.ListInfo().FListData;
+  ASSERT_EQ(definitions.size(), std::size(cases));
+  std::vector<int32_t> written;
+  for (const auto& definition : definitions) written.push_back(definition->FListFormatting.FListIdentifier);
+  EXPECT_EQ(written, (std::vector<int32_t>{1, 2, 3, 4, 7}));
+  const auto& instances = Lists.ListOverrideInfo().FListFormatOverride;
+  ASSERT_EQ(instances.size(), std::size(cases));
+  for (size_t i = 0; i < instances.size(); ++i) EXPECT_EQ(instances[i]->FListIdentifier, cases[i].Written) << i;
+}
+
 TEST_F(DocListsExport, RestartsOfLevels) {
   TdxAbstractNumberingList& list = AddAbstractList(1);
   Level(list, 1).GetListLevelProperties().SetSuppressRestart(true);

@@ -71,15 +71,19 @@ TEST(OpenXmlNumberingReader, LevelTextPlaceholdersBecomeZeroBased) {
   EXPECT_EQ(LevelValues(Level(0, "<w:lvlText w:val=\"%1.%2.\"/>")).GetDisplayFormatString(), u"%0:s.%1:s.");
 }
 
+// Level 2 restarting after level 1 (one-based) continues across level 1 (zero-based):
+// relative level 1, which the writers give back as 1; 0 never restarts.
 TEST(OpenXmlNumberingReader, RestartValuesGiveTheRelativeRestartLevel) {
   const struct {
     const char* Value;
     int32_t Relative;
-  } cases[] = {{"0", 2}, {"1", 2}, {"2", 1}, {"3", 0}, {"4", 0}, {"12", 0}};
-  for (const auto& c : cases)
-    EXPECT_EQ(LevelValues(Level(2, "<w:lvlRestart w:val=\"" + std::string(c.Value) + "\"/>"), 2).GetRelativeRestartLevel(),
-              c.Relative)
-        << c.Value;
+    bool Suppressed;
+  } cases[] = {{"0", 0, true}, {"1", 1, false}, {"2", 0, false}, {"3", 0, false}, {"4", 0, false}, {"12", 0, false}};
+  for (const auto& c : cases) {
+    const TdxListLevelInfo values = LevelValues(Level(2, "<w:lvlRestart w:val=\"" + std::string(c.Value) + "\"/>"), 2);
+    EXPECT_EQ(values.GetRelativeRestartLevel(), c.Relative) << c.Value;
+    EXPECT_EQ(values.GetSuppressRestart(), c.Suppressed) << c.Value;
+  }
 }
 
 TEST(OpenXmlNumberingReader, AnAbsentOrNegativeStartIsZero) {

@@ -264,16 +264,17 @@ TEST_F(RtfListTables, ListsFromTheFirstInUseAreWritten) {
   EXPECT_TRUE(Has(rtf, "\\ilvl0\\ls")) << rtf;
 }
 
-TEST_F(RtfListTables, AStartOverrideIsOneOverrideLevel) {
+// Readers give the k-th override level group to level k: the groups of the levels before
+// are written empty.
+TEST_F(RtfListTables, AStartOverrideOfTheThirdLevelIsTheThirdOverrideLevel) {
   TdxNumberingList& list = *Model.GetNumberingLists().GetItem(0);
   auto& level = const_cast<TdxAbstractListLevel&>(list.GetLevels().GetItem(2));
   level.SetOverrideStart(true);
   level.SetNewStart(5);
   Model.GetPieceTable()->AddNumberingListToParagraph(Paragraph(), 0, 0);
   const std::string rtf = Rtf();
-  EXPECT_TRUE(Has(rtf, "\\listoverridecount1")) << rtf;
-  EXPECT_TRUE(Has(rtf, "{\\lfolevel\\listoverridestartat\\levelstartat5}")) << rtf;
-  EXPECT_EQ(rtf.find("\\lfolevel"), rtf.rfind("\\lfolevel"));
+  EXPECT_TRUE(Has(rtf, "\\listoverridecount3")) << rtf;
+  EXPECT_TRUE(Has(rtf, "{\\lfolevel}{\\lfolevel}{\\lfolevel\\listoverridestartat\\levelstartat5}}")) << rtf;
 }
 
 // -2 says "no identifier"; the list is written under the smallest number no list has.

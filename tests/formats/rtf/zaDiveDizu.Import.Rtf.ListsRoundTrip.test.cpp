@@ -73,4 +73,68 @@ TEST(RtfListsRoundTripTest, ListsAndOverridesComeBackEqual) {
   }
 }
 
+// The document's three default lists, and a fourth numbering list on the first; a
+// paragraph in the first.
+std::unique_ptr<TdxDocumentModel> DefaultLists() {
+  auto model = std::make_unique<TdxDocumentModel>();
+  model->GetPieceTable()->InsertPlainText(0, u"one");
+  TdxDefaultNumberingListHelper::InsertNumberingLists(*model, model->UnitConverter(),
+                                                      model->DocumentProperties().GetDefaultTabWidth());
+  model->AddNumberingListUsingHistory(std::make_unique<TdxNumberingList>(model.get(), 0));
+  // The writer writes the lists from the first one in use.
+  TdxPieceTable& story = *model->GetPieceTable();
+  story.AddNumberingListToParagraph(static_cast<TdxParagraph&>(*story.GetParagraphs()->GetItem(0)), 0, 0);
+  return model;
+}
+
+std::unique_ptr<TdxDocumentModel> SavedAndRead(TdxDocumentModel& AModel) {
+  const std::u16string rtf = TdxRtfExporter(&AModel, nullptr).Export();
+  const std::string bytes(rtf.begin(), rtf.end());
+  EXPECT_EQ(velmo::test::CheckStrictRtf(bytes), "");
+  return velmo::test::LoadRtfModel(bytes);
+}
+
+// A reader gives the k-th override level group to level k.
+TEST(RtfListsRoundTripTest, AStartOverrideComesBackOnItsOwnLevel) {
+  for (const int32_t overridden : {0, 2, 8}) {
+    SCOPED_TRACE(overridden);
+    const auto source = DefaultLists();
+    IdxOverrideListLevel& level = source->GetNumberingLists().Last()->GetLevels().GetItem(overridden);
+    level.SetOverrideStart(true);
+    level.SetNewStart(5);
+    const auto target = SavedAndRead(*source);
+    ASSERT_EQ(target->GetNumberingLists().Count(), 4);
+    const TdxListLevelCollection& levels = target->GetNumberingLists().Last()->GetLevels();
+    for (int32_t i = 0; i < levels.Count(); ++i) {
+      EXPECT_EQ(levels.GetItem(i).GetOverrideStart(), i == overridden) << i;
+      if (i == overridden) EXPECT_EQ(levels.GetItem(i).GetNewStart(), 5);
+    }
+  }
+}
+
+// RTF's own keywords say only whether a level restarts; how far up the level is that
+// restarts it travels in a group other readers skip.
+TEST(RtfListsRoundTripTest, LevelsRestartAfterTheSameLevels) {
+  const struct {
+    int32_t Level;
+    int32_t Relative;
+    bool Suppressed;
+  } cases[] = {{1, 0, false}, {2, 1, false}, {5, 4, false}, {3, 0, true}};
+  const auto source = DefaultLists();
+  TdxAbstractNumberingList& multilevel = *source->GetAbstractNumberingLists().GetItem(2);
+  for (const auto& c : cases) {
+    TdxListLevelProperties& values = multilevel.GetLevels().GetItem(c.Level).GetListLevelProperties();
+    values.SetRelativeRestartLevel(c.Relative);
+    values.SetSuppressRestart(c.Suppressed);
+  }
+  const auto target = SavedAndRead(*source);
+  // The list table follows the identifiers; the override table keeps the lists' order.
+  ASSERT_EQ(target->GetNumberingLists().Count(), 4);
+  const TdxListLevelCollection& levels = target->GetNumberingLists().GetItem(2)->AbstractNumberingList().GetLevels();
+  for (const auto& c : cases) {
+    EXPECT_EQ(levels.GetItem(c.Level).GetListLevelProperties().GetRelativeRestartLevel(), c.Relative) << c.Level;
+    EXPECT_EQ(levels.GetItem(c.Level).GetListLevelProperties().GetSuppressRestart(), c.Suppressed) << c.Level;
+  }
+}
+
 }  // namespace
