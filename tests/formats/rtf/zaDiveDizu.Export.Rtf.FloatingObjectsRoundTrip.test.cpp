@@ -1,11 +1,15 @@
 // Floating objects and text boxes written by our writer and read back by our reader.
 #include "RtfModelLoad.h"
+#include "RtfPictureSupport.h"
 #include "RtfStrictChecker.h"
 
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Stream.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +65,48 @@ TEST(RtfFloatingObjectsRoundTrip, ATextBoxComesBackEqual) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->TextBoxProperties().GetLeftMargin(), 144);
   EXPECT_EQ(static_cast<TdxPieceTable&>(*box->TextBox().PieceTable()).GetRunNonEmptyText(0), u"inside");
+}
+
+std::string RtfOf(TdxDocumentModel& AModel) {
+  const std::u16string written = TdxRtfExporter(&AModel, nullptr).Export();
+  return std::string(written.begin(), written.end());
+}
+
+// A floating metafile's picture was written straight into the shape, where readers look
+// for it in "pib" only: it was lost.
+TEST(RtfFloatingObjectsRoundTrip, FloatingMetafilesComeBack) {
+  const std::string emf = "{\\pict\\emfblip " + velmo::test::HexOf(velmo::test::TEmfBuilder().Bytes()) + "}";
+  const auto source = velmo::test::LoadRtfModel("{\\rtf1 a" + velmo::test::FloatingPicture(velmo::test::WmfPicture(""), 1440) +
+                                                velmo::test::FloatingPicture(emf, 4320) + "b\\par}");
+  const std::vector<velmo::test::TFloatingPicture> expected = {{TdxOfficeImageFormat::Wmf, {1440, 720}},
+                                                  {TdxOfficeImageFormat::Emf, {4320, 720}}};
+  ASSERT_EQ(velmo::test::FloatingPictures(*source), expected);
+  const std::string rtf = RtfOf(*source);
+  EXPECT_EQ(velmo::test::CheckStrictRtf(rtf), "");
+  // Where other readers look for them too.
+  EXPECT_NE(rtf.find("{\\sn pib}{\\sv{\\pict\\wmetafile8"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("{\\sn pib}{\\sv{\\pict\\emfblip"), std::string::npos) << rtf;
+  EXPECT_EQ(velmo::test::FloatingPictures(*velmo::test::LoadRtfModel(rtf)), expected) << rtf;
+}
+
+// docx-floating-wmf-to-rtf.docx: one inline and one anchored WMF picture.
+TEST(RtfFloatingObjectsRoundTrip, TheAnchoredMetafileOfADocxFileComesBack) {
+  TdxDocumentModel source;
+  TdxMemoryStream file(ReadFileContents(velmo::test::DataPath() / "rtf" / "docx-floating-wmf-to-rtf.docx"));
+  TdxOpenXmlDocumentImporter().LoadDocument(&source, file, nullptr);
+  ASSERT_EQ(velmo::test::FloatingPictures(source).size(), 1u);
+  const auto copy = velmo::test::LoadRtfModel(RtfOf(source));
+  EXPECT_EQ(velmo::test::FloatingPictures(*copy), velmo::test::FloatingPictures(source));
+  EXPECT_EQ(velmo::test::RunsOf<TdxInlinePictureRun>(*copy).size(), 1u);
+}
+
+// Our writer's earlier files hold a floating metafile as a bare picture in the shape.
+TEST(RtfFloatingObjectsRoundTrip, ABarePictureInTheShapeIsItsPicture) {
+  const auto model = velmo::test::LoadRtfModel(
+      "{\\rtf1 a{\\shp{\\*\\shpinst\\shpleft1440\\shptop720\\shpright2880\\shpbottom1440\\shpwr3" +
+      velmo::test::WmfPicture("") + "}}b\\par}");
+  const std::vector<velmo::test::TFloatingPicture> expected = {{TdxOfficeImageFormat::Wmf, {1440, 720}}};
+  EXPECT_EQ(velmo::test::FloatingPictures(*model), expected);
 }
 
 }  // namespace
