@@ -146,12 +146,14 @@ void TdxRtfTableExporterState::WriteParagraphEndMark() {
   builder.CloseGroup();
 }
 
+// In model units: in the coarser layout units every column's width was rounded, and the
+// edges summed from them moved by up to half a point.
 const TdxTableGrid& TdxRtfTableExporterState::Grid() {
   if (!FGrid) {
-    const auto& converter = FExporter.GetDocumentModel()->ToDocumentLayoutUnitConverter();
-    TdxRtfTableWidthsCalculator widths(converter);
+    const auto units = FExporter.GetDocumentModel()->UnitConverter().CreateConverterToLayoutUnits(TdxDocumentLayoutUnit::Twip);
+    TdxRtfTableWidthsCalculator widths(*units);
     TdxTableGridCalculator calculator(widths, false, false, std::numeric_limits<int32_t>::max() / 2);
-    FGrid = calculator.CalculateTableGrid(FTable, converter.ToLayoutUnits(7200));
+    FGrid = calculator.CalculateTableGrid(FTable, 7200);
   }
   return *FGrid;
 }
@@ -165,9 +167,8 @@ int32_t TdxRtfTableExporterState::GridWidth(int32_t AFirstColumn, int32_t ACount
 }
 
 int32_t TdxRtfTableExporterState::GridLinePosition(TdxTableRow& ARow, int32_t AColumn) {
-  const auto& converter = FExporter.GetDocumentModel()->ToDocumentLayoutUnitConverter();
-  return converter.ToModelUnits(AColumn > 0 ? GridWidth(0, AColumn) : 0) +
-         TdxTable::GetLayoutMarginValue(FTable.GetTableIndent()) - RowLeftOffset(ARow);
+  return (AColumn > 0 ? GridWidth(0, AColumn) : 0) + TdxTable::GetLayoutMarginValue(FTable.GetTableIndent()) -
+         RowLeftOffset(ARow);
 }
 
 void TdxRtfTableExporterState::ExportRowProperties(TdxTableRow& ARow) {

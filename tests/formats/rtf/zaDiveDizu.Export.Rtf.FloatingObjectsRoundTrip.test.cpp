@@ -109,4 +109,41 @@ TEST(RtfFloatingObjectsRoundTrip, ABarePictureInTheShapeIsItsPicture) {
   EXPECT_EQ(velmo::test::FloatingPictures(*model), expected);
 }
 
+// Every anchor and alignment of a text box, across and down: the place the layout
+// computes from them comes back.
+TEST(RtfFloatingObjectsRoundTrip, ATextBoxKeepsItsAnchorsAndAlignments) {
+  using H = TzaDiveDizuShapeRelativeHorizontalPosition;
+  using V = TzaDiveDizuShapeRelativeVerticalPosition;
+  using HA = TzaDiveDizuShapeHorizontalAlignment;
+  using VA = TzaDiveDizuShapeVerticalAlignment;
+  for (int32_t type = 0; type <= static_cast<int32_t>(H::OutsideMargin); ++type)
+    for (int32_t align = 0; align <= static_cast<int32_t>(HA::Outside); ++align) {
+      TdxDocumentModel source;
+      TdxPieceTable& story = *source.GetPieceTable();
+      story.InsertText(0, u"ab");
+      TdxFloatingObjectAnchorRun& anchor = *story.InsertFloatingObjectAnchor(1);
+      TdxFloatingObjectProperties& properties = anchor.GetFloatingObjectProperties();
+      properties.SetOffset({300, 600});
+      properties.SetActualSize({900, 450});
+      properties.SetHorizontalPositionType(static_cast<H>(type));
+      properties.SetHorizontalPositionAlignment(static_cast<HA>(align));
+      properties.SetVerticalPositionType(static_cast<V>(type));
+      properties.SetVerticalPositionAlignment(static_cast<VA>(align));
+      TdxTextBoxContentType* text = TdxTextBoxContentType::CreateStory(source);
+      static_cast<TdxPieceTable&>(*text->PieceTable()).InsertText(0, u"box");
+      anchor.SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(anchor, *text));
+      const auto copy = velmo::test::LoadRtfModel(RtfOf(source));
+      TdxFloatingObjectAnchorRun* read = FirstAnchor(*copy);
+      ASSERT_NE(read, nullptr);
+      const TdxFloatingObjectProperties& back = read->GetFloatingObjectProperties();
+      SCOPED_TRACE("type " + std::to_string(type) + " alignment " + std::to_string(align));
+      EXPECT_EQ(back.GetHorizontalPositionType(), static_cast<H>(type));
+      EXPECT_EQ(back.GetHorizontalPositionAlignment(), static_cast<HA>(align));
+      EXPECT_EQ(back.GetVerticalPositionType(), static_cast<V>(type));
+      EXPECT_EQ(back.GetVerticalPositionAlignment(), static_cast<VA>(align));
+      EXPECT_EQ(back.GetOffset(), (TdxPoint{300, 600}));
+      EXPECT_EQ(back.GetActualSize(), (TdxSize{900, 450}));
+    }
+}
+
 }  // namespace
