@@ -146,4 +146,28 @@ TEST(RtfFloatingObjectsRoundTrip, ATextBoxKeepsItsAnchorsAndAlignments) {
     }
 }
 
+// What a shape set nothing for, or set beside the defaults, reads back as the model holds it:
+// the anchor's font (a line of anchors is as high as it), an outline colour of the default
+// width (it came back black), side distances of 0 (they came back 1/8 inch).
+TEST(RtfFloatingObjectsRoundTrip, AShapeKeepsItsAnchorsFontOutlineColourAndSideDistances) {
+  TdxDocumentModel source;
+  TdxPieceTable& story = *source.GetPieceTable();
+  story.InsertText(0, u"ab");
+  TdxFloatingObjectAnchorRun& anchor = *story.InsertFloatingObjectAnchor(1);
+  anchor.GetCharacterProperties()->SetDoubleFontSize(20);
+  anchor.GetFloatingObjectProperties().SetActualSize({900, 450});
+  anchor.GetFloatingObjectProperties().SetTextWrapType(TdxFloatingObjectTextWrapType::Square);
+  anchor.GetShape().SetOutlineColor(0xFF83BBC1);
+  TdxTextBoxContentType* text = TdxTextBoxContentType::CreateStory(source);
+  anchor.SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(anchor, *text));
+  const std::string rtf = RtfOf(source);
+  const auto copy = velmo::test::LoadRtfModel(rtf);
+  TdxFloatingObjectAnchorRun* read = FirstAnchor(*copy);
+  ASSERT_NE(read, nullptr) << rtf;
+  EXPECT_EQ(read->GetDoubleFontSize(), 20);
+  EXPECT_EQ(read->GetShape().GetOutlineColor(), 0xFF83BBC1u);
+  EXPECT_EQ(read->GetFloatingObjectProperties().GetLeftDistance(), 0);
+  EXPECT_EQ(read->GetFloatingObjectProperties().GetRightDistance(), 0);
+}
+
 }  // namespace
