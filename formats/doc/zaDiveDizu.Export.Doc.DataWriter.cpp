@@ -64,8 +64,8 @@ void TdxDocDataWriter::WriteTextRun(int32_t ACharacterPosition) {
 
 void TdxDocDataWriter::WriteTextRun(int32_t ACharacterPosition, const TdxTextRunBase* ATextRun, bool ASpecialSymbol) {
   std::vector<uint8_t> modifiers = FStylesExporter->GetCharacterGroupPropertyModifiers(ATextRun, ASpecialSymbol);
-  // Runs the export split at a bookmark or a comment go on as one run, as they were: a
-  // right-to-left word laid out run by run would show its parts in another order.
+  // Runs the export split at a bookmark, a permission or a comment go on as one run: a
+  // right-to-left word is laid out run by run and would show its parts in another order.
   if (modifiers == FLastTextRunModifiers) return;
   FFkpWriter->WriteTextRun(ACharacterPosition, modifiers);
   FLastTextRunModifiers = std::move(modifiers);

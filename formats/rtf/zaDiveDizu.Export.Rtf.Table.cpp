@@ -150,7 +150,8 @@ void TdxRtfTableExporterState::WriteParagraphEndMark() {
 // edges summed from them moved by up to half a point.
 const TdxTableGrid& TdxRtfTableExporterState::Grid() {
   if (!FGrid) {
-    const auto units = FExporter.GetDocumentModel()->UnitConverter().CreateConverterToLayoutUnits(TdxDocumentLayoutUnit::Twip);
+    const auto units =
+        FExporter.GetDocumentModel()->UnitConverter().CreateConverterToLayoutUnits(TdxDocumentLayoutUnit::Twip);
     TdxRtfTableWidthsCalculator widths(*units);
     TdxTableGridCalculator calculator(widths, false, false, std::numeric_limits<int32_t>::max() / 2);
     FGrid = calculator.CalculateTableGrid(FTable, 7200);

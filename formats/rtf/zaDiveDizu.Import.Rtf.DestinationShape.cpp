@@ -303,7 +303,8 @@ const TdxKeywordTranslatorTable* TdxShapeInstanceDestination::GetKeywordHT() con
 
 void TdxShapeInstanceDestination::NestedGroupFinished(TzaDiveDizuRtfDestinationBase* ADestination) {
   if (auto* picture = dynamic_cast<TdxPictureDestination*>(ADestination)) {
-    if (!FShape->FProperties.Find("pib")) FShape->FProperties.Add("pib", TdxRtfShapePropertyValue(picture->GetImageInfo()));
+    if (!FShape->FProperties.Find("pib"))
+      FShape->FProperties.Add("pib", TdxRtfShapePropertyValue(picture->GetImageInfo()));
     return;
   }
   auto* story = dynamic_cast<TdxDestinationPieceTable*>(ADestination);

@@ -173,7 +173,8 @@ TEST_F(DocumentFileTest, AnRtfFileTheReaderRefusesIsNeverLoadedAsText) {
 // break or a blank before the group, or the keyword capitalized.
 TEST_F(DocumentFileTest, AnRtfFileOpensAsRtfAfterAByteOrderMarkOrBlanks) {
   const char* const starts[] = {"\xEF\xBB\xBF{\\rtf1\\ansi Hello\\par}", "\r\n{\\rtf1\\ansi Hello\\par}",
-                                " {\\rtf1\\ansi Hello\\par}", "{\\Rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Hello\\par}"};
+                                " {\\rtf1\\ansi Hello\\par}",
+                                "{\\Rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Hello\\par}"};
   for (const char* start : starts)
     for (const char* name : {"r.rtf", "r.doc", "r.unknown"}) {
       SCOPED_TRACE(std::string(name) + ": " + start);

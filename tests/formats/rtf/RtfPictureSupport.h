@@ -54,6 +54,13 @@ inline std::string FloatingPicture(const std::string& APicture, int32_t ALeft) {
          "{\\sp{\\sn pib}{\\sv " + APicture + "}}}}";
 }
 
+// A WMF picture at 1 inch and an EMF picture at 3 inches from the page's left edge, both
+// half an inch from its top.
+inline std::string FloatingMetafilesRtf() {
+  const std::string emf = "{\\pict\\emfblip " + HexOf(TEmfBuilder().Bytes()) + "}";
+  return "{\\rtf1 a" + FloatingPicture(WmfPicture(""), 1440) + FloatingPicture(emf, 4320) + "b\\par}";
+}
+
 struct TFloatingPicture {
   TdxOfficeImageFormat Format;
   TdxPoint Offset;

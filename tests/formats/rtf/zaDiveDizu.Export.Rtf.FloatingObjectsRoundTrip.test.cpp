@@ -75,9 +75,7 @@ std::string RtfOf(TdxDocumentModel& AModel) {
 // A floating metafile's picture was written straight into the shape, where readers look
 // for it in "pib" only: it was lost.
 TEST(RtfFloatingObjectsRoundTrip, FloatingMetafilesComeBack) {
-  const std::string emf = "{\\pict\\emfblip " + velmo::test::HexOf(velmo::test::TEmfBuilder().Bytes()) + "}";
-  const auto source = velmo::test::LoadRtfModel("{\\rtf1 a" + velmo::test::FloatingPicture(velmo::test::WmfPicture(""), 1440) +
-                                                velmo::test::FloatingPicture(emf, 4320) + "b\\par}");
+  const auto source = velmo::test::LoadRtfModel(velmo::test::FloatingMetafilesRtf());
   const std::vector<velmo::test::TFloatingPicture> expected = {{TdxOfficeImageFormat::Wmf, {1440, 720}},
                                                   {TdxOfficeImageFormat::Emf, {4320, 720}}};
   ASSERT_EQ(velmo::test::FloatingPictures(*source), expected);

@@ -97,9 +97,7 @@ TEST(RtfWriterInteropTest, AListWithoutIdentifierKeepsItsBullets) {
 // Floating metafiles: our picture was where LibreOffice does not look for it either.
 TEST(RtfWriterInteropTest, FloatingMetafilesArrive) {
   if (!velmo::test::TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
-  const std::string emf = "{\\pict\\emfblip " + velmo::test::HexOf(velmo::test::TEmfBuilder().Bytes()) + "}";
-  const auto source = velmo::test::LoadRtfModel("{\\rtf1 a" + velmo::test::FloatingPicture(velmo::test::WmfPicture(""), 1440) +
-                                                velmo::test::FloatingPicture(emf, 4320) + "b\\par}");
+  const auto source = velmo::test::LoadRtfModel(velmo::test::FloatingMetafilesRtf());
   const std::u16string ours = TdxRtfExporter(source.get(), nullptr).Export();
   const std::vector<uint8_t> theirs =
       velmo::test::TOfficeConversion().Convert("floating.rtf", std::string(ours.begin(), ours.end()), "rtf");
