@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 TdxPreprocessedStream::TdxPreprocessedStream(TdxStream* AStream)
     : FStream(AStream), FPosition(AStream ? static_cast<int32_t>(AStream->Position()) : 0) {}
@@ -22,6 +24,22 @@ bool IsWord2OrOlderFile(TdxStream& AStream) {
   static constexpr std::array<uint8_t, 2> Word2Signature{0xDB, 0xA5};
   const TdxPreprocessedStream probe(&AStream);
   return probe.CheckSignature(Word1Signature) || probe.CheckSignature(Word2Signature);
+}
+
+std::optional<int64_t> FindRtfStart(TdxStream& AStream) {
+  // Blanks beyond the first kilobyte are no file's start.
+  std::string head(1024, '\0');
+  const int64_t read = std::max<int64_t>(AStream.Read(head.data(), static_cast<int64_t>(head.size())), 0);
+  AStream.Seek(-read, TdxSeekOrigin::Current);
+  head.resize(static_cast<size_t>(read));
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  const size_t afterMark = head.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+  const size_t start = head.find_first_not_of(" \t\r\n", afterMark);
+  constexpr std::string_view Signature = "{\\rtf";
+  if (start == std::string::npos || head.size() - start < Signature.size()) return std::nullopt;
+  const bool matches = std::equal(Signature.begin(), Signature.end(), head.begin() + static_cast<std::ptrdiff_t>(start),
+                                  [](char A, char B) { return A == (B >= 'A' && B <= 'Z' ? B + 32 : B); });
+  return matches ? std::optional<int64_t>(static_cast<int64_t>(start)) : std::nullopt;
 }
 
 void TdxPreprocessedStream::Reset() const { FStream->Seek(FPosition, TdxSeekOrigin::Begin); }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -81,6 +82,11 @@ private:
 
 // A Word for Windows 1 or 2 file: binary like a compound file, but none.
 bool IsWord2OrOlderFile(TdxStream& AStream);
+
+// How many bytes from the stream's position an RTF file's "{\rtf" begins, in either case:
+// past a UTF-8 byte-order mark and blanks (spaces, tabs, line breaks), as other programs
+// write them; none when the stream holds no RTF. The stream stays where it was.
+std::optional<int64_t> FindRtfStart(TdxStream& AStream);
 
 // The importers of one document model or one picture dialog, by format.
 template <class TImporter>

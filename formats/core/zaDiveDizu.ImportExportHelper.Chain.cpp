@@ -27,10 +27,7 @@ bool IsContainer(TdxStream& AStream) {
 }
 
 // RTF is text, but a damaged RTF file shown as its source would pass for a success.
-bool StartsAsRtf(TdxStream& AStream) {
-  static constexpr std::array<uint8_t, 5> RtfSignature = {'{', '\\', 'r', 't', 'f'};
-  return TdxPreprocessedStream(&AStream).CheckSignature(RtfSignature);
-}
+bool StartsAsRtf(TdxStream& AStream) { return FindRtfStart(AStream).has_value(); }
 
 // Control bytes that text of any 8-bit or UTF-8 encoding has: tab, line and page breaks,
 // the end-of-file mark and escape.

@@ -57,22 +57,31 @@ void TdxDocDataWriter::WriteParagraph(int32_t ACharacterPosition, int32_t AParag
                                    FTablesExporter->GetTableRowPropertyModifiers(ARow, tableStyleIndex));
 }
 
-void TdxDocDataWriter::WriteTextRun(int32_t ACharacterPosition) { FFkpWriter->WriteTextRun(ACharacterPosition); }
+void TdxDocDataWriter::WriteTextRun(int32_t ACharacterPosition) {
+  FLastTextRunModifiers.reset();
+  FFkpWriter->WriteTextRun(ACharacterPosition);
+}
 
 void TdxDocDataWriter::WriteTextRun(int32_t ACharacterPosition, const TdxTextRunBase* ATextRun, bool ASpecialSymbol) {
-  FFkpWriter->WriteTextRun(ACharacterPosition,
-                           FStylesExporter->GetCharacterGroupPropertyModifiers(ATextRun, ASpecialSymbol));
+  std::vector<uint8_t> modifiers = FStylesExporter->GetCharacterGroupPropertyModifiers(ATextRun, ASpecialSymbol);
+  // Runs the export split at a bookmark, a permission or a comment go on as one run: a
+  // right-to-left word is laid out run by run and would show its parts in another order.
+  if (modifiers == FLastTextRunModifiers) return;
+  FFkpWriter->WriteTextRun(ACharacterPosition, modifiers);
+  FLastTextRunModifiers = std::move(modifiers);
 }
 
 void TdxDocDataWriter::WriteInlinePictureRun(int32_t ACharacterPosition, int32_t ACharacterStyleIndex,
                                              const TdxCharacterProperties& ACharacterProperties,
                                              int32_t ADataStreamOffset) {
+  FLastTextRunModifiers.reset();
   FFkpWriter->WriteTextRun(ACharacterPosition, FStylesExporter->GetInlinePicturePropertyModifiers(
                                                    ACharacterProperties, ACharacterStyleIndex, ADataStreamOffset));
 }
 
 void TdxDocDataWriter::WriteFormDataRun(int32_t ACharacterPosition, int32_t ACharacterStyleIndex,
                                         const TdxCharacterProperties& ACharacterProperties, int32_t ADataStreamOffset) {
+  FLastTextRunModifiers.reset();
   std::vector<uint8_t> modifiers =
       FStylesExporter->GetInlinePicturePropertyModifiers(ACharacterProperties, ACharacterStyleIndex, ADataStreamOffset);
   TdxDocBinaryWriter data;
@@ -101,6 +110,7 @@ void TdxDocDataWriter::WriteParagraphsBinTable(const TdxBinaryWriter& AWriter) c
 
 void TdxDocDataWriter::SetState(TdxDocContentState AState) {
   FState = AState;
+  FLastTextRunModifiers.reset();
   FFieldsExporter->SetState(AState);
   FFloatingObjectsExporter->SetState(AState);
 }

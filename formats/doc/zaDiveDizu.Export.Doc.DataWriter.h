@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TdxCharacterProperties;
@@ -93,6 +94,8 @@ private:
   TdxMemoryStream FFkpMemoryStream;
   TdxMemoryStream FSepxMemoryStream;
   std::unique_ptr<TdxFKPWriter> FFkpWriter;
+  // The modifiers of the text run written last, which the next one with the same continues.
+  std::optional<std::vector<uint8_t>> FLastTextRunModifiers;
   std::unique_ptr<TdxSectionPropertiesWriter> FSepxWriter;
   std::unique_ptr<TdxDocStylesExporter> FStylesExporter;
   std::unique_ptr<TdxDocListsExporter> FListsExporter;

@@ -391,8 +391,12 @@ TdxRtfFloatingObjectExporter TdxRtfContentExporter::FloatingObjectExporter() {
       });
 }
 
+// With the anchor's own formatting: a line that holds only anchors is as high as their font.
 void TdxRtfContentExporter::ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun& ARun) {
+  FRtfBuilder->OpenGroup();
+  ExportRunCharacterProperties(ARun);
   FloatingObjectExporter().ExportFloatingObjectAnchorRun(ARun);
+  FRtfBuilder->CloseGroup();
 }
 
 void TdxRtfContentExporter::ExportFootNoteRun(TdxFootNoteRun& ARun) {

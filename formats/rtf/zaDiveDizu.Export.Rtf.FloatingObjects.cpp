@@ -163,11 +163,11 @@ void TdxRtfFloatingObjectExporter::ExportFloatingObjectShape(const TdxShape& ASh
   if (AShape.GetUseRotation()) WriteShapeProperty(u"rotation", FUnitConverter.ModelUnitsToFD(AShape.GetRotation()));
   const TdxAlphaColor outline = AShape.GetOutlineColor();
   if (TdxAlphaColors::IsTransparentOrEmpty(outline)) WriteShapeProperty(u"fLine", 0);
-  if (AShape.GetUseOutlineWidth() && AShape.GetOutlineWidth() > 0) {
+  if (AShape.GetUseOutlineWidth() && AShape.GetOutlineWidth() > 0)
     WriteShapeProperty(u"lineWidth", ToEmu(AShape.GetOutlineWidth()));
-    if (AShape.GetUseOutlineColor() && !TdxAlphaColors::IsTransparentOrEmpty(outline))
-      WriteShapeProperty(u"lineColor", RtfColor(outline));
-  }
+  // Also beside the default width: without it the outline reads back black.
+  if (AShape.GetUseOutlineColor() && !TdxAlphaColors::IsTransparentOrEmpty(outline))
+    WriteShapeProperty(u"lineColor", RtfColor(outline));
   const TdxAlphaColor fill = AShape.GetFillColor();
   if (!AShape.GetUseFillColor() || TdxAlphaColors::IsTransparentOrEmpty(fill)) {
     WriteShapeProperty(u"fFilled", 0);
@@ -202,10 +202,11 @@ void TdxRtfFloatingObjectExporter::ExportFloatingObjectFlags(const TdxFloatingOb
 }
 
 void TdxRtfFloatingObjectExporter::ExportFloatingObjectDistances(const TdxFloatingObjectProperties& AProperties) {
+  // Any other side distance is written, also the model's own 0 where nothing set one.
   const int32_t defaultSide = FUnitConverter.EmuToModelUnits(DefaultSideDistanceEmu);
-  if (AProperties.GetUseLeftDistance() && AProperties.GetLeftDistance() != defaultSide)
+  if (AProperties.GetLeftDistance() != defaultSide)
     WriteShapeProperty(u"dxWrapDistLeft", ToEmu(AProperties.GetLeftDistance()));
-  if (AProperties.GetUseRightDistance() && AProperties.GetRightDistance() != defaultSide)
+  if (AProperties.GetRightDistance() != defaultSide)
     WriteShapeProperty(u"dxWrapDistRight", ToEmu(AProperties.GetRightDistance()));
   if (AProperties.GetUseTopDistance()) WriteShapeProperty(u"dyWrapDistTop", ToEmu(AProperties.GetTopDistance()));
   if (AProperties.GetUseBottomDistance())

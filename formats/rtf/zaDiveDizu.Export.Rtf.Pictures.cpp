@@ -170,7 +170,7 @@ void TdxRtfPictureExportStrategy::Export(TdxRtfBuilder& ARtfBuilder, IdxPictureC
       exporter->Export();
   };
   const TdxOfficeImageFormat format = image.GetRawFormat();
-  if (format == TdxOfficeImageFormat::Wmf) return write(format);
+  if (format == TdxOfficeImageFormat::Wmf && WritesMetafileBare()) return write(format);
   ExportShapePicturePrefix(ARtfBuilder);
   write(format);
   ExportShapePicturePostfix(ARtfBuilder);

@@ -58,11 +58,12 @@ class TdxRtfPictureExportStrategy {
 public:
   virtual ~TdxRtfPictureExportStrategy() = default;
 
-  // A WMF picture bare; any other in the shape wrapper, then, with
+  // A WMF picture bare where WritesMetafileBare; any other in the shape wrapper, then, with
   // ADuplicateObjectAsMetafile, again as WMF in the non-shape wrapper.
   void Export(TdxRtfBuilder& ARtfBuilder, IdxPictureContainerRun& ARun, bool ADuplicateObjectAsMetafile);
 
 protected:
+  virtual bool WritesMetafileBare() const = 0;
   virtual void ExportShapePicturePrefix(TdxRtfBuilder& ARtfBuilder) = 0;
   virtual void ExportShapePicturePostfix(TdxRtfBuilder& ARtfBuilder) = 0;
   virtual void ExportNonShapePicturePrefix(TdxRtfBuilder& ARtfBuilder) = 0;
@@ -72,6 +73,8 @@ protected:
 // "\*\shppict" and "\nonshppict" groups.
 class TdxRtfInlinePictureExportStrategy final : public TdxRtfPictureExportStrategy {
 protected:
+  // A bare "pict" group is an inline picture of its own.
+  bool WritesMetafileBare() const override { return true; }
   void ExportShapePicturePrefix(TdxRtfBuilder& ARtfBuilder) override;
   void ExportShapePicturePostfix(TdxRtfBuilder& ARtfBuilder) override;
   void ExportNonShapePicturePrefix(TdxRtfBuilder& ARtfBuilder) override;
@@ -81,6 +84,8 @@ protected:
 // The shape property "pib" and the shape result "\shprslt".
 class TdxRtfFloatingObjectPictureExportStrategy final : public TdxRtfPictureExportStrategy {
 protected:
+  // Readers take a shape's picture from "pib" only: a bare group in the shape is lost.
+  bool WritesMetafileBare() const override { return false; }
   void ExportShapePicturePrefix(TdxRtfBuilder& ARtfBuilder) override;
   void ExportShapePicturePostfix(TdxRtfBuilder& ARtfBuilder) override;
   void ExportNonShapePicturePrefix(TdxRtfBuilder& ARtfBuilder) override;

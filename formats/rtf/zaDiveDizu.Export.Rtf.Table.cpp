@@ -147,12 +147,15 @@ void TdxRtfTableExporterState::WriteParagraphEndMark() {
   builder.CloseGroup();
 }
 
+// In model units: in the coarser layout units every column's width was rounded, and the
+// edges summed from them moved by up to half a point.
 const TdxTableGrid& TdxRtfTableExporterState::Grid() {
   if (!FGrid) {
-    const auto& converter = FExporter.GetDocumentModel()->ToDocumentLayoutUnitConverter();
-    TdxRtfTableWidthsCalculator widths(converter);
+    const auto units =
+        FExporter.GetDocumentModel()->UnitConverter().CreateConverterToLayoutUnits(TdxDocumentLayoutUnit::Twip);
+    TdxRtfTableWidthsCalculator widths(*units);
     TdxTableGridCalculator calculator(widths, false, false, std::numeric_limits<int32_t>::max() / 2);
-    FGrid = calculator.CalculateTableGrid(FTable, converter.ToLayoutUnits(7200));
+    FGrid = calculator.CalculateTableGrid(FTable, 7200);
   }
   return *FGrid;
 }
@@ -165,16 +168,18 @@ int32_t TdxRtfTableExporterState::GridWidth(int32_t AFirstColumn, int32_t ACount
   return width;
 }
 
+int32_t TdxRtfTableExporterState::GridLinePosition(TdxTableRow& ARow, int32_t AColumn) {
+  return (AColumn > 0 ? GridWidth(0, AColumn) : 0) + TdxTable::GetLayoutMarginValue(FTable.GetTableIndent()) -
+         RowLeftOffset(ARow);
+}
+
 void TdxRtfTableExporterState::ExportRowProperties(TdxTableRow& ARow) {
   ExportOwnRowProperties(ARow);
-  const auto& converter = FExporter.GetDocumentModel()->ToDocumentLayoutUnitConverter();
   int32_t column = ARow.GetGridBefore();
-  int32_t right = 0;
   for (int32_t i = 0; i < ARow.Cells().Count(); ++i) {
     TdxTableCell& cell = *ARow.Cells().GetItem(i);
-    right += GridWidth(column, cell.GetColumnSpan());
     column += cell.GetColumnSpan();
-    ExportCellProperties(cell, converter.ToModelUnits(right));
+    ExportCellProperties(cell, GridLinePosition(ARow, column));
   }
 }
 
@@ -193,10 +198,7 @@ void TdxRtfTableExporterState::ExportOwnRowProperties(TdxTableRow& ARow) {
   if (ARow.GetTableRowAlignment() == TzaDiveDizuTableRowAlignment::Right) builder.WriteCommand(u"\\trqr");
   WriteTableBorders();
   if (FTable.Properties().FloatingPosition().GetTextWrapping() == TdxTextWrapping::Around) WriteTableFloatingPosition();
-  const auto& converter = FExporter.GetDocumentModel()->ToDocumentLayoutUnitConverter();
-  const int32_t left = converter.ToModelUnits(ARow.GetGridBefore() > 0 ? GridWidth(0, ARow.GetGridBefore()) : 0) +
-                       TdxTable::GetLayoutMarginValue(FTable.GetTableIndent()) - RowLeftOffset(ARow);
-  builder.WriteCommand(u"\\trleft", FProperties.ToTwips(left));
+  builder.WriteCommand(u"\\trleft", FProperties.ToTwips(GridLinePosition(ARow, ARow.GetGridBefore())));
   const TdxRowHeight& height = ARow.GetHeight();
   if (height.GetType() == TdxHeightUnitType::Minimum) builder.WriteCommand(u"\\trrh", FProperties.ToTwips(height.GetValue()));
   if (height.GetType() == TdxHeightUnitType::Exact) builder.WriteCommand(u"\\trrh", -FProperties.ToTwips(height.GetValue()));

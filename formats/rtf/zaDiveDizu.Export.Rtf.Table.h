@@ -46,6 +46,9 @@ private:
   int32_t RowLeftOffset(TdxTableRow& ARow);
   const TdxTableGrid& Grid();
   int32_t GridWidth(int32_t AFirstColumn, int32_t ACount);
+  // Where grid line AColumn stands from the text's left edge, in model units: "\trleft" and
+  // every "\cellx" are positions on one line, not widths.
+  int32_t GridLinePosition(TdxTableRow& ARow, int32_t AColumn);
   // The table holding paragraph AIndex, nested directly in ACell.
   TdxTable* NestedTableIn(const TdxTableCell& ACell, int32_t AParagraphIndex) const;
   bool IsOutermost() const { return FNestingLevel == 1; }

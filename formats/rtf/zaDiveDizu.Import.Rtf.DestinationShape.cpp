@@ -290,7 +290,23 @@ const TdxKeywordTranslatorTable& TdxShapeInstanceDestination::ShapeInstanceKeywo
   return table;
 }
 
+const TdxKeywordTranslatorTable* TdxShapeInstanceDestination::GetKeywordHT() const {
+  // Our earlier writer put a floating metafile's picture straight into the instance, not
+  // into "pib"; the shape group's own result picture is no picture of the shape's.
+  static const TdxKeywordTranslatorTable table = [] {
+    TdxKeywordTranslatorTable result = ShapeInstanceKeywordHT();
+    result.Add("pict", TdxPictureDestination::PictureKeywordHandler);
+    return result;
+  }();
+  return &table;
+}
+
 void TdxShapeInstanceDestination::NestedGroupFinished(TzaDiveDizuRtfDestinationBase* ADestination) {
+  if (auto* picture = dynamic_cast<TdxPictureDestination*>(ADestination)) {
+    if (!FShape->FProperties.Find("pib"))
+      FShape->FProperties.Add("pib", TdxRtfShapePropertyValue(picture->GetImageInfo()));
+    return;
+  }
   auto* story = dynamic_cast<TdxDestinationPieceTable*>(ADestination);
   if (story && story->GetPieceTable() != GetPieceTable()) story->FinalizePieceTableCreation();
 }

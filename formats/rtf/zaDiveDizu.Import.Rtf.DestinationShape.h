@@ -43,7 +43,7 @@ public:
 
   TdxRtfDestinationPtr CreateClone() override;
   bool CanProcessDefaultKeyword() const override { return false; }
-  // A finished text box story is completed.
+  // A finished text box story is completed; a bare picture kept.
   void NestedGroupFinished(TzaDiveDizuRtfDestinationBase* ADestination) override;
   // Applies the properties and inserts the object, once.
   void BeforePopRtfState() override;
@@ -55,7 +55,8 @@ public:
 
 protected:
   void ProcessControlCharCore(char16_t) override {}
-  const TdxKeywordTranslatorTable* GetKeywordHT() const override { return &ShapeInstanceKeywordHT(); }
+  // The instance's keywords and a bare picture, taken as the shape's when it has none.
+  const TdxKeywordTranslatorTable* GetKeywordHT() const override;
 
 private:
   void ApplyProperties();

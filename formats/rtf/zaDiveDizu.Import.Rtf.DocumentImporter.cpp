@@ -5,11 +5,8 @@
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
-#include <array>
-
 namespace {
 
-constexpr std::array<uint8_t, 5> RtfSignature = {'{', '\\', 'r', 't', 'f'};
 constexpr int32_t RtfRate = 0x7FFF;
 
 }  // namespace
@@ -30,7 +27,7 @@ bool TdxRtfDocumentImporter::LoadDocument(TdxDocumentModel* ADocumentModel, TdxS
 }
 
 int32_t TdxRtfDocumentImporter::Calculate(TdxStream& AStream) {
-  return TdxPreprocessedStream(&AStream).CheckSignature(RtfSignature) ? RtfRate : 0;
+  return FindRtfStart(AStream) ? RtfRate : 0;
 }
 
 std::unique_ptr<TdxDocumentModelImporter> TdxImportRtfFormat::GetImporter(TdxCustomDocumentModel* ADocumentModel,

@@ -1,5 +1,6 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.h"
 
+#include "formats/core/zaDiveDizu.Import.Services.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationDefault.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationPicture.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DestinationSkip.h"
@@ -11,7 +12,6 @@
 #include "model/zaDiveDizu.DocumentModel.History.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 
-#include <array>
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -25,7 +25,6 @@ namespace {
 const TdxResourceString* const GTexts[] = {ZADIVEDIZU_IMPORT_RTF_STRS(VELMO_RESOURCE_STRING_ADDRESS)};
 const TdxResourceTableRegistration GRegistration(EngineTextsProductKey, GTexts);
 
-constexpr std::array<uint8_t, 5> RtfSignature = {'{', '\\', 'r', 't', 'f'};
 constexpr int64_t ProgressStep = 1024;
 
 int32_t ClampToInt32(int64_t AValue) {
@@ -104,10 +103,9 @@ void TdxRtfImporter::ImportCore(TdxStream& AStream) {
 
 void TdxRtfImporter::CheckSignature(TdxStream& AStream) {
   AStream.SetPosition(0);
-  std::array<uint8_t, RtfSignature.size()> head{};
-  const int64_t count = AStream.Read(head.data(), static_cast<int64_t>(head.size()));
-  AStream.Seek(-count, TdxSeekOrigin::Current);
-  if (count != static_cast<int64_t>(head.size()) || head != RtfSignature) ThrowInvalidRtfFile();
+  const std::optional<int64_t> start = FindRtfStart(AStream);
+  if (!start) ThrowInvalidRtfFile();
+  AStream.Seek(*start, TdxSeekOrigin::Current);
 }
 
 void TdxRtfImporter::ImportRtfStream(TdxStream& AStream) {

@@ -107,6 +107,20 @@ TEST_F(InnerDocumentServerFiles, ADocxNamedRtfLoadsAsOpenXmlUnderItsOwnName) {
   EXPECT_EQ(Services.Files->Tried.back(), F::OpenXml);
 }
 
+// The editor opens other programs' RTF as RTF, not as its source: after a byte-order mark,
+// a line break or a blank, or with the keyword capitalized.
+TEST_F(InnerDocumentServerFiles, AnRtfFileAfterAByteOrderMarkOrBlanksOpensAsRtf) {
+  const std::string texts[] = {"\xEF\xBB\xBF{\\rtf1\\ansi Hello\\par}", "\r\n{\\rtf1\\ansi Hello\\par}",
+                               " {\\rtf1\\ansi Hello\\par}", "{\\Rtf1\\ansi Hello\\par}"};
+  for (const std::string& text : texts) {
+    const TdxString name = Folder.File("other.rtf");
+    WriteFile(name, std::vector<uint8_t>(text.begin(), text.end()));
+    Server.LoadDocument(name, F::Undefined);
+    EXPECT_EQ(Server.GetText(), u"Hello") << text;
+    EXPECT_EQ(CurrentFormat(), F::Rtf) << text;
+  }
+}
+
 TEST_F(InnerDocumentServerFiles, AWrongPasswordRaisesThePackagesErrorAndTriesNoOtherFormat) {
   OpenEditedDocument();
   Model().SetOnEncryptionPasswordQuery([](void*, TdxString& APassword) {

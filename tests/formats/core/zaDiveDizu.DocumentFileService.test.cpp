@@ -169,6 +169,21 @@ TEST_F(DocumentFileTest, AnRtfFileTheReaderRefusesIsNeverLoadedAsText) {
   }
 }
 
+// Files of other programs that open as their source elsewhere: a byte-order mark, a line
+// break or a blank before the group, or the keyword capitalized.
+TEST_F(DocumentFileTest, AnRtfFileOpensAsRtfAfterAByteOrderMarkOrBlanks) {
+  const char* const starts[] = {"\xEF\xBB\xBF{\\rtf1\\ansi Hello\\par}", "\r\n{\\rtf1\\ansi Hello\\par}",
+                                " {\\rtf1\\ansi Hello\\par}",
+                                "{\\Rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Hello\\par}"};
+  for (const char* start : starts)
+    for (const char* name : {"r.rtf", "r.doc", "r.unknown"}) {
+      SCOPED_TRACE(std::string(name) + ": " + start);
+      ASSERT_EQ(MessageOf([&] { Model.LoadDocumentFile(Write(name, start)); }), u"<nothing raised>");
+      EXPECT_EQ(Text(), u"Hello");
+      EXPECT_EQ(Model.DocumentFormat(), F::Rtf);
+    }
+}
+
 // Past 64 MB a text file would take more memory to hold and lay out than a desktop has.
 TEST_F(DocumentFileTest, ATextFileTooLargeToHoldIsRefusedBeforeItIsRead) {
   const std::u16string path = Write("big.txt", "");

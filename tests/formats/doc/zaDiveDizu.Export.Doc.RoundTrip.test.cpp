@@ -230,5 +230,35 @@ INSTANTIATE_TEST_SUITE_P(Documents, DocRoundTrip, ::testing::ValuesIn(RoundTripC
                            return name;
                          });
 
+// The text runs of the story's first paragraph.
+std::vector<std::u16string> FirstParagraphRuns(TdxPieceTable& AStory) {
+  const TdxParagraphBase& paragraph = *AStory.GetParagraphs()->GetItem(0);
+  std::vector<std::u16string> runs;
+  for (int32_t i = paragraph.GetFirstRunIndex(); i < paragraph.GetLastRunIndex(); ++i)
+    if (dynamic_cast<TdxTextRun*>(AStory.GetRuns()->GetItem(i))) runs.push_back(AStory.GetRunText(i));
+  return runs;
+}
+
+// A right-to-left word is laid out run by run: the writer cut one run at a bookmark or a
+// permission inside it into three, and the word's letters printed in another order.
+TEST(DocRoundTripRuns, ARunCutAtARangeInsideItComesBackWhole) {
+  const std::function<void(TdxPieceTable&)> ranges[] = {
+      [](TdxPieceTable& AStory) { AStory.CreateBookmark(3, 1, u"mark"); },
+      [](TdxPieceTable& AStory) { AStory.ApplyDocumentPermission(3, 4, TdxRangePermissionInfo()); },
+  };
+  for (const auto& range : ranges) {
+    TdxDocumentModel source;
+    source.GetPieceTable()->InsertText(0, u"\u05E1\u05D5\u05E3\u05E9\u05DD");
+    range(*source.GetPieceTable());
+    TdxMemoryStream output;
+    TdxDocExporter(&source, nullptr).Export(output);
+    TdxDocumentModel read;
+    TdxMemoryStream stream(output.TakeData());
+    TdxDocImporter(read, nullptr).Import(&stream);
+    EXPECT_EQ(FirstParagraphRuns(*read.GetPieceTable()),
+              std::vector<std::u16string>{u"\u05E1\u05D5\u05E3\u05E9\u05DD"});
+  }
+}
+
 }  // namespace
 }  // namespace velmo::test

@@ -2,7 +2,9 @@
 
 #include "formats/rtf/RtfModelLoad.h"
 #include "model/TestStoryText.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.InlineObjectRange.h"
 #include "support/MetafileTestSupport.h"
 
 #include <cstdint>
@@ -42,6 +44,35 @@ std::vector<TRun*> RunsOf(const TdxDocumentModel& AModel) {
   const TdxPieceTable& story = *AModel.GetPieceTable();
   for (int32_t i = 0; i < story.GetRuns()->GetCount(); ++i)
     if (auto* run = dynamic_cast<TRun*>(story.GetRuns()->GetItem(i))) result.push_back(run);
+  return result;
+}
+
+// A picture anchored on the page, from its shape's "pib" property.
+inline std::string FloatingPicture(const std::string& APicture, int32_t ALeft) {
+  return "{\\shp{\\*\\shpinst\\shpleft" + std::to_string(ALeft) + "\\shptop720\\shpright" +
+         std::to_string(ALeft + 1440) + "\\shpbottom1440\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3" +
+         "{\\sp{\\sn pib}{\\sv " + APicture + "}}}}";
+}
+
+// A WMF picture at 1 inch and an EMF picture at 3 inches from the page's left edge, both
+// half an inch from its top.
+inline std::string FloatingMetafilesRtf() {
+  const std::string emf = "{\\pict\\emfblip " + HexOf(TEmfBuilder().Bytes()) + "}";
+  return "{\\rtf1 a" + FloatingPicture(WmfPicture(""), 1440) + FloatingPicture(emf, 4320) + "b\\par}";
+}
+
+struct TFloatingPicture {
+  TdxOfficeImageFormat Format;
+  TdxPoint Offset;
+  bool operator==(const TFloatingPicture&) const = default;
+};
+
+// The pictures of the main story's floating objects, in order.
+inline std::vector<TFloatingPicture> FloatingPictures(const TdxDocumentModel& AModel) {
+  std::vector<TFloatingPicture> result;
+  for (TdxFloatingObjectAnchorRun* anchor : RunsOf<TdxFloatingObjectAnchorRun>(AModel))
+    if (TdxPictureFloatingObjectContent* picture = anchor->GetPictureContent())
+      result.push_back({picture->Image().GetRawFormat(), anchor->GetFloatingObjectProperties().GetOffset()});
   return result;
 }
 

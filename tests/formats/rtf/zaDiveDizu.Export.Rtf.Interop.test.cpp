@@ -1,6 +1,7 @@
 // RTF of our writer read by LibreOffice: it converts our file to RTF of its own, which
 // our reader reads back.
 #include "RtfModelLoad.h"
+#include "RtfPictureSupport.h"
 
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
@@ -91,6 +92,21 @@ TEST(RtfWriterInteropTest, AListWithoutIdentifierKeepsItsBullets) {
       velmo::test::TOfficeConversion().Convert("bullets.rtf", std::string(ours.begin(), ours.end()), "txt");
   const std::string plain(text.begin(), text.end());
   EXPECT_TRUE(std::regex_search(plain, std::regex("\xE2\x80\xA2\\s+First\\s+\xE2\x80\xA2\\s+Second"))) << plain;
+}
+
+// Floating metafiles: our picture was where LibreOffice does not look for it either.
+TEST(RtfWriterInteropTest, FloatingMetafilesArrive) {
+  if (!velmo::test::TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  const auto source = velmo::test::LoadRtfModel(velmo::test::FloatingMetafilesRtf());
+  const std::u16string ours = TdxRtfExporter(source.get(), nullptr).Export();
+  const std::vector<uint8_t> theirs =
+      velmo::test::TOfficeConversion().Convert("floating.rtf", std::string(ours.begin(), ours.end()), "rtf");
+  ASSERT_FALSE(theirs.empty());
+  const auto copy = velmo::test::LoadRtfModel(std::string(theirs.begin(), theirs.end()));
+  const std::vector<velmo::test::TFloatingPicture> pictures = velmo::test::FloatingPictures(*copy);
+  ASSERT_EQ(pictures.size(), 2u) << std::string(theirs.begin(), theirs.end()).substr(0, 3000);
+  EXPECT_EQ(pictures[0].Offset, (TdxPoint{1440, 720}));
+  EXPECT_EQ(pictures[1].Offset, (TdxPoint{4320, 720}));
 }
 
 }  // namespace

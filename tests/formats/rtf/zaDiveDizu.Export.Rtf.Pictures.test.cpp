@@ -121,7 +121,9 @@ TEST_F(RtfPictureWriterTest, AnObjectWithoutSettingsWritesItsRectangleAndDefault
   anchor.GetFloatingObjectProperties().SetActualSize({300, 400});
   EXPECT_NE(Written().find("{\\shp{\\*\\shpinst\\shpleft100\\shptop200\\shpright400\\shpbottom600\\shpwr3\\shpfblwtxt0"
                            "\\shpbxignore\\shpbyignore" +
-                           Property("fLine", "0") + Property("fFilled", "0") + Property("fBehindDocument", "0") + "}}"),
+                           Property("fLine", "0") + Property("fFilled", "0") + Property("fBehindDocument", "0") +
+                           // The model's side distances of 0, which a reader would take as 1/8 inch.
+                           Property("dxWrapDistLeft", "0") + Property("dxWrapDistRight", "0") + "}}"),
             std::string::npos);
 }
 

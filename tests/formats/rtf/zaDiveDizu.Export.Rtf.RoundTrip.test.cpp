@@ -213,4 +213,24 @@ TEST(RtfRoundTrip, ReadFilesComeBackWithTheirText) {
   }
 }
 
+// A right-to-left word is laid out run by run: a bookmark or a permission inside it must not
+// leave it in pieces, or its letters print in another order.
+TEST(RtfRoundTrip, ARunWithARangeInsideItComesBackWhole) {
+  const std::function<void(TdxPieceTable&)> ranges[] = {
+      [](TdxPieceTable& AStory) { AStory.CreateBookmark(3, 1, u"mark"); },
+      [](TdxPieceTable& AStory) { AStory.ApplyDocumentPermission(3, 4, TdxRangePermissionInfo()); },
+  };
+  for (const auto& range : ranges) {
+    TdxDocumentModel source;
+    source.GetPieceTable()->InsertText(0, u"\u05E1\u05D5\u05E3\u05E9\u05DD");
+    range(*source.GetPieceTable());
+    TdxDocumentModel copy;
+    TdxPieceTable& story = *Read(copy, Written(source)).GetPieceTable();
+    std::vector<std::u16string> runs;
+    for (int32_t i = 0; i < story.GetRuns()->GetCount(); ++i)
+      if (dynamic_cast<TdxTextRun*>(story.GetRuns()->GetItem(i))) runs.push_back(story.GetRunText(i));
+    EXPECT_EQ(runs, std::vector<std::u16string>{u"\u05E1\u05D5\u05E3\u05E9\u05DD"});
+  }
+}
+
 }  // namespace

@@ -95,14 +95,18 @@ TEST(RtfReaderLoop, BadStreamsRaiseTheReadersErrors) {
   } cases[] = {
       {"", u"Invalid RTF file"},
       {"{\\rt", u"Invalid RTF file"},
-      {"{\\RTF1 x}", u"Invalid RTF file"},
-      {" {\\rtf1 x}", u"Invalid RTF file"},
+      {"\xEF\xBB\xBF", u"Invalid RTF file"},
+      {" \r\n", u"Invalid RTF file"},
+      {"x{\\rtf1 x}", u"Invalid RTF file"},
       {"{\\rtf1\\bin5 abc", u"Unexpected end of file"},
       {"{\\rtf1\\uc-1 x}", u"Invalid RTF file"},
       {"{\\rtf1\\bin-1 x}", u"Invalid RTF file"},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Rtf), c.Message) << c.Rtf;
   EXPECT_EQ(ErrorOf("{\\rtf1\\bin0 x}"), u"<nothing raised>");
+  // Other programs' files: a byte-order mark or blanks before the group, the keyword capitalized.
+  for (const char* start : {"{\\RTF1 x}", " {\\rtf1 x}", "\xEF\xBB\xBF\r\n\t{\\rtf1 x}", "{\\Rtf1 x}"})
+    EXPECT_EQ(ErrorOf(start), u"<nothing raised>") << start;
 }
 
 // A damaged value either refuses the file with the reader's message or is ignored, as
