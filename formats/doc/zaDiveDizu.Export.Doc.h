@@ -445,10 +445,13 @@ public:
   void WriteStyleSheet(const TdxBinaryWriter& AWriter) const { FStyleSheet->Write(AWriter); }
   const TdxDocStyleSheet& StyleSheet() const { return *FStyleSheet; }
 
-  // The istd of a model style, by its name: 0, 10 and -1 when it has none.
+  // The istd of a model style: 0, 10 and -1 when it has none.
   int32_t GetParagraphStyleIndex(int32_t AModelIndex) const;
   int32_t GetCharacterStyleIndex(int32_t AModelIndex) const;
   int32_t GetNumberingStyleIndex(int32_t AModelIndex) const;
+  // The istd of a style of the model, or -1.
+  int32_t GetStyleIndex(const TdxStyleBase* AStyle) const;
+  // The istd of the slot of that name in the sheet, or -1.
   int32_t GetStyleIndexByName(std::u16string_view AName) const;
 
   int32_t GetFontIndexByName(std::u16string_view AFontName) { return FFontsExportHelper.GetFontIndexByName(AFontName); }
@@ -476,11 +479,14 @@ private:
   void AddListStyles();
   void AddTableStyles();
 
-  // Appends the description at the next istd under AName (no description: an empty slot).
-  int32_t AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName);
-  int32_t AddEmptySlot() { return AddSlot(nullptr, {}); }
+  // Appends the description of AStyle at the next istd under AName, or under AName and a
+  // number when another style took that name (no description: an empty slot).
+  int32_t AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName,
+                  const TdxStyleBase* AStyle);
+  int32_t AddEmptySlot() { return AddSlot(nullptr, {}, nullptr); }
   void AddFixedSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName,
-                    int32_t AIdentifier, int32_t AIndex);
+                    const TdxStyleBase* AStyle, int32_t AIdentifier, int32_t AIndex);
+  std::u16string FreeName(std::u16string_view AName) const;
   // Name, flags and base of a user style; AStyle's parent is looked up among the slots so far.
   void Describe(TdxStyleDescriptionBase& ADescription, const TdxStyleBase& AStyle) const;
   int32_t IndexOfAdded(const TdxStyleBase* AStyle) const;
@@ -491,6 +497,9 @@ private:
   TdxFontsExportHelper FFontsExportHelper;
   TdxDocumentModel& FDocumentModel;
   std::unordered_map<std::u16string, int32_t> FStyleNamesCollection;
+  // Styles by identity: a model may hold two styles of one name (an RTF style sheet
+  // naming a style "Normal" that is not its style 0), each with its own formatting.
+  std::unordered_map<const TdxStyleBase*, int32_t> FStyleIndexes;
   std::unique_ptr<TdxDocStyleSheet> FStyleSheet;
 };
 
