@@ -269,14 +269,9 @@ std::vector<uint8_t> ParagraphGroup(const TArgs&... AArgs) {
 template <class TMerged, class TPropertyList, class TProperties, class TInfo>
 TMerged DefaultsBeyond(const TProperties& ADefaults, const TInfo& AImplied) {
   const auto& info = ADefaults.GetInfo().Info();
-  const auto& used = ADefaults.GetInfo().Options();
-  std::remove_cvref_t<decltype(used)> differing;
-  TPropertyList::ForEach([&](auto AProperty) {
-    using TProperty = decltype(AProperty);
-    if (used.GetValue(TProperty::Use) && !(TProperty::Get(info) == TProperty::Get(AImplied)))
-      differing.SetValue(TProperty::Use, true);
-  });
-  return TMerged(info, differing);
+  using TOptions = std::remove_cvref_t<decltype(ADefaults.GetInfo().Options())>;
+  return TMerged(info, DocOptionsBeyond<TPropertyList>(info, ADefaults.GetInfo().Options(), AImplied,
+                                                       TOptions(TOptions::Root())));
 }
 
 }  // namespace
@@ -359,11 +354,17 @@ std::vector<uint8_t> TdxDocStylesExporter::GetCharacterGroupPropertyModifiers(co
     return writer.Bytes();
   }
   const bool mark = dynamic_cast<const TdxParagraphRun*>(ARun) != nullptr;
-  TdxDocCharacterPropertiesActions(writer, GetFontIndexByName(ARun->GetFontName()), &ARun->CharacterProperties())
-      .CreateCharacterPropertiesModifiers(
-          GetCharacterStyleIndex(ARun->CharacterStyleIndex()),
-          mark ? NoDefaultSizeParagraphIndex : GetParagraphStyleIndex(ARun->GetParagraph()->ParagraphStyleIndex()),
-          ASpecialSymbol);
+  const auto write = [&](TdxDocCharacterPropertiesActions&& AActions) {
+    AActions.CreateCharacterPropertiesModifiers(
+        GetCharacterStyleIndex(ARun->CharacterStyleIndex()),
+        mark ? NoDefaultSizeParagraphIndex : GetParagraphStyleIndex(ARun->GetParagraph()->ParagraphStyleIndex()),
+        ASpecialSymbol);
+  };
+  const int32_t font = GetFontIndexByName(ARun->GetFontName());
+  if (const auto look = TdxDocConditionalTableLook::CharacterProperties(*ARun))
+    write(TdxDocCharacterPropertiesActions(writer, font, look->Info(), look->Options(), FDocumentModel));
+  else
+    write(TdxDocCharacterPropertiesActions(writer, font, &ARun->CharacterProperties()));
   return writer.Bytes();
 }
 

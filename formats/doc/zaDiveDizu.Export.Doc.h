@@ -29,12 +29,45 @@ void WriteDocModifier(TdxDocBinaryWriter& AWriter, TValue AValue) {
 class TdxCharacterProperties;
 class TdxParagraphProperties;
 class TdxParagraph;
+class TdxTextRunBase;
+class TdxMergedCharacterProperties;
+class TdxMergedParagraphProperties;
 class IdxListLevel;
 class TdxTableStyle;
 class TdxSection;
 class IdxDocumentModelUnitConverter;
 
 // ---- character, paragraph and table formatting to property modifiers ----
+
+// The options of AOptions whose values AInfo gives otherwise than ABase does, or that
+// ABaseOptions leaves unset.
+template <class TPropertyList, class TInfo, class TOptions>
+TOptions DocOptionsBeyond(const TInfo& AInfo, const TOptions& AOptions, const TInfo& ABase,
+                          const TOptions& ABaseOptions) {
+  TOptions result;
+  TPropertyList::ForEach([&](auto AProperty) {
+    using TProperty = decltype(AProperty);
+    if (AOptions.GetValue(TProperty::Use) &&
+        (!ABaseOptions.GetValue(TProperty::Use) || !(TProperty::Get(AInfo) == TProperty::Get(ABase))))
+      result.SetValue(TProperty::Use, true);
+  });
+  return result;
+}
+
+// What a table style gives a cell, its paragraphs and its text where a DOC table style
+// cannot hold it: a DOC style keeps no conditional parts (first row, bands ...) and no
+// cell formatting, so the writer gives these values to the cell, paragraph or run as
+// their own, and a save prints as the document did.
+class TdxDocConditionalTableLook {
+public:
+  // The properties to write for AMask (a TdxTableCellPropertiesOptions mask): the cell's
+  // own when it sets it, else those its table's style gives it for its place; or none.
+  static const TdxTableCellProperties* CellProperties(const TdxTableCell& ACell, int32_t AMask);
+  // The run's own formatting and the effective values of what the style's parts give its
+  // cell beyond the whole-table formatting; none when they give nothing more.
+  static std::unique_ptr<TdxMergedCharacterProperties> CharacterProperties(const TdxTextRunBase& ARun);
+  static std::unique_ptr<TdxMergedParagraphProperties> ParagraphProperties(const TdxParagraph& AParagraph);
+};
 
 // The picture-bullet flags a list level's character group ends with.
 struct TdxDocPictureBulletInformation {
@@ -118,6 +151,7 @@ public:
                                    const TdxParagraphFormattingOptions& AOptions, const TdxTabFormattingInfo* ATabs,
                                    int32_t ANumberingListIndex, int32_t AListLevelIndex,
                                    const TdxCustomDocumentModel& ADocumentModel);
+  ~TdxDocParagraphPropertiesActions();
 
   void CreateParagraphPropertyModifiers();
   void CreateTableParagraphPropertyModifiers(int32_t ATableDepth);
@@ -150,6 +184,8 @@ private:
   int32_t FListLevelIndex = 0;
   const IdxDocumentModelUnitConverter* FUnitConverter;
   const TdxParagraphFrameFormattingInfo* FFrameProperties = nullptr;
+  // A paragraph's own formatting with its table style's conditional look.
+  std::unique_ptr<TdxMergedParagraphProperties> FTableLook;
 };
 
 // The grid calculation with the content widths a DOC file gives: nothing is measured,
