@@ -1,0 +1,204 @@
+// Real files whose DOC save once printed otherwise: saved as DOC with no edit and read
+// back, each keeps what the file printed.
+#include "fields/zaDiveDizu.DocumentModel.Fields.FieldCalculatorService.h"
+#include "formats/zaDiveDizu.DocumentFormats.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.Stream.h"
+#include "platform/Platform.Unicode.h"
+#include "support/CommandOutput.h"
+#include "support/TestSupport.h"
+#include "view/vuZEZaviRidiRuzadudAra.Link.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace velmo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using F = TzaDiveDizuDocumentFormat;
+
+class DocSavedRealFiles : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    TdxFieldCalculatorService::InitializeClass();
+    RegisterDocumentFormats();
+  }
+
+  static std::unique_ptr<TdxDocumentModel> Open(const std::string& AName, F AFormat) {
+    TdxMemoryStream file;
+    file.LoadFromFile(DataPath() / "doc-save" / AName);
+    auto model = std::make_unique<TdxDocumentModel>();
+    model->LoadDocument(file, AFormat, nullptr, u"");
+    return model;
+  }
+  static std::vector<uint8_t> SavedAsDoc(TdxDocumentModel& AModel) {
+    TdxMemoryStream saved;
+    AModel.SaveDocument(saved, F::Doc, nullptr, u"");
+    return saved.TakeData();
+  }
+  static std::unique_ptr<TdxDocumentModel> ReadDoc(const std::vector<uint8_t>& ABytes) {
+    TdxMemoryStream stream{std::vector<uint8_t>(ABytes)};
+    auto model = std::make_unique<TdxDocumentModel>();
+    model->LoadDocument(stream, F::Doc, nullptr, u"");
+    return model;
+  }
+  static std::unique_ptr<TdxDocumentModel> RoundTrip(TdxDocumentModel& AModel) { return ReadDoc(SavedAsDoc(AModel)); }
+  static int32_t PrintedPages(TdxDocumentModel& AModel) {
+    TzaDiveDizuControlReportLink link(AModel);
+    link.ConstructReport();
+    return link.DocumentPageCount();
+  }
+};
+
+// ---- a Normal style that is not the style sheet's first ----
+
+// Spacing of every paragraph of the main text, one line each; the amount only for the
+// spacing types that read it.
+std::vector<std::string> Spacing(TdxDocumentModel& AModel) {
+  using S = TzaDiveDizuParagraphLineSpacing;
+  std::vector<std::string> result;
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  for (int32_t i = 0; i < story.GetParagraphCount(); ++i) {
+    const TdxSimpleParagraph& paragraph = *story.GetParagraphs()->GetItem(i);
+    const S type = paragraph.GetLineSpacingType();
+    const bool amount = type == S::Multiple || type == S::Exactly || type == S::AtLeast;
+    result.push_back("before " + std::to_string(paragraph.GetSpacingBefore()) + " after " +
+                     std::to_string(paragraph.GetSpacingAfter()) + " line " + std::to_string(static_cast<int>(type)) +
+                     (amount ? " " + std::to_string(paragraph.GetLineSpacing()) : ""));
+  }
+  return result;
+}
+
+// The RTF names its style 28 "Normal" and has no style 0: its paragraphs, with no spacing,
+// were saved in the DOC's Normal, which carries the defaults' 10 pt after and 1.15 lines.
+TEST_F(DocSavedRealFiles, AStyleNamedNormalBesideTheDefaultOneKeepsItsSpacingAndThePageCount) {
+  const auto original = Open("rtf-no-normal-style-CorruptListOverride.rtf", F::Rtf);
+  const auto saved = RoundTrip(*original);
+  const std::vector<std::string> spacing = Spacing(*original);
+  ASSERT_FALSE(spacing.empty());
+  EXPECT_EQ(spacing.front(), "before 0 after 0 line 0");
+  EXPECT_EQ(Spacing(*saved), spacing);
+  EXPECT_EQ(PrintedPages(*original), 1);
+  EXPECT_EQ(PrintedPages(*saved), 1);
+}
+
+// ---- text boxes in text boxes ----
+
+// The text of the text boxes anchored in AStory and in theirs, depth first, in order.
+void TextBoxText(const TdxPieceTable& AStory, bool AInBox, std::u16string& AResult) {
+  for (int32_t i = 0; i < AStory.GetRuns()->GetCount(); ++i) {
+    const TdxRunBase* run = AStory.GetRuns()->GetItem(i);
+    if (const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(run)) {
+      if (const auto* box = dynamic_cast<const TdxTextBoxFloatingObjectContent*>(&anchor->GetContent()))
+        TextBoxText(*static_cast<const TdxPieceTable*>(box->TextBox().PieceTable()), true, AResult);
+    } else if (AInBox && dynamic_cast<const TdxTextRun*>(run)) {
+      AResult += AStory.GetRunNonEmptyText(i) + u' ';
+    }
+  }
+}
+
+std::vector<std::string> Labels(const std::string& AText) {
+  std::vector<std::string> result;
+  const std::regex label("L[0-9]+");
+  for (auto it = std::sregex_iterator(AText.begin(), AText.end(), label); it != std::sregex_iterator(); ++it)
+    result.push_back(it->str());
+  return result;
+}
+
+std::vector<std::string> TextBoxLabels(TdxDocumentModel& AModel) {
+  std::u16string text;
+  TextBoxText(*AModel.GetPieceTable(), false, text);
+  return Labels(Utf16ToUtf8(text));
+}
+
+// The file nests 30 boxes, each holding its label: L1 in the outermost.
+std::vector<std::string> NestedLabels() {
+  std::vector<std::string> result;
+  for (int32_t i = 1; i <= 30; ++i) result.push_back("L" + std::to_string(i));
+  return result;
+}
+
+// A DOC nests no text boxes: the writer kept two levels and dropped the rest, text and all.
+TEST_F(DocSavedRealFiles, ThirtyNestedTextBoxesKeepAllTheirTextInOrder) {
+  const auto original = Open("doc-save-nested-textboxes-30.docx", F::OpenXml);
+  ASSERT_EQ(TextBoxLabels(*original), NestedLabels());
+  EXPECT_EQ(TextBoxLabels(*RoundTrip(*original)), NestedLabels());
+}
+
+TEST_F(DocSavedRealFiles, LibreOfficeReadsTheTextOfThirtyNestedTextBoxesInOrder) {
+  if (!TOfficeConversion::Available()) GTEST_SKIP() << "soffice is not installed";
+  const auto original = Open("doc-save-nested-textboxes-30.docx", F::OpenXml);
+  const std::vector<uint8_t> doc = SavedAsDoc(*original);
+  const std::vector<uint8_t> pdf =
+      TOfficeConversion().Convert("nested.doc", std::string(doc.begin(), doc.end()), "pdf");
+  ASSERT_FALSE(pdf.empty());
+  const fs::path file = fs::temp_directory_path() / ("velmo-nested-" + std::to_string(getpid()) + ".pdf");
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
+  const std::string text = OutputOf("pdftotext -q '" + file.string() + "' -");
+  fs::remove(file);
+  std::vector<std::string> expected = NestedLabels();
+  expected.insert(expected.begin(), "L0");  // the main text's line that anchors the outermost box
+  EXPECT_EQ(Labels(text), expected) << text;
+}
+
+// ---- a table style's conditional look ----
+
+// Per cell of every table: its shading, then bold, colour and capitals of each text run.
+std::vector<std::string> CellLooks(TdxDocumentModel& AModel) {
+  std::vector<std::string> result;
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  const TdxTableCollection& tables = story.GetTables();
+  for (int32_t t = 0; t < tables.GetCount(); ++t) {
+    const TdxTable& table = *tables.GetTable(t);
+    for (int32_t r = 0; r < table.Rows().Count(); ++r) {
+      const TdxTableRow& row = *table.Rows().GetItem(r);
+      for (int32_t c = 0; c < row.Cells().Count(); ++c) {
+        const TdxTableCell& cell = *row.Cells().GetItem(c);
+        std::string look = std::to_string(t) + ":" + std::to_string(r) + ":" + std::to_string(c) + " shade " +
+                           std::to_string(cell.GetActualBackgroundColor() & 0xFFFFFF);
+        for (int32_t p = cell.StartParagraphIndex(); p <= cell.EndParagraphIndex(); ++p) {
+          const TdxSimpleParagraph& paragraph = *story.GetParagraphs()->GetItem(p);
+          for (int32_t i = paragraph.GetFirstRunIndex(); i < paragraph.GetLastRunIndex(); ++i) {
+            auto* run = dynamic_cast<TdxTextRun*>(story.GetRuns()->GetItem(i));
+            if (!run) continue;
+            look += " [" + Utf16ToUtf8(story.GetRunNonEmptyText(i)) + (run->GetFontBold() ? " bold" : "") +
+                    (run->GetAllCaps() ? " caps" : "") + " colour " + std::to_string(run->GetForeColor() & 0xFFFFFF) + "]";
+          }
+        }
+        result.push_back(look);
+      }
+    }
+  }
+  return result;
+}
+
+bool Has(const std::vector<std::string>& ALooks, const std::string& ALook) {
+  return std::find(ALooks.begin(), ALooks.end(), ALook) != ALooks.end();
+}
+
+// The style gives the first row white bold capitals on its blue and every second column a
+// grey; a DOC table style keeps neither.
+TEST_F(DocSavedRealFiles, ATableStylesFirstRowAndBandsKeepTheirLookThroughDoc) {
+  const auto original = Open("table-style-conditional-to-doc.docx", F::OpenXml);
+  const std::vector<std::string> looks = CellLooks(*original);
+  const std::string blue = std::to_string(0x1FB1E6), grey = std::to_string(0xF2F2F2), white = std::to_string(0xFFFFFF);
+  ASSERT_TRUE(Has(looks, "7:0:0 shade " + blue + " [Math bold caps colour " + white + "]"));
+  ASSERT_TRUE(Has(looks, "7:1:1 shade " + grey));
+  const std::vector<std::string> saved = CellLooks(*RoundTrip(*original));
+  ASSERT_EQ(saved.size(), looks.size());
+  for (size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(saved[i], looks[i]);
+}
+
+}  // namespace
+}  // namespace velmo::test
