@@ -83,7 +83,7 @@ TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(TdxDocBinaryW
   FListLevelIndex = AParagraph.GetOwnListLevelIndex();
   if (const TdxFrameProperties* frame = TdxParagraphFrameExportHelper::FrameToExport(AParagraph))
     FFrameProperties = &frame->GetInfo().Info();
-  if ((FTableLook = TdxDocConditionalTableLook::ParagraphProperties(AParagraph))) {
+  if ((FTableLook = TdxDocTableStyleLook::ParagraphProperties(AParagraph))) {
     FParagraphFormattingInfo = &FTableLook->Info();
     FParagraphFormattingOptions = FTableLook->Options();
   }

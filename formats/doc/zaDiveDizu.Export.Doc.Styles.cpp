@@ -269,9 +269,14 @@ std::vector<uint8_t> ParagraphGroup(const TArgs&... AArgs) {
 template <class TMerged, class TPropertyList, class TProperties, class TInfo>
 TMerged DefaultsBeyond(const TProperties& ADefaults, const TInfo& AImplied) {
   const auto& info = ADefaults.GetInfo().Info();
-  using TOptions = std::remove_cvref_t<decltype(ADefaults.GetInfo().Options())>;
-  return TMerged(info, DocOptionsBeyond<TPropertyList>(info, ADefaults.GetInfo().Options(), AImplied,
-                                                       TOptions(TOptions::Root())));
+  const auto& used = ADefaults.GetInfo().Options();
+  std::remove_cvref_t<decltype(used)> differing;
+  TPropertyList::ForEach([&](auto AProperty) {
+    using TProperty = decltype(AProperty);
+    if (used.GetValue(TProperty::Use) && !(TProperty::Get(info) == TProperty::Get(AImplied)))
+      differing.SetValue(TProperty::Use, true);
+  });
+  return TMerged(info, differing);
 }
 
 }  // namespace
@@ -361,7 +366,7 @@ std::vector<uint8_t> TdxDocStylesExporter::GetCharacterGroupPropertyModifiers(co
         ASpecialSymbol);
   };
   const int32_t font = GetFontIndexByName(ARun->GetFontName());
-  if (const auto look = TdxDocConditionalTableLook::CharacterProperties(*ARun))
+  if (const auto look = TdxDocTableStyleLook::CharacterProperties(*ARun))
     write(TdxDocCharacterPropertiesActions(writer, font, look->Info(), look->Options(), FDocumentModel));
   else
     write(TdxDocCharacterPropertiesActions(writer, font, &ARun->CharacterProperties()));

@@ -84,7 +84,7 @@ constexpr TBorderSide CellBorderSides[] = {
 
 // What the writer gives the cell for AMask: its own or its table style's.
 const TdxTableCellProperties* CellSource(const TdxTableCell& ACell, int32_t AMask) {
-  return TdxDocConditionalTableLook::CellProperties(ACell, AMask);
+  return TdxDocTableStyleLook::CellProperties(ACell, AMask);
 }
 
 // A style's cell border counts on the table's edge only; inside, the table's inside border stands.

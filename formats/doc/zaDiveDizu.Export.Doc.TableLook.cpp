@@ -4,41 +4,21 @@
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
-#include <optional>
-
 namespace {
 
 using R = TdxConditionalRowType;
 using C = TdxConditionalColumnType;
 
-struct TCellPlace {
-  TdxTableStyle* Style;
-  R Row;
-  C Column;
-};
-
-TdxTableStyle* StyleOf(const TdxTableCell& ACell) { return ACell.GetTable()->GetTableStyle(); }
-
-bool HasParts(const TdxTableStyle* AStyle) {
-  for (; AStyle; AStyle = AStyle->Parent())
-    if (AStyle->HasConditionalStyleProperties()) return true;
-  return false;
+R RowTypeOf(const TdxTableCell& ACell) { return ACell.GetTable()->GetRowTypeByIndex(ACell.GetRowIndex()); }
+C ColumnTypeOf(const TdxTableCell& ACell) {
+  return ACell.GetTable()->GetColumnTypeByIndex(ACell.GetRowIndex(), ACell.GetIndexInRow());
 }
 
-// The cell's table style and where the cell lies for its parts; none without parts.
-std::optional<TCellPlace> PlaceOf(const TdxTableCell* ACell) {
-  if (!ACell || !HasParts(StyleOf(*ACell))) return std::nullopt;
-  const TdxTable& table = *ACell->GetTable();
-  const int32_t row = ACell->GetRowIndex();
-  return TCellPlace{StyleOf(*ACell), table.GetRowTypeByIndex(row), table.GetColumnTypeByIndex(row, ACell->GetIndexInRow())};
-}
-
-// AOwn with the effective values of AEffective for what the parts give the cell
-// otherwise than the style's whole-table formatting does; none when they give nothing.
-template <class TPropertyList, class TMerged, class TProperties>
-std::unique_ptr<TMerged> WithParts(const TProperties& AOwn, const TMerged& AEffective, const TMerged& AParts,
-                                   const TMerged& AWholeTable) {
-  auto given = DocOptionsBeyond<TPropertyList>(AParts.Info(), AParts.Options(), AWholeTable.Info(), AWholeTable.Options());
+// AOwn, and the values of AEffective for what AStyled (the style's for the cell) sets and
+// AOwn does not; none when that is nothing.
+template <class TMerged, class TProperties>
+std::unique_ptr<TMerged> WithStyle(const TProperties& AOwn, const TMerged& AEffective, const TMerged& AStyled) {
+  auto given = AStyled.Options();
   given.ResetUse(AOwn.GetInfo().Options().Value());
   if (given.Value().Empty()) return nullptr;
   auto result = std::make_unique<TMerged>(AOwn);
@@ -48,34 +28,24 @@ std::unique_ptr<TMerged> WithParts(const TProperties& AOwn, const TMerged& AEffe
 
 }  // namespace
 
-const TdxTableCellProperties* TdxDocConditionalTableLook::CellProperties(const TdxTableCell& ACell, int32_t AMask) {
+const TdxTableCellProperties* TdxDocTableStyleLook::CellProperties(const TdxTableCell& ACell, int32_t AMask) {
   if (ACell.Properties().GetUse(AMask)) return &ACell.Properties();
-  // A DOC table style keeps no cell formatting at all: what the style gives, a part or
-  // its own, is the cell's.
-  TdxTableStyle* style = StyleOf(ACell);
+  TdxTableStyle* style = ACell.GetTable()->GetTableStyle();
+  return style ? style->GetTableCellProperties(AMask, RowTypeOf(ACell), ColumnTypeOf(ACell)) : nullptr;
+}
+
+std::unique_ptr<TdxMergedCharacterProperties> TdxDocTableStyleLook::CharacterProperties(const TdxTextRunBase& ARun) {
+  const TdxTableCell* cell = static_cast<const TdxParagraph*>(ARun.GetParagraph())->GetCell();
+  const TdxTableStyle* style = cell ? cell->GetTable()->GetTableStyle() : nullptr;
   if (!style) return nullptr;
-  const TdxTable& table = *ACell.GetTable();
-  const int32_t row = ACell.GetRowIndex();
-  return style->GetTableCellProperties(AMask, table.GetRowTypeByIndex(row),
-                                       table.GetColumnTypeByIndex(row, ACell.GetIndexInRow()));
+  return WithStyle(ARun.CharacterProperties(), *ARun.GetMergedCharacterProperties(),
+                   *style->GetMergedCharacterProperties(RowTypeOf(*cell), ColumnTypeOf(*cell)));
 }
 
-std::unique_ptr<TdxMergedCharacterProperties> TdxDocConditionalTableLook::CharacterProperties(
-    const TdxTextRunBase& ARun) {
-  const std::optional<TCellPlace> place = PlaceOf(static_cast<const TdxParagraph*>(ARun.GetParagraph())->GetCell());
-  if (!place) return nullptr;
-  return WithParts<TdxCharacterPropertyTable::MergeOrder>(
-      ARun.CharacterProperties(), *ARun.GetMergedCharacterProperties(),
-      *place->Style->GetMergedCharacterProperties(place->Row, place->Column),
-      *place->Style->GetMergedCharacterProperties(R::Normal, C::Normal));
-}
-
-std::unique_ptr<TdxMergedParagraphProperties> TdxDocConditionalTableLook::ParagraphProperties(
-    const TdxParagraph& AParagraph) {
-  const std::optional<TCellPlace> place = PlaceOf(AParagraph.GetCell());
-  if (!place) return nullptr;
-  return WithParts<TdxParagraphPropertyTable::MergeOrder>(
-      AParagraph.ParagraphProperties(), *AParagraph.GetMergedParagraphProperties(),
-      *place->Style->GetMergedParagraphProperties(place->Row, place->Column),
-      *place->Style->GetMergedParagraphProperties(R::Normal, C::Normal));
+std::unique_ptr<TdxMergedParagraphProperties> TdxDocTableStyleLook::ParagraphProperties(const TdxParagraph& AParagraph) {
+  const TdxTableCell* cell = AParagraph.GetCell();
+  const TdxTableStyle* style = cell ? cell->GetTable()->GetTableStyle() : nullptr;
+  if (!style) return nullptr;
+  return WithStyle(AParagraph.ParagraphProperties(), *AParagraph.GetMergedParagraphProperties(),
+                   *style->GetMergedParagraphProperties(RowTypeOf(*cell), ColumnTypeOf(*cell)));
 }

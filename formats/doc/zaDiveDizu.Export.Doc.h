@@ -39,32 +39,18 @@ class IdxDocumentModelUnitConverter;
 
 // ---- character, paragraph and table formatting to property modifiers ----
 
-// The options of AOptions whose values AInfo gives otherwise than ABase does, or that
-// ABaseOptions leaves unset.
-template <class TPropertyList, class TInfo, class TOptions>
-TOptions DocOptionsBeyond(const TInfo& AInfo, const TOptions& AOptions, const TInfo& ABase,
-                          const TOptions& ABaseOptions) {
-  TOptions result;
-  TPropertyList::ForEach([&](auto AProperty) {
-    using TProperty = decltype(AProperty);
-    if (AOptions.GetValue(TProperty::Use) &&
-        (!ABaseOptions.GetValue(TProperty::Use) || !(TProperty::Get(AInfo) == TProperty::Get(ABase))))
-      result.SetValue(TProperty::Use, true);
-  });
-  return result;
-}
-
-// What a table style gives a cell, its paragraphs and its text where a DOC table style
+// What a table style gives a cell, its paragraphs and its text, where a DOC table style
 // cannot hold it: a DOC style keeps no conditional parts (first row, bands ...) and no
-// cell formatting, so the writer gives these values to the cell, paragraph or run as
-// their own, and a save prints as the document did.
-class TdxDocConditionalTableLook {
+// cell formatting, and the Normal style, holding the document's defaults, outranks its
+// paragraph and character formatting. The writer gives these values to the cell,
+// paragraph or run as their own, so that a save prints as the document did.
+class TdxDocTableStyleLook {
 public:
   // The properties to write for AMask (a TdxTableCellPropertiesOptions mask): the cell's
   // own when it sets it, else those its table's style gives it for its place; or none.
   static const TdxTableCellProperties* CellProperties(const TdxTableCell& ACell, int32_t AMask);
-  // The run's own formatting and the effective values of what the style's parts give its
-  // cell beyond the whole-table formatting; none when they give nothing more.
+  // The run's own formatting and, for what its table's style gives its cell, the values
+  // in effect; none outside a table with a style or when the style gives nothing more.
   static std::unique_ptr<TdxMergedCharacterProperties> CharacterProperties(const TdxTextRunBase& ARun);
   static std::unique_ptr<TdxMergedParagraphProperties> ParagraphProperties(const TdxParagraph& AParagraph);
 };
@@ -184,7 +170,7 @@ private:
   int32_t FListLevelIndex = 0;
   const IdxDocumentModelUnitConverter* FUnitConverter;
   const TdxParagraphFrameFormattingInfo* FFrameProperties = nullptr;
-  // A paragraph's own formatting with its table style's conditional look.
+  // A paragraph's own formatting with its table style's look.
   std::unique_ptr<TdxMergedParagraphProperties> FTableLook;
 };
 

@@ -152,9 +152,10 @@ TEST_F(DocSavedRealFiles, LibreOfficeReadsTheTextOfThirtyNestedTextBoxesInOrder)
   EXPECT_EQ(Labels(text), expected) << text;
 }
 
-// ---- a table style's conditional look ----
+// ---- a table style's look ----
 
-// Per cell of every table: its shading, then bold, colour and capitals of each text run.
+// Per cell of every table: its shading, each paragraph's spacing, and bold, colour and
+// capitals of each text run.
 std::vector<std::string> CellLooks(TdxDocumentModel& AModel) {
   std::vector<std::string> result;
   TdxPieceTable& story = *AModel.GetPieceTable();
@@ -169,6 +170,7 @@ std::vector<std::string> CellLooks(TdxDocumentModel& AModel) {
                            std::to_string(cell.GetActualBackgroundColor() & 0xFFFFFF);
         for (int32_t p = cell.StartParagraphIndex(); p <= cell.EndParagraphIndex(); ++p) {
           const TdxSimpleParagraph& paragraph = *story.GetParagraphs()->GetItem(p);
+          look += " {" + std::to_string(paragraph.GetSpacingBefore()) + " " + std::to_string(paragraph.GetSpacingAfter()) + "}";
           for (int32_t i = paragraph.GetFirstRunIndex(); i < paragraph.GetLastRunIndex(); ++i) {
             auto* run = dynamic_cast<TdxTextRun*>(story.GetRuns()->GetItem(i));
             if (!run) continue;
@@ -183,22 +185,36 @@ std::vector<std::string> CellLooks(TdxDocumentModel& AModel) {
   return result;
 }
 
-bool Has(const std::vector<std::string>& ALooks, const std::string& ALook) {
-  return std::find(ALooks.begin(), ALooks.end(), ALook) != ALooks.end();
+struct TTableStyleCase {
+  const char* File;
+  const char* Look;  // one cell's look as the file prints it
+  int32_t Pages;
+};
+
+class DocSavedTableStyles : public DocSavedRealFiles, public ::testing::WithParamInterface<TTableStyleCase> {};
+
+// A DOC table style keeps no conditional parts, and the Normal style that holds the
+// document's defaults outranks its paragraph and character formatting.
+const TTableStyleCase TableStyleCases[] = {
+    // The first row's white (16777215) bold capitals on its blue (1FB1E6), 4 pt before and
+    // after; every second column's grey (F2F2F2).
+    {"table-style-conditional-to-doc.docx", "7:0:0 shade 2077158 {80 80} [Math bold caps colour 16777215]", 1},
+    {"table-style-conditional-to-doc.docx", "7:1:1 shade 15921906 {40 40}", 1},
+    // The style's capitals and no spacing after, where the defaults give 8 pt.
+    {"table-style-spacing-Comment001.docx", "0:0:0 shade 0 {0 0} [May caps colour 5210557]", 5},
+};
+
+TEST_P(DocSavedTableStyles, EveryCellKeepsItsShadingSpacingAndTextFormatting) {
+  const auto original = Open(GetParam().File, F::OpenXml);
+  const std::vector<std::string> looks = CellLooks(*original);
+  ASSERT_NE(std::find(looks.begin(), looks.end(), GetParam().Look), looks.end());
+  const auto saved = RoundTrip(*original);
+  EXPECT_EQ(CellLooks(*saved), looks);
+  EXPECT_EQ(PrintedPages(*original), GetParam().Pages);
+  EXPECT_EQ(PrintedPages(*saved), GetParam().Pages);
 }
 
-// The style gives the first row white bold capitals on its blue and every second column a
-// grey; a DOC table style keeps neither.
-TEST_F(DocSavedRealFiles, ATableStylesFirstRowAndBandsKeepTheirLookThroughDoc) {
-  const auto original = Open("table-style-conditional-to-doc.docx", F::OpenXml);
-  const std::vector<std::string> looks = CellLooks(*original);
-  const std::string blue = std::to_string(0x1FB1E6), grey = std::to_string(0xF2F2F2), white = std::to_string(0xFFFFFF);
-  ASSERT_TRUE(Has(looks, "7:0:0 shade " + blue + " [Math bold caps colour " + white + "]"));
-  ASSERT_TRUE(Has(looks, "7:1:1 shade " + grey));
-  const std::vector<std::string> saved = CellLooks(*RoundTrip(*original));
-  ASSERT_EQ(saved.size(), looks.size());
-  for (size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(saved[i], looks[i]);
-}
+INSTANTIATE_TEST_SUITE_P(Files, DocSavedTableStyles, ::testing::ValuesIn(TableStyleCases));
 
 }  // namespace
 }  // namespace velmo::test
