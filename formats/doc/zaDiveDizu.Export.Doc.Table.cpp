@@ -72,25 +72,17 @@ constexpr TMarginSide MarginSides[] = {
 struct TBorderSide {
   Side DocSide;
   TdxTableBorderSide ModelSide;
-  int32_t CellMask;
-  bool (TdxTableCell::*OnTableEdge)() const;
 };
 constexpr TBorderSide CellBorderSides[] = {
-    {Side::Bottom, TdxTableBorderSide::Bottom, CO::MaskUseBottomBorder, &TdxTableCell::GetIsLastRow},
-    {Side::Left, TdxTableBorderSide::Left, CO::MaskUseLeftBorder, &TdxTableCell::GetIsFirstCellInRow},
-    {Side::Right, TdxTableBorderSide::Right, CO::MaskUseRightBorder, &TdxTableCell::GetIsLastCellInRow},
-    {Side::Top, TdxTableBorderSide::Top, CO::MaskUseTopBorder, &TdxTableCell::GetIsFirstRow},
+    {Side::Bottom, TdxTableBorderSide::Bottom},
+    {Side::Left, TdxTableBorderSide::Left},
+    {Side::Right, TdxTableBorderSide::Right},
+    {Side::Top, TdxTableBorderSide::Top},
 };
 
 // What the writer gives the cell for AMask: its own or its table style's.
 const TdxTableCellProperties* CellSource(const TdxTableCell& ACell, int32_t AMask) {
   return TdxDocTableStyleLook::CellProperties(ACell, AMask);
-}
-
-// A style's cell border counts on the table's edge only; inside, the table's inside border stands.
-const TdxTableCellProperties* CellBorderSource(const TdxTableCell& ACell, const TBorderSide& ASide) {
-  if (ACell.Properties().GetUse(ASide.CellMask)) return &ACell.Properties();
-  return (ACell.*ASide.OnTableEdge)() ? CellSource(ACell, ASide.CellMask) : nullptr;
 }
 
 std::unique_ptr<TdxCellSpacingOperand> SpacingOperand(int32_t ACellIndex, TdxDocTableCellBorders ASides,
@@ -293,11 +285,11 @@ void TdxDocTableRowActions::WriteCellSettings() {
   });
   forEachCell([&](int32_t i, const TdxTableCell& ACell) {
     for (const TBorderSide& side : CellBorderSides) {
-      const TdxTableCellProperties* source = CellBorderSource(ACell, side);
+      const TdxBorderInfo* source = TdxDocTableStyleLook::CellBorder(ACell, side.ModelSide);
       if (!source) continue;
       auto border = CellOperand<TdxTableBordersOverrideOperand>(i);
       border->FCellBorders = TdxDocTableCellBorders{side.DocSide};
-      border->FBorder.ConvertFromBorderInfo(source->Borders().Border(side.ModelSide).GetInfo(), FUnitConverter);
+      border->FBorder.ConvertFromBorderInfo(*source, FUnitConverter);
       WriteOperand<TdxDocCommandOverrideCellBorders>(FWriter, std::move(border));
     }
   });

@@ -49,6 +49,10 @@ public:
   // The properties to write for AMask (a TdxTableCellPropertiesOptions mask): the cell's
   // own when it sets it, else those its table's style gives it for its place; or none.
   static const TdxTableCellProperties* CellProperties(const TdxTableCell& ACell, int32_t AMask);
+  // The border to write for a side of the cell: its own; in a table whose style has parts,
+  // the border in effect, as the parts' table borders have no other place; else the
+  // style's cell border on the table's edge, the only place where it counts. Or none.
+  static const TdxBorderInfo* CellBorder(const TdxTableCell& ACell, TdxTableBorderSide ASide);
   // The run's own formatting and, for what its table's style gives its cell, the values
   // in effect; none outside a table with a style or when the style gives nothing more.
   static std::unique_ptr<TdxMergedCharacterProperties> CharacterProperties(const TdxTextRunBase& ARun);

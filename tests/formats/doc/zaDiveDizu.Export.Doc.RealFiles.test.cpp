@@ -154,8 +154,16 @@ TEST_F(DocSavedRealFiles, LibreOfficeReadsTheTextOfThirtyNestedTextBoxesInOrder)
 
 // ---- a table style's look ----
 
-// Per cell of every table: its shading, each paragraph's spacing, and bold, colour and
-// capitals of each text run.
+// Nil and None both draw no line.
+std::string BorderLook(const TdxBorderInfo& ABorder) {
+  const TdxBorderLineStyle style = ABorder.GetStyle();
+  if (style == TdxBorderLineStyle::Nil || style == TdxBorderLineStyle::None) return "none";
+  return std::to_string(static_cast<int>(style)) + "/" + std::to_string(ABorder.GetWidth()) + "/" +
+         std::to_string(ABorder.GetColor() & 0xFFFFFF);
+}
+
+// Per cell of every table: its shading and borders (left, top, right, bottom: line, width,
+// colour), each paragraph's spacing, and bold, colour and capitals of each text run.
 std::vector<std::string> CellLooks(TdxDocumentModel& AModel) {
   std::vector<std::string> result;
   TdxPieceTable& story = *AModel.GetPieceTable();
@@ -167,7 +175,10 @@ std::vector<std::string> CellLooks(TdxDocumentModel& AModel) {
       for (int32_t c = 0; c < row.Cells().Count(); ++c) {
         const TdxTableCell& cell = *row.Cells().GetItem(c);
         std::string look = std::to_string(t) + ":" + std::to_string(r) + ":" + std::to_string(c) + " shade " +
-                           std::to_string(cell.GetActualBackgroundColor() & 0xFFFFFF);
+                           std::to_string(cell.GetActualBackgroundColor() & 0xFFFFFF) + " borders";
+        for (const TdxBorderInfo* border : {&cell.GetActualLeftCellBorder(), &cell.GetActualTopCellBorder(),
+                                            &cell.GetActualRightCellBorder(), &cell.GetActualBottomCellBorder()})
+          look += " " + BorderLook(*border);
         for (int32_t p = cell.StartParagraphIndex(); p <= cell.EndParagraphIndex(); ++p) {
           const TdxSimpleParagraph& paragraph = *story.GetParagraphs()->GetItem(p);
           look += " {" + std::to_string(paragraph.GetSpacingBefore()) + " " + std::to_string(paragraph.GetSpacingAfter()) + "}";
@@ -187,7 +198,8 @@ std::vector<std::string> CellLooks(TdxDocumentModel& AModel) {
 
 struct TTableStyleCase {
   const char* File;
-  const char* Look;  // one cell's look as the file prints it
+  const char* Cell;  // table:row:cell
+  const char* Look;  // some of the cell's look as the file prints it
   int32_t Pages;
 };
 
@@ -198,16 +210,25 @@ class DocSavedTableStyles : public DocSavedRealFiles, public ::testing::WithPara
 const TTableStyleCase TableStyleCases[] = {
     // The first row's white (16777215) bold capitals on its blue (1FB1E6), 4 pt before and
     // after; every second column's grey (F2F2F2).
-    {"table-style-conditional-to-doc.docx", "7:0:0 shade 2077158 {80 80} [Math bold caps colour 16777215]", 1},
-    {"table-style-conditional-to-doc.docx", "7:1:1 shade 15921906 {40 40}", 1},
+    {"table-style-conditional-to-doc.docx", "7:0:0", "shade 2077158", 1},
+    {"table-style-conditional-to-doc.docx", "7:0:0", "{80 80} [Math bold caps colour 16777215]", 1},
+    {"table-style-conditional-to-doc.docx", "7:1:1", "shade 15921906", 1},
     // The style's capitals and no spacing after, where the defaults give 8 pt.
-    {"table-style-spacing-Comment001.docx", "0:0:0 shade 0 {0 0} [May caps colour 5210557]", 5},
+    {"table-style-spacing-Comment001.docx", "0:0:0", "{0 0} [May caps colour 5210557]", 5},
+    // The first row's red (C00000) inside border, which the part gives as a table border.
+    {"table-style-part-borders.docx", "0:0:1", "borders 2/30/12582912", 1},
 };
 
-TEST_P(DocSavedTableStyles, EveryCellKeepsItsShadingSpacingAndTextFormatting) {
+std::string LookOf(const std::vector<std::string>& ALooks, const std::string& ACell) {
+  for (const std::string& look : ALooks)
+    if (look.starts_with(ACell + " ")) return look;
+  return {};
+}
+
+TEST_P(DocSavedTableStyles, EveryCellKeepsItsShadingBordersSpacingAndTextFormatting) {
   const auto original = Open(GetParam().File, F::OpenXml);
   const std::vector<std::string> looks = CellLooks(*original);
-  ASSERT_NE(std::find(looks.begin(), looks.end(), GetParam().Look), looks.end());
+  ASSERT_NE(LookOf(looks, GetParam().Cell).find(GetParam().Look), std::string::npos) << LookOf(looks, GetParam().Cell);
   const auto saved = RoundTrip(*original);
   EXPECT_EQ(CellLooks(*saved), looks);
   EXPECT_EQ(PrintedPages(*original), GetParam().Pages);
