@@ -11,13 +11,12 @@ namespace {
 
 using R = TdxConditionalRowType;
 using C = TdxConditionalColumnType;
+using CO = TdxTableCellPropertiesOptions;
 
 R RowTypeOf(const TdxTableCell& ACell) { return ACell.GetTable()->GetRowTypeByIndex(ACell.GetRowIndex()); }
 C ColumnTypeOf(const TdxTableCell& ACell) {
   return ACell.GetTable()->GetColumnTypeByIndex(ACell.GetRowIndex(), ACell.GetIndexInRow());
 }
-
-using CO = TdxTableCellPropertiesOptions;
 
 struct TCellSide {
   TdxTableBorderSide Side;
