@@ -1,10 +1,13 @@
 // Writing a generated 500-page document as DOC into memory: eight paragraphs of 450
 // characters to a page, every other one bold and justified, and on every page a 2×2
 // table and an inline picture. The three streams are built in memory and laid into
-// one compound file; the time should grow with the document alone.
+// one compound file; the time should grow with the document alone. Text boxes nested N
+// deep, which a DOC keeps as the text of the outermost box: the time should grow with N.
 
 #include "GeneratedDocument.h"
 #include "formats/doc/zaDiveDizu.Export.Doc.Exporter.h"
+#include "formats/doc/zaDiveDizu.Export.Doc.FloatingObjects.h"
+#include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
@@ -36,5 +39,24 @@ void BM_WriteDoc(benchmark::State& AState) {
 }
 
 BENCHMARK(BM_WriteDoc)->Arg(125)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// A box holding "box" and the anchor of the next, AState.range(0) deep.
+void BM_TextOfNestedTextBoxes(benchmark::State& AState) {
+  TdxDocumentModel model;
+  const auto box = [&](TdxFloatingObjectAnchorRun& AAnchor) {
+    TdxTextBoxContentType& story = *TdxTextBoxContentType::CreateStory(model);
+    static_cast<TdxPieceTable&>(*story.PieceTable()).InsertPlainText(0, u"box");
+    AAnchor.SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(AAnchor, story));
+    return &static_cast<TdxTextBoxFloatingObjectContent&>(AAnchor.GetContent());
+  };
+  TdxTextBoxFloatingObjectContent* outermost = box(*model.GetPieceTable()->InsertFloatingObjectAnchor(0));
+  TdxTextBoxFloatingObjectContent* inner = outermost;
+  for (int64_t level = 1; level < AState.range(0); ++level)
+    inner = box(*static_cast<TdxPieceTable&>(*inner->TextBox().PieceTable()).InsertFloatingObjectAnchorCore(0, 3));
+  for (auto _ : AState) benchmark::DoNotOptimize(TdxDocFloatingObjectsExporter::GetInlineText(*outermost));
+  AState.SetComplexityN(AState.range(0));
+}
+
+BENCHMARK(BM_TextOfNestedTextBoxes)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,7 +52,7 @@ void TdxDocDataWriter::WriteInTableParagraph(int32_t ACharacterPosition, int32_t
 void TdxDocDataWriter::WriteParagraph(int32_t ACharacterPosition, int32_t AParagraphStyleIndex,
                                       const TdxTableRow& ARow) {
   const TdxTableStyle* style = ARow.Table()->GetTableStyle();
-  const int32_t tableStyleIndex = style ? FStylesExporter->GetStyleIndexByName(style->StyleName()) : -1;
+  const int32_t tableStyleIndex = FStylesExporter->GetStyleIndex(style);
   FFkpWriter->WriteTableProperties(ACharacterPosition, AParagraphStyleIndex,
                                    FTablesExporter->GetTableRowPropertyModifiers(ARow, tableStyleIndex));
 }

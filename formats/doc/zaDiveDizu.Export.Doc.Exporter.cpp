@@ -465,11 +465,8 @@ void TdxDocExporter::ExportFloatingObjectAnchorRun(TdxFloatingObjectAnchorRun& A
         return ExportInlinePicture(ARun, *image, ARun.GetFloatingObjectProperties().GetActualSize(), 100, 100);
       break;
     }
-    case TdxDocAnchorExport::InlineText: {
-      const std::u16string text =
-          TdxDocFloatingObjectsExporter::GetInlineText(static_cast<TdxTextBoxFloatingObjectContent&>(ARun.GetContent()));
-      return ExportTextRunBaseCore(&ARun, text, false);
-    }
+    case TdxDocAnchorExport::InlineText:
+      return ExportTextRunBaseCore(&ARun, TdxDocFloatingObjectsExporter::GetInlineText(ARun), false);
     case TdxDocAnchorExport::Nothing: break;
   }
   ExportTextRunBaseCore(&ARun, std::u16string_view(&AnchorSymbol, 1), true);

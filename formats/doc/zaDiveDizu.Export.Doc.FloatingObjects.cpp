@@ -24,6 +24,15 @@ void WriteStructure(TdxFileInformationBlock& AFib, TPair AOffset, TPair ASize, c
 
 bool IsHeaderStory(TdxDocContentState AState) { return AState == TdxDocContentState::HeadersFootersStory; }
 
+bool HoldsTextBox(const TdxTextBoxFloatingObjectContent& ABox) {
+  const TdxRunCollection& runs = *static_cast<const TdxSimplePieceTable*>(ABox.TextBox().PieceTable())->Runs();
+  for (int32_t i = 0; i < runs.GetCount(); ++i)
+    if (const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(runs.GetItem(i));
+        anchor && dynamic_cast<const TdxTextBoxFloatingObjectContent*>(&anchor->GetContent()))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 // ---- text-box tables ----
@@ -205,24 +214,67 @@ TdxDocAnchorExport TdxDocFloatingObjectsExporter::GetAnchorExport(TdxDocContentS
   return TdxDocAnchorExport::Nothing;
 }
 
+// The boxes are walked with a stack of their own, not by recursion: a file may nest them
+// deeper than the call stack reaches, and each run is visited once.
 std::u16string TdxDocFloatingObjectsExporter::GetInlineText(const TdxTextBoxFloatingObjectContent& AContent) {
-  const auto& pieceTable = static_cast<const TdxSimplePieceTable&>(*AContent.TextBox().PieceTable());
-  const TdxRunCollection& runs = *pieceTable.Runs();
+  struct TBox {
+    const TdxSimplePieceTable* Story;
+    int32_t Run = 0;
+    int32_t FieldCodeLevel = 0;
+  };
+  const auto storyOf = [](const TdxTextBoxFloatingObjectContent& ABox) {
+    return static_cast<const TdxSimplePieceTable*>(ABox.TextBox().PieceTable());
+  };
+  std::vector<TBox> boxes{{storyOf(AContent)}};
   std::u16string result;
-  int32_t fieldCodeLevel = 0;
-  for (int32_t i = 0; i < runs.GetCount(); ++i) {
-    const TdxRunBase* run = runs.GetItem(i);
+  bool breakPending = false;
+  const auto append = [&](std::u16string_view AText) {
+    if (AText.empty()) return;
+    if (breakPending && !result.empty() && result.back() != u'\u000B' && AText.front() != u'\u000B')
+      result += u'\u000B';
+    breakPending = false;
+    result += AText;
+  };
+  while (!boxes.empty()) {
+    TBox& box = boxes.back();
+    const TdxRunCollection& runs = *box.Story->Runs();
+    if (box.Run >= runs.GetCount()) {
+      boxes.pop_back();
+      breakPending = true;
+      continue;
+    }
+    const TdxRunBase* run = runs.GetItem(box.Run++);
     if (dynamic_cast<const TdxFieldCodeStartRun*>(run)) {
-      ++fieldCodeLevel;
+      ++box.FieldCodeLevel;
     } else if (dynamic_cast<const TdxFieldCodeEndRun*>(run)) {
-      --fieldCodeLevel;
+      --box.FieldCodeLevel;
     } else if (dynamic_cast<const TdxParagraphRun*>(run)) {
-      if (i + 1 < runs.GetCount()) result += u'\u000B';
+      if (box.Run < runs.GetCount()) append(u"\u000B");
+    } else if (const auto* anchor = dynamic_cast<const TdxFloatingObjectAnchorRun*>(run)) {
+      // A box anchored in the box: its text on lines of its own where its anchor stands.
+      if (const auto* nested = dynamic_cast<const TdxTextBoxFloatingObjectContent*>(&anchor->GetContent());
+          nested && box.FieldCodeLevel == 0) {
+        breakPending = true;
+        boxes.push_back({storyOf(*nested)});
+      }
     } else if (const auto* text = dynamic_cast<const TdxTextRun*>(run);
-               text && fieldCodeLevel == 0 && !dynamic_cast<const TdxFieldResultEndRun*>(run)) {
-      result += text->GetPlainText(pieceTable.TextBuffer());
+               text && box.FieldCodeLevel == 0 && !dynamic_cast<const TdxFieldResultEndRun*>(run)) {
+      append(text->GetPlainText(box.Story->TextBuffer()));
     }
   }
+  return result;
+}
+
+// Text beside the anchor in its paragraph stays on lines apart from the box's.
+std::u16string TdxDocFloatingObjectsExporter::GetInlineText(const TdxFloatingObjectAnchorRun& AAnchor) {
+  std::u16string result = GetInlineText(static_cast<const TdxTextBoxFloatingObjectContent&>(AAnchor.GetContent()));
+  if (result.empty()) return result;
+  const TdxSimpleParagraph& paragraph = *AAnchor.GetParagraph();
+  const TdxRunCollection& runs = *static_cast<const TdxSimplePieceTable&>(*AAnchor.GetPieceTable()).Runs();
+  int32_t index = paragraph.GetFirstRunIndex();
+  while (index < paragraph.GetLastRunIndex() && runs.GetItem(index) != &AAnchor) ++index;
+  if (index > paragraph.GetFirstRunIndex()) result.insert(result.begin(), u'\u000B');
+  if (index + 1 < paragraph.GetLastRunIndex()) result += u'\u000B';
   return result;
 }
 
@@ -246,6 +298,9 @@ TdxOfficeArtShapeSource TdxDocFloatingObjectsExporter::CreateShapeSource(
     result.TextRight = emu(box.GetUseRightMargin(), box.GetRightMargin());
     result.TextBottom = emu(box.GetUseBottomMargin(), box.GetBottomMargin());
     if (box.GetUseResizeShapeToFitText()) result.ResizeShapeToFitText = box.GetResizeShapeToFitText();
+    // The text of the boxes anchored in it goes into its own (a DOC nests none), where it
+    // would be cut at the box's foot: the box grows to show it all, as theirs showed it.
+    if (HoldsTextBox(*textBox)) result.ResizeShapeToFitText = true;
   }
   result.WrapLeft = emu(properties.GetUseLeftDistance(), properties.GetLeftDistance());
   result.WrapTop = emu(properties.GetUseTopDistance(), properties.GetTopDistance());

@@ -162,8 +162,11 @@ public:
   TdxDocAnchorExport GetAnchorExport(const TdxFloatingObjectAnchorRun& ARun) const {
     return GetAnchorExport(FState, ARun);
   }
-  // A text box's text for one run: its paragraphs joined by line breaks (0x000B).
+  // A text box's text for one run: its paragraphs joined by line breaks (0x000B), and the
+  // text of each box anchored in it, at any depth, on lines of its own at its anchor.
   static std::u16string GetInlineText(const TdxTextBoxFloatingObjectContent& AContent);
+  // The same for the text box of AAnchor, on lines apart from the text beside the anchor.
+  static std::u16string GetInlineText(const TdxFloatingObjectAnchorRun& AAnchor);
   // What the drawing shape takes from the object (EMU, degrees, colours, text margins).
   static TdxOfficeArtShapeSource CreateShapeSource(const TdxFloatingObjectAnchorRun& ARun,
                                                    const TdxDocumentModelUnitConverter& AUnitConverter);

@@ -83,7 +83,13 @@ TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(TdxDocBinaryW
   FListLevelIndex = AParagraph.GetOwnListLevelIndex();
   if (const TdxFrameProperties* frame = TdxParagraphFrameExportHelper::FrameToExport(AParagraph))
     FFrameProperties = &frame->GetInfo().Info();
+  if ((FTableLook = TdxDocTableStyleLook::ParagraphProperties(AParagraph))) {
+    FParagraphFormattingInfo = &FTableLook->Info();
+    FParagraphFormattingOptions = FTableLook->Options();
+  }
 }
+
+TdxDocParagraphPropertiesActions::~TdxDocParagraphPropertiesActions() = default;
 
 TdxDocParagraphPropertiesActions::TdxDocParagraphPropertiesActions(TdxDocBinaryWriter& AOutput,
                                                                    const IdxListLevel& AListLevel)

@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.TableStyles.h"
 
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -48,10 +49,15 @@ int32_t TdxDocStylesExporter::GetStyleIndexByName(std::u16string_view AName) con
   return found == FStyleNamesCollection.end() ? -1 : found->second;
 }
 
+int32_t TdxDocStylesExporter::GetStyleIndex(const TdxStyleBase* AStyle) const {
+  const auto found = FStyleIndexes.find(AStyle);
+  return found == FStyleIndexes.end() ? -1 : found->second;
+}
+
 namespace {
 
 int32_t IndexOrDefault(const TdxDocStylesExporter& AExporter, const TdxStyleBase* AStyle, int32_t ADefault) {
-  const int32_t index = AStyle ? AExporter.GetStyleIndexByName(AStyle->StyleName()) : -1;
+  const int32_t index = AExporter.GetStyleIndex(AStyle);
   return index < 0 ? ADefault : index;
 }
 
@@ -74,6 +80,7 @@ int32_t TdxDocStylesExporter::GetNumberingStyleIndex(int32_t AModelIndex) const 
 void TdxDocStylesExporter::CreateStyleSheet() {
   FStyleSheet = TdxDocStyleSheet::CreateDefault();
   FStyleNamesCollection.clear();
+  FStyleIndexes.clear();
   SetStyleSheetInformation();
   AddDefaultStyles();
   AddParagraphStyles();
@@ -93,29 +100,42 @@ void TdxDocStylesExporter::SetStyleSheetInformation() {
 // A fixed slot holds the model's style of its name, as a root naming itself next; an
 // empty slot when the model has none.
 void TdxDocStylesExporter::AddFixedSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription,
-                                        std::u16string_view AName, int32_t AIdentifier, int32_t AIndex) {
+                                        std::u16string_view AName, const TdxStyleBase* AStyle, int32_t AIdentifier,
+                                        int32_t AIndex) {
   if (ADescription) {
     ADescription->FStyleIdentifier = AIdentifier;
     ADescription->FBaseStyleIndex = TdxStyleDescriptionBase::EmptyStyleIndex;
     ADescription->FNextStyleIndex = AIndex;
   }
-  AddSlot(std::move(ADescription), AName);
+  AddSlot(std::move(ADescription), AName, AStyle);
 }
 
-int32_t TdxDocStylesExporter::AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName) {
+int32_t TdxDocStylesExporter::AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName,
+                                      const TdxStyleBase* AStyle) {
   auto& styles = FStyleSheet->Styles();
   const auto index = static_cast<int32_t>(styles.size());
   if (ADescription) {
     ADescription->FStyleIndex = index;
-    ADescription->FStyleName = AName;
-    FStyleNamesCollection.emplace(std::u16string(AName), index);
+    ADescription->FStyleName = FreeName(AName);
+    FStyleNamesCollection.emplace(ADescription->FStyleName, index);
+    if (AStyle) FStyleIndexes.emplace(AStyle, index);
   }
   styles.push_back(std::move(ADescription));
   return index;
 }
 
+// Readers look styles up by name, so no two slots share one.
+std::u16string TdxDocStylesExporter::FreeName(std::u16string_view AName) const {
+  std::u16string name(AName);
+  for (int32_t n = 2; GetStyleIndexByName(name) >= 0; ++n) {
+    const std::string digits = std::to_string(n);
+    name = std::u16string(AName) + u' ' + std::u16string(digits.begin(), digits.end());
+  }
+  return name;
+}
+
 int32_t TdxDocStylesExporter::IndexOfAdded(const TdxStyleBase* AStyle) const {
-  return AStyle ? GetStyleIndexByName(AStyle->StyleName()) : TdxStyleDescriptionBase::EmptyStyleIndex;
+  return AStyle ? GetStyleIndex(AStyle) : TdxStyleDescriptionBase::EmptyStyleIndex;
 }
 
 void TdxDocStylesExporter::Describe(TdxStyleDescriptionBase& ADescription, const TdxStyleBase& AStyle) const {
@@ -132,7 +152,7 @@ void TdxDocStylesExporter::AddDefaultStyles() {
   Describe(*normalDescription, *normal);
   normalDescription->FStyleIdentifier = 0;
   normalDescription->FBaseStyleIndex = TdxStyleDescriptionBase::EmptyStyleIndex;
-  AddSlot(std::move(normalDescription), normal->StyleName());
+  AddSlot(std::move(normalDescription), normal->StyleName(), normal);
 
   for (int16_t n = 1; n <= 9; ++n) {
     const std::u16string_view name = HeadingStyles[n - 1];
@@ -146,21 +166,21 @@ void TdxDocStylesExporter::AddDefaultStyles() {
     description->FStyleIdentifier = n;
     description->FBaseStyleIndex = 0;
     description->FNextStyleIndex = 0;
-    AddSlot(std::move(description), name);
+    AddSlot(std::move(description), name, heading);
   }
 
   const auto* defaultFont =
       StyleNamed<TdxCharacterStyle>(*FDocumentModel.GetCharacterStyles(), DefaultParagraphFontName);
-  AddFixedSlot(defaultFont ? DescribeCharacterStyle(*defaultFont) : nullptr, DefaultParagraphFontName,
+  AddFixedSlot(defaultFont ? DescribeCharacterStyle(*defaultFont) : nullptr, DefaultParagraphFontName, defaultFont,
                DefaultParagraphFontIdentifier, DefaultParagraphFontIndex);
   const auto* tableNormal = StyleNamed<TdxTableStyle>(*FDocumentModel.GetTableStyles(), TableNormalName);
-  AddFixedSlot(tableNormal ? DescribeTableStyle(*tableNormal) : nullptr, TableNormalName, TableNormalIdentifier,
-               TableNormalIndex);
+  AddFixedSlot(tableNormal ? DescribeTableStyle(*tableNormal) : nullptr, TableNormalName, tableNormal,
+               TableNormalIdentifier, TableNormalIndex);
 
   auto noList = std::make_unique<TdxListStyleDescription>();
   noList->FStyleIdentifier = NoListIdentifier;
   noList->FNextStyleIndex = NoListIndex;
-  AddSlot(std::move(noList), NoListName);
+  AddSlot(std::move(noList), NoListName, nullptr);
 
   while (static_cast<int32_t>(FStyleSheet->Styles().size()) < FixedIndexStylesCount) AddEmptySlot();
   FStyleSheet->StyleSheetInformation().FFixedIndexStylesCount = FixedIndexStylesCount;
@@ -168,57 +188,56 @@ void TdxDocStylesExporter::AddDefaultStyles() {
 
 void TdxDocStylesExporter::AddParagraphStyles() {
   ForEachStyle<TdxParagraphStyle>(*FDocumentModel.GetParagraphStyles(), [this](const TdxParagraphStyle& AStyle) {
-    if (GetStyleIndexByName(AStyle.StyleName()) >= 0) return;
+    if (GetStyleIndex(&AStyle) >= 0) return;
     auto description = DescribeParagraphStyle(AStyle);
     Describe(*description, AStyle);
     if (AStyle.HasLinkedStyle()) description->FLinkedStyleIndex = static_cast<int16_t>(IndexOfAdded(AStyle.GetLinkedStyle()));
-    AddSlot(std::move(description), AStyle.StyleName());
+    AddSlot(std::move(description), AStyle.StyleName(), &AStyle);
   });
 }
 
 // Once every paragraph style has its slot: the next style and the base, which may come
 // later in the model than the style (a heading's fixed slot is filled before any other).
 void TdxDocStylesExporter::LinkParagraphStyles() {
-  const TdxParagraphStyleCollection& paragraphStyles = *FDocumentModel.GetParagraphStyles();
-  for (const auto& description : FStyleSheet->Styles()) {
-    if (!description || description->FStyleType != TdxStyleType::ParagraphStyle) continue;
-    const auto* style = StyleNamed<TdxParagraphStyle>(paragraphStyles, description->FStyleName);
-    if (!style) continue;
-    if (style->NextParagraphStyle())
-      description->FNextStyleIndex = static_cast<int16_t>(GetStyleIndexByName(style->NextParagraphStyle()->StyleName()));
-    if (style->Parent()) description->FBaseStyleIndex = static_cast<int16_t>(IndexOfAdded(style->Parent()));
-  }
+  ForEachStyle<TdxParagraphStyle>(*FDocumentModel.GetParagraphStyles(), [this](const TdxParagraphStyle& AStyle) {
+    const int32_t index = GetStyleIndex(&AStyle);
+    if (index < 0) return;
+    TdxStyleDescriptionBase& description = *FStyleSheet->Styles()[static_cast<size_t>(index)];
+    if (AStyle.NextParagraphStyle())
+      description.FNextStyleIndex = static_cast<int16_t>(GetStyleIndex(AStyle.NextParagraphStyle()));
+    if (AStyle.Parent()) description.FBaseStyleIndex = static_cast<int16_t>(IndexOfAdded(AStyle.Parent()));
+  });
 }
 
 void TdxDocStylesExporter::AddCharacterStyles() {
   ForEachStyle<TdxCharacterStyle>(*FDocumentModel.GetCharacterStyles(), [this](const TdxCharacterStyle& AStyle) {
-    if (GetStyleIndexByName(AStyle.StyleName()) >= 0) return;
+    if (GetStyleIndex(&AStyle) >= 0) return;
     auto description = DescribeCharacterStyle(AStyle);
     Describe(*description, AStyle);
     if (AStyle.GetHasLinkedStyle())
       description->FLinkedStyleIndex = static_cast<int16_t>(IndexOfAdded(AStyle.GetLinkedStyle()));
     description->FNextStyleIndex = static_cast<int16_t>(FStyleSheet->Styles().size());
-    AddSlot(std::move(description), AStyle.StyleName());
+    AddSlot(std::move(description), AStyle.StyleName(), &AStyle);
   });
 }
 
 void TdxDocStylesExporter::AddListStyles() {
   ForEachStyle<TdxNumberingListStyle>(FDocumentModel.GetNumberingListStyles(), [this](const TdxNumberingListStyle& AStyle) {
-    if (AStyle.NumberingListIndex() < 0 || GetStyleIndexByName(AStyle.StyleName()) >= 0) return;
+    if (AStyle.NumberingListIndex() < 0 || GetStyleIndex(&AStyle) >= 0) return;
     std::unique_ptr<TdxStyleDescriptionBase> description = TdxListStyleDescription::Create(AStyle.NumberingListIndex());
     Describe(*description, AStyle);
     description->FNextStyleIndex = static_cast<int16_t>(FStyleSheet->Styles().size());
-    AddSlot(std::move(description), AStyle.StyleName());
+    AddSlot(std::move(description), AStyle.StyleName(), &AStyle);
   });
 }
 
 void TdxDocStylesExporter::AddTableStyles() {
   ForEachStyle<TdxTableStyle>(*FDocumentModel.GetTableStyles(), [this](const TdxTableStyle& AStyle) {
-    if (GetStyleIndexByName(AStyle.StyleName()) >= 0) return;
+    if (GetStyleIndex(&AStyle) >= 0) return;
     auto description = DescribeTableStyle(AStyle);
     Describe(*description, AStyle);
     description->FNextStyleIndex = static_cast<int16_t>(FStyleSheet->Styles().size());
-    AddSlot(std::move(description), AStyle.StyleName());
+    AddSlot(std::move(description), AStyle.StyleName(), &AStyle);
   });
 }
 
@@ -340,11 +359,17 @@ std::vector<uint8_t> TdxDocStylesExporter::GetCharacterGroupPropertyModifiers(co
     return writer.Bytes();
   }
   const bool mark = dynamic_cast<const TdxParagraphRun*>(ARun) != nullptr;
-  TdxDocCharacterPropertiesActions(writer, GetFontIndexByName(ARun->GetFontName()), &ARun->CharacterProperties())
-      .CreateCharacterPropertiesModifiers(
-          GetCharacterStyleIndex(ARun->CharacterStyleIndex()),
-          mark ? NoDefaultSizeParagraphIndex : GetParagraphStyleIndex(ARun->GetParagraph()->ParagraphStyleIndex()),
-          ASpecialSymbol);
+  const auto write = [&](TdxDocCharacterPropertiesActions&& AActions) {
+    AActions.CreateCharacterPropertiesModifiers(
+        GetCharacterStyleIndex(ARun->CharacterStyleIndex()),
+        mark ? NoDefaultSizeParagraphIndex : GetParagraphStyleIndex(ARun->GetParagraph()->ParagraphStyleIndex()),
+        ASpecialSymbol);
+  };
+  const int32_t font = GetFontIndexByName(ARun->GetFontName());
+  if (const auto look = TdxDocTableStyleLook::CharacterProperties(*ARun))
+    write(TdxDocCharacterPropertiesActions(writer, font, look->Info(), look->Options(), FDocumentModel));
+  else
+    write(TdxDocCharacterPropertiesActions(writer, font, &ARun->CharacterProperties()));
   return writer.Bytes();
 }
 

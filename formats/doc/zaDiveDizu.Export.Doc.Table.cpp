@@ -80,6 +80,11 @@ constexpr TBorderSide CellBorderSides[] = {
     {Side::Top, TdxTableBorderSide::Top},
 };
 
+// What the writer gives the cell for AMask: its own or its table style's.
+const TdxTableCellProperties* CellSource(const TdxTableCell& ACell, int32_t AMask) {
+  return TdxDocTableStyleLook::CellProperties(ACell, AMask);
+}
+
 std::unique_ptr<TdxCellSpacingOperand> SpacingOperand(int32_t ACellIndex, TdxDocTableCellBorders ASides,
                                                       const TdxWidthUnit& AWidth,
                                                       const IdxDocumentModelUnitConverter& AUnitConverter) {
@@ -279,28 +284,28 @@ void TdxDocTableRowActions::WriteCellSettings() {
     WriteOperand<TdxDocCommandPreferredTableCellWidth>(FWriter, std::move(width));
   });
   forEachCell([&](int32_t i, const TdxTableCell& ACell) {
-    const TdxTableCellBorders& borders = ACell.Properties().Borders();
     for (const TBorderSide& side : CellBorderSides) {
-      if (!borders.GetUse(side.ModelSide)) continue;
+      const TdxBorderInfo* source = TdxDocTableStyleLook::CellBorder(ACell, side.ModelSide);
+      if (!source) continue;
       auto border = CellOperand<TdxTableBordersOverrideOperand>(i);
       border->FCellBorders = TdxDocTableCellBorders{side.DocSide};
-      border->FBorder.ConvertFromBorderInfo(borders.Border(side.ModelSide).GetInfo(), FUnitConverter);
+      border->FBorder.ConvertFromBorderInfo(*source, FUnitConverter);
       WriteOperand<TdxDocCommandOverrideCellBorders>(FWriter, std::move(border));
     }
   });
   forEachCell([&](int32_t i, const TdxTableCell& ACell) {
-    const TdxTableCellProperties& properties = ACell.Properties();
     for (const TMarginSide& side : MarginSides)
-      if (properties.GetUse(side.CellMask))
+      if (const TdxTableCellProperties* source = CellSource(ACell, side.CellMask))
         WriteOperand<TdxDocCommandCellMargin>(
-            FWriter, SpacingOperand(i, TdxDocTableCellBorders{side.DocSide}, (properties.CellMargins().*side.Margin)(),
+            FWriter, SpacingOperand(i, TdxDocTableCellBorders{side.DocSide}, (source->CellMargins().*side.Margin)(),
                                     FUnitConverter));
   });
   WriteShading();
   forEachCell([&](int32_t i, const TdxTableCell& ACell) {
-    if (!ACell.Properties().GetUse(CO::MaskUseVerticalAlignment)) return;
+    const TdxTableCellProperties* source = CellSource(ACell, CO::MaskUseVerticalAlignment);
+    if (!source) return;
     auto alignment = CellOperand<TdxCellRangeVerticalAlignmentOperand>(i);
-    alignment->FVerticalAlignment = ACell.Properties().GetVerticalAlignment();
+    alignment->FVerticalAlignment = source->GetVerticalAlignment();
     WriteOperand<TdxDocCommandCellRangeVerticalAlignment>(FWriter, std::move(alignment));
   });
   forEachCell([&](int32_t i, const TdxTableCell& ACell) {
@@ -331,9 +336,8 @@ void TdxDocTableRowActions::WriteShading() {
     const int32_t end = std::min({first + ShadingGroupSize, count, ShadedCells});
     std::vector<TdxAlphaColor> colors;
     for (int32_t i = first; i < end; ++i) {
-      const TdxTableCellProperties& properties = FRow.Cells().GetItem(i)->Properties();
-      colors.push_back(properties.GetUse(CO::MaskUseBackgroundColor) ? properties.GetBackgroundColor()
-                                                                      : TdxDocConstants::EmptyColor);
+      const TdxTableCellProperties* source = CellSource(*FRow.Cells().GetItem(i), CO::MaskUseBackgroundColor);
+      colors.push_back(source ? source->GetBackgroundColor() : TdxDocConstants::EmptyColor);
     }
     Groups[group](FWriter, std::move(colors));
   }

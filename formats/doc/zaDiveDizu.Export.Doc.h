@@ -29,12 +29,35 @@ void WriteDocModifier(TdxDocBinaryWriter& AWriter, TValue AValue) {
 class TdxCharacterProperties;
 class TdxParagraphProperties;
 class TdxParagraph;
+class TdxTextRunBase;
+class TdxMergedCharacterProperties;
+class TdxMergedParagraphProperties;
 class IdxListLevel;
 class TdxTableStyle;
 class TdxSection;
 class IdxDocumentModelUnitConverter;
 
 // ---- character, paragraph and table formatting to property modifiers ----
+
+// What a table style gives a cell, its paragraphs and its text, where a DOC table style
+// cannot hold it: a DOC style keeps no conditional parts (first row, bands ...) and no
+// cell formatting, and the Normal style, holding the document's defaults, outranks its
+// paragraph and character formatting. The writer gives these values to the cell,
+// paragraph or run as their own, so that a save prints as the document did.
+class TdxDocTableStyleLook {
+public:
+  // The properties to write for AMask (a TdxTableCellPropertiesOptions mask): the cell's
+  // own when it sets it, else those its table's style gives it for its place; or none.
+  static const TdxTableCellProperties* CellProperties(const TdxTableCell& ACell, int32_t AMask);
+  // The border to write for a side of the cell: its own; in a table whose style has parts,
+  // the border in effect, as the parts' table borders have no other place; else the
+  // style's cell border on the table's edge, the only place where it counts. Or none.
+  static const TdxBorderInfo* CellBorder(const TdxTableCell& ACell, TdxTableBorderSide ASide);
+  // The run's own formatting and, for what its table's style gives its cell, the values
+  // in effect; none outside a table with a style or when the style gives nothing more.
+  static std::unique_ptr<TdxMergedCharacterProperties> CharacterProperties(const TdxTextRunBase& ARun);
+  static std::unique_ptr<TdxMergedParagraphProperties> ParagraphProperties(const TdxParagraph& AParagraph);
+};
 
 // The picture-bullet flags a list level's character group ends with.
 struct TdxDocPictureBulletInformation {
@@ -118,6 +141,7 @@ public:
                                    const TdxParagraphFormattingOptions& AOptions, const TdxTabFormattingInfo* ATabs,
                                    int32_t ANumberingListIndex, int32_t AListLevelIndex,
                                    const TdxCustomDocumentModel& ADocumentModel);
+  ~TdxDocParagraphPropertiesActions();
 
   void CreateParagraphPropertyModifiers();
   void CreateTableParagraphPropertyModifiers(int32_t ATableDepth);
@@ -150,6 +174,8 @@ private:
   int32_t FListLevelIndex = 0;
   const IdxDocumentModelUnitConverter* FUnitConverter;
   const TdxParagraphFrameFormattingInfo* FFrameProperties = nullptr;
+  // A paragraph's own formatting with its table style's look.
+  std::unique_ptr<TdxMergedParagraphProperties> FTableLook;
 };
 
 // The grid calculation with the content widths a DOC file gives: nothing is measured,
@@ -445,10 +471,13 @@ public:
   void WriteStyleSheet(const TdxBinaryWriter& AWriter) const { FStyleSheet->Write(AWriter); }
   const TdxDocStyleSheet& StyleSheet() const { return *FStyleSheet; }
 
-  // The istd of a model style, by its name: 0, 10 and -1 when it has none.
+  // The istd of a model style: 0, 10 and -1 when it has none.
   int32_t GetParagraphStyleIndex(int32_t AModelIndex) const;
   int32_t GetCharacterStyleIndex(int32_t AModelIndex) const;
   int32_t GetNumberingStyleIndex(int32_t AModelIndex) const;
+  // The istd of a style of the model, or -1.
+  int32_t GetStyleIndex(const TdxStyleBase* AStyle) const;
+  // The istd of the slot of that name in the sheet, or -1.
   int32_t GetStyleIndexByName(std::u16string_view AName) const;
 
   int32_t GetFontIndexByName(std::u16string_view AFontName) { return FFontsExportHelper.GetFontIndexByName(AFontName); }
@@ -476,11 +505,14 @@ private:
   void AddListStyles();
   void AddTableStyles();
 
-  // Appends the description at the next istd under AName (no description: an empty slot).
-  int32_t AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName);
-  int32_t AddEmptySlot() { return AddSlot(nullptr, {}); }
+  // Appends the description of AStyle at the next istd under AName, or under AName and a
+  // number when another style took that name (no description: an empty slot).
+  int32_t AddSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName,
+                  const TdxStyleBase* AStyle);
+  int32_t AddEmptySlot() { return AddSlot(nullptr, {}, nullptr); }
   void AddFixedSlot(std::unique_ptr<TdxStyleDescriptionBase> ADescription, std::u16string_view AName,
-                    int32_t AIdentifier, int32_t AIndex);
+                    const TdxStyleBase* AStyle, int32_t AIdentifier, int32_t AIndex);
+  std::u16string FreeName(std::u16string_view AName) const;
   // Name, flags and base of a user style; AStyle's parent is looked up among the slots so far.
   void Describe(TdxStyleDescriptionBase& ADescription, const TdxStyleBase& AStyle) const;
   int32_t IndexOfAdded(const TdxStyleBase* AStyle) const;
@@ -491,6 +523,9 @@ private:
   TdxFontsExportHelper FFontsExportHelper;
   TdxDocumentModel& FDocumentModel;
   std::unordered_map<std::u16string, int32_t> FStyleNamesCollection;
+  // Styles by identity: a model may hold two styles of one name (an RTF style sheet
+  // naming a style "Normal" that is not its style 0), each with its own formatting.
+  std::unordered_map<const TdxStyleBase*, int32_t> FStyleIndexes;
   std::unique_ptr<TdxDocStyleSheet> FStyleSheet;
 };
 

@@ -367,6 +367,40 @@ TEST_F(DocDataWriter, ATextBoxTwiceOrOutsideTheMainTextAndHeadersIsAnInternalErr
 
 // Stories without shapes would lose their pictures and fail on text boxes: both are
 // kept inline there.
+// A DOC nests no text boxes: each box anchored in a box gives its text, on lines of its
+// own, where its anchor stands in the text of the box around it, however deep.
+TEST_F(DocDataWriter, TextBoxesInTextBoxesGiveTheirTextAtTheirAnchorsAtAnyDepth) {
+  const auto nest = [&](TdxFloatingObjectAnchorRun& AOuter, int32_t APosition, const std::u16string& AText) {
+    auto& story = static_cast<TdxPieceTable&>(*TextBoxOf(AOuter).TextBox().PieceTable());
+    TdxFloatingObjectAnchorRun& anchor = *story.InsertFloatingObjectAnchorCore(0, APosition);
+    TdxTextBoxContentType& inner = *TdxTextBoxContentType::CreateStory(Model);
+    static_cast<TdxPieceTable&>(*inner.PieceTable()).InsertPlainText(0, AText);
+    anchor.SetContent(std::make_unique<TdxTextBoxFloatingObjectContent>(anchor, inner));
+    return &anchor;
+  };
+  TdxFloatingObjectAnchorRun& middle = TextBox(u"xy\rz");
+  nest(middle, 1, u"in");
+  EXPECT_EQ(TdxDocFloatingObjectsExporter::GetInlineText(TextBoxOf(middle)), u"x\vin\vy\vz");
+  TdxFloatingObjectAnchorRun& edges = TextBox(u"ab");
+  nest(*nest(edges, 0, u"first"), 5, u"second");
+  nest(edges, 3, u"last");
+  EXPECT_EQ(TdxDocFloatingObjectsExporter::GetInlineText(TextBoxOf(edges)), u"first\vsecond\vab\vlast");
+
+  // Walked with a stack of its own: deeper than a call per level would go.
+  TdxFloatingObjectAnchorRun& deep = TextBox(u"0");
+  std::u16string expected = u"0";
+  TdxFloatingObjectAnchorRun* outer = &deep;
+  int32_t outerLength = 1;
+  for (int32_t level = 1; level <= 20000; ++level) {
+    const std::string digits = std::to_string(level);
+    const std::u16string label(digits.begin(), digits.end());
+    outer = nest(*outer, outerLength, label);
+    outerLength = static_cast<int32_t>(label.size());
+    expected += u'\v' + label;
+  }
+  EXPECT_EQ(TdxDocFloatingObjectsExporter::GetInlineText(TextBoxOf(deep)), expected);
+}
+
 TEST_F(DocDataWriter, PicturesAndTextBoxesInStoriesWithoutShapesAreKeptInline) {
   TdxFloatingObjectAnchorRun& picture = Picture();
   TdxFloatingObjectAnchorRun& textBox = TextBox(u"ab\rcd");

@@ -134,8 +134,8 @@ TEST_F(TDocExporterContentTest, ObjectsFloatingInANoteKeepTheirPictureAndText) {
   Picture(FootNoteStory());
   const TFile file = Save(Model);
   ASSERT_EQ(CheckDocFile(file.Bytes), "");
-  // The picture becomes an inline one, the text box's text stands at its anchor.
-  EXPECT_EQ(file.Text(file.Fib(76), file.Fib(80)), u"\x01" u"boxednote\r\r");
+  // The picture becomes an inline one, the text box's text stands at its anchor on a line of its own.
+  EXPECT_EQ(file.Text(file.Fib(76), file.Fib(80)), u"\x01\v" u"boxed\vnote\r\r");
   const auto read = Read(file.Bytes);
   TdxPieceTable& note = static_cast<TdxPieceTable&>(*read->GetFootNotes().GetItem(0)->PieceTable());
   EXPECT_NE(dynamic_cast<TdxInlinePictureRun*>(note.GetRuns()->GetItem(0)), nullptr);

@@ -112,6 +112,24 @@ TEST_F(DocStylesExport, BasesAndNextStylesAreLinkedOnceEveryStyleHasItsSlot) {
   EXPECT_EQ(Slot(Exporter.GetStyleIndexByName(u"Child"))->FNextStyleIndex, Exporter.GetStyleIndexByName(u"Late"));
 }
 
+// An RTF style sheet may name a style "Normal" that is not its first: both styles keep
+// their slots, the second under a numbered name, and each style its own slot.
+TEST_F(DocStylesExport, TwoStylesOfOneNameKeepTheirOwnSlots) {
+  TdxParagraphStyle& second = AddParagraphStyle(u"Normal");
+  TdxParagraphStyle& child = AddParagraphStyle(u"Body", &second);
+  AddCharacterStyle(u"Body");
+  Sheet();
+  const TdxParagraphStyleCollection& styles = *Model.GetParagraphStyles();
+  const int32_t secondSlot = Exporter.GetStyleIndex(&second);
+  ASSERT_GE(secondSlot, TdxDocStylesExporter::FixedIndexStylesCount);
+  EXPECT_EQ(Slot(secondSlot)->FStyleName, u"Normal 2");
+  EXPECT_EQ(Exporter.GetParagraphStyleIndex(0), 0);
+  EXPECT_EQ(Slot(0)->FStyleName, u"Normal");
+  EXPECT_EQ(Exporter.GetParagraphStyleIndex(styles.IndexOf(&second)), secondSlot);
+  EXPECT_EQ(Slot(Exporter.GetStyleIndex(&child))->FBaseStyleIndex, secondSlot);
+  EXPECT_EQ(Slot(Exporter.GetStyleIndexByName(u"Body 2"))->FStyleType, TdxStyleType::CharacterStyle);
+}
+
 TEST_F(DocStylesExport, LookupsOfStylesWithoutASlotGiveTheDefaults) {
   Sheet();
   EXPECT_EQ(Exporter.GetParagraphStyleIndex(999), 0);
