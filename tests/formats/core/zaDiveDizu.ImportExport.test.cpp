@@ -56,8 +56,8 @@ protected:
 TEST_F(ImportExportTest, ProbesRateByContentAndKeepTheStreamPosition) {
   TdxRtfDocumentImporter rtf;
   const std::pair<std::string_view, int32_t> rtfCases[] = {
-      {"{\\rtf1\\ansi}", 32767}, {"{\\rtfx", 32767},    {"{\\RTF1", 0},
-      {" {\\rtf1", 0},           {"\xEF\xBB\xBF{\\rtf1", 0}, {"{\\rt", 0}};
+      {"{\\rtf1\\ansi}", 32767}, {"{\\rtfx", 32767}, {"{\\RTF1", 32767}, {" \r\n\t{\\rtf1", 32767},
+      {"\xEF\xBB\xBF{\\rtf1", 32767}, {"{\\rt", 0}, {"x{\\rtf1", 0}, {"\xEF\xBB{\\rtf1", 0}};
   for (const auto& [text, rate] : rtfCases) {
     TdxMemoryStream stream = StreamOf(text);
     EXPECT_EQ(rtf.Calculate(stream), rate) << text;
