@@ -353,10 +353,12 @@ void TdxHorizontalRulerViewInfo::CalculateTableHotZone() {
   const auto height = static_cast<int32_t>(CurrentArea().Height());
   HotZones().push_back(std::make_shared<TdxTableLeftBorderHotZone>(
       *FHotZoneHost, TdxRect::CreateSize(GetTableHotZoneLeft(0), top, 0, height), table, *row.GetFirstCell(), 0));
+  // Each cell's right border column, counted along the row: asking each cell its start
+  // column walks the cells before it, and the ruler does this at every update.
+  int32_t border = row.LayoutProperties().FGridBefore;
   for (int32_t i = 0; i < row.Cells().Count(); ++i) {
     TdxTableCell& cell = *row.Cells().GetItem(i);
-    const int32_t border =
-        TdxTableCellVerticalBorderCalculator::GetStartColumnIndex(cell, true) + cell.LayoutProperties().FColumnSpan;
+    border += cell.LayoutProperties().FColumnSpan;
     HotZones().push_back(std::make_shared<TdxTableHotZone>(
         *FHotZoneHost, TdxRect::CreateSize(GetTableHotZoneLeft(border), top, 0, height), table, cell, border));
   }

@@ -59,14 +59,33 @@ int32_t TdxExactPageComparable::CompareWithCellRows(const TdxColumn& AColumn, co
   return FLogPosition > last->GetLastPosition(FPieceTable).LogPosition() ? -1 : 0;
 }
 
+namespace {
+
+// The cell's view in the piece: first where the cell stands in its own row's views, as it
+// does unless a merge from above stands before it (the spell checker asks for every word of
+// a row of thousands of cells), else the last of the piece's cells that shows it.
+const TdxTableCellViewInfo* FindCellViewInfo(const TdxTableViewInfo& APiece, const TdxTableCell& ACell) {
+  const int32_t row = ACell.GetRowIndex() - APiece.TopRowIndex();
+  if (row >= 0 && row < APiece.Rows().Count()) {
+    const TdxTableCellViewInfoCollection& cells = APiece.Rows().GetItem(row)->Cells();
+    const int32_t index = ACell.GetIndexInRow();
+    if (index < cells.Count() && &cells.GetItem(index)->Cell() == &ACell) return cells.GetItem(index);
+  }
+  const TdxTableCellViewInfo* result = nullptr;
+  for (int32_t c = 0; c < APiece.Cells().Count(); ++c)
+    if (&APiece.Cells().GetItem(c)->Cell() == &ACell) result = APiece.Cells().GetItem(c);
+  return result;
+}
+
+}  // namespace
+
 const TdxTableViewInfo* TdxExactPageComparable::FindTable(const TdxTableViewInfoCollection& ATables,
                                                           const TdxTableCell& ACell,
                                                           const TdxTableCellViewInfo*& ACellViewInfo) {
   for (int32_t i = 0; i < ATables.Count(); ++i) {
     const TdxTableViewInfo& piece = *ATables.GetItem(i);
     if (&piece.Table() != ACell.GetTable()) continue;
-    for (int32_t c = 0; c < piece.Cells().Count(); ++c)
-      if (&piece.Cells().GetItem(c)->Cell() == &ACell) ACellViewInfo = piece.Cells().GetItem(c);
+    if (const TdxTableCellViewInfo* cell = FindCellViewInfo(piece, ACell)) ACellViewInfo = cell;
     return &piece;
   }
   return nullptr;

@@ -74,7 +74,9 @@ int32_t TdxTableCellVerticalBorderCalculator::GetStartColumnIndex(TdxTableCell& 
   return result;
 }
 
+// The start column, a walk over the cells before, is counted only for a merge's first cell.
 TdxTableCellList TdxTableCellVerticalBorderCalculator::GetVerticalSpanCells(TdxTableCell& ACell, bool ALayoutIndex) {
+  if (ACell.GetVerticalMerging() != TdxMergingState::Restart) return {&ACell};
   return GetVerticalSpanCells(ACell, GetStartColumnIndex(ACell, ALayoutIndex), ALayoutIndex);
 }
 

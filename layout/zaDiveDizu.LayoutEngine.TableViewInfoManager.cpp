@@ -25,11 +25,17 @@ TdxTableRowViewInfoBase* CreateTableRowViewInfo(TdxTableViewInfo& APiece, int32_
   return new TdxTableRowViewInfoNoCellSpacing(APiece, ARowIndex);
 }
 
-// The place where a cell starting at ALeft goes among the row's cells.
+// The place where a cell starting at ALeft goes among the row's cells, before those that
+// start there too. The cells stand in order of their left edges: a binary search.
 int32_t CellInsertIndex(const TdxTableCellViewInfoCollection& ACells, int32_t ALeft) {
-  int32_t index = 0;
-  while (index < ACells.Count() && ACells.GetItem(index)->Left() < ALeft) ++index;
-  return index;
+  int32_t low = 0;
+  int32_t high = ACells.Count();
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (ACells.GetItem(middle)->Left() < ALeft) low = middle + 1;
+    else high = middle;
+  }
+  return low;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/zaDiveDizu.DocumentModel.CustomDocumentModel.h"
 
 #include <algorithm>
+#include <limits>
 
 TdxTableViewInfo::TdxTableViewInfo(TdxTable& ATable, TdxColumn* ATopLevelColumn, TdxColumn* AColumn,
                                    std::unique_ptr<TdxVerticalBorderPositions> AVerticalBorderPositions,
@@ -95,17 +96,38 @@ void TdxTableViewInfo::MoveVerticallyRecursive(int32_t ADeltaY) const {
   }
 }
 
-TdxTableCellVerticalBorderViewInfo* TdxTableViewInfo::GetVerticalBorderByColumnIndex(
-    const TdxTableRowViewInfoBase* ARow, int32_t AColumn) const {
+namespace {
+
+// Where a walk over a row's cells by grid column stands: asked for ascending columns, it goes
+// on from there, so that the borders of a row of thousands of cells are found in one pass.
+struct TBorderSearch {
+  int32_t Asked = std::numeric_limits<int32_t>::max();
+  int32_t Index = 0;
+  int32_t Column = 0;
+};
+
+TdxTableCellVerticalBorderViewInfo* FindVerticalBorder(const TdxTableRowViewInfoBase* ARow, int32_t AColumn,
+                                                       TBorderSearch& ASearch) {
   if (!ARow) return nullptr;
   TdxTableRow& row = ARow->Row();
-  int32_t column = row.LayoutProperties().FGridBefore;
-  int32_t index = 0;
-  for (; index < row.Cells().Count() && column < AColumn; ++index)
-    column += row.Cells().GetItem(index)->LayoutProperties().FColumnSpan;
+  if (AColumn < ASearch.Asked) {
+    ASearch.Index = 0;
+    ASearch.Column = row.LayoutProperties().FGridBefore;
+  }
+  ASearch.Asked = AColumn;
+  for (; ASearch.Index < row.Cells().Count() && ASearch.Column < AColumn; ++ASearch.Index)
+    ASearch.Column += row.Cells().GetItem(ASearch.Index)->LayoutProperties().FColumnSpan;
   const auto& borders = ARow->VerticalBorders();
-  if (column != AColumn || index >= static_cast<int32_t>(borders.size())) return nullptr;
-  return borders[static_cast<size_t>(index)].get();
+  if (ASearch.Column != AColumn || ASearch.Index >= static_cast<int32_t>(borders.size())) return nullptr;
+  return borders[static_cast<size_t>(ASearch.Index)].get();
+}
+
+}  // namespace
+
+TdxTableCellVerticalBorderViewInfo* TdxTableViewInfo::GetVerticalBorderByColumnIndex(
+    const TdxTableRowViewInfoBase* ARow, int32_t AColumn) const {
+  TBorderSearch search;
+  return FindVerticalBorder(ARow, AColumn, search);
 }
 
 // ---- completion ----------------------------------------------------------------------
@@ -187,12 +209,14 @@ void TdxTableViewInfo::CreateAnchorCorner(const TdxDocumentModelUnitToLayoutUnit
   AAnchor.Corners().clear();
   if (!segments || segments->empty()) return;
   const auto count = static_cast<int32_t>(segments->size());
+  TBorderSearch aboveSearch;
+  TBorderSearch belowSearch;
   for (int32_t i = 0; i <= count; ++i) {
     const TdxHorizontalCellBordersInfo* left = i >= 1 ? &(*segments)[static_cast<size_t>(i - 1)] : nullptr;
     const TdxHorizontalCellBordersInfo* right = i < count ? &(*segments)[static_cast<size_t>(i)] : nullptr;
     const int32_t column = left ? left->EndColumnIndex() + 1 : right->FStartColumnIndex;
-    TdxTableCellVerticalBorderViewInfo* above = GetVerticalBorderByColumnIndex(ARowAbove, column);
-    TdxTableCellVerticalBorderViewInfo* below = GetVerticalBorderByColumnIndex(ARowBelow, column);
+    TdxTableCellVerticalBorderViewInfo* above = FindVerticalBorder(ARowAbove, column, aboveSearch);
+    TdxTableCellVerticalBorderViewInfo* below = FindVerticalBorder(ARowBelow, column, belowSearch);
     auto corner = TdxCornerViewInfoBase::CreateCorner(
         AConverter, left ? left->FBorder : nullptr, above ? above->GetBorder() : nullptr,
         right ? right->FBorder : nullptr, below ? below->GetBorder() : nullptr, 0);

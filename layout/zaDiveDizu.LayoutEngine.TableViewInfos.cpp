@@ -24,8 +24,8 @@ const TdxDocumentModelUnitToLayoutUnitConverter& ConverterOf(const TdxTable& ATa
 // ---- anchors ------------------------------------------------------------------------
 
 std::unique_ptr<TdxTableCellVerticalAnchor> TdxTableCellVerticalAnchor::CloneWithNewVerticalPosition(int32_t AY) const {
-  auto borders = FCellBorders ? std::make_unique<TdxHorizontalCellBordersInfoList>(*FCellBorders) : nullptr;
-  auto result = std::make_unique<TdxTableCellVerticalAnchor>(AY, std::move(borders), FBottomTextIndent);
+  auto result = std::make_unique<TdxTableCellVerticalAnchor>(AY, nullptr, FBottomTextIndent);
+  result->FCellBorders = FCellBorders;
   result->SetTopTextIndent(FTopTextIndent);
   return result;
 }

@@ -58,7 +58,8 @@ public:
                              int32_t ABottomTextIndent)
       : FVerticalPosition(AVerticalPosition), FBottomTextIndent(ABottomTextIndent),
         FCellBorders(std::move(ACellBorders)) {}
-  // A copy of the segments and both text indents, at AY; no corners.
+  // The same segments and both text indents, at AY; no corners. The segments, never
+  // changed once made, are shared: a row of thousands of cells clones its anchor for each.
   std::unique_ptr<TdxTableCellVerticalAnchor> CloneWithNewVerticalPosition(int32_t AY) const;
 
   int32_t VerticalPosition() const { return FVerticalPosition; }
@@ -69,7 +70,7 @@ public:
   // Below the line, before the text of the row below: border widths and top margins.
   int32_t BottomTextIndent() const { return FBottomTextIndent; }
   void SetBottomTextIndent(int32_t AValue) { FBottomTextIndent = AValue; }
-  TdxHorizontalCellBordersInfoList* CellBorders() const { return FCellBorders.get(); }
+  const TdxHorizontalCellBordersInfoList* CellBorders() const { return FCellBorders.get(); }
   // One more than segments once the piece is complete.
   std::vector<std::unique_ptr<TdxCornerViewInfoBase>>& Corners() { return FCorners; }
   const std::vector<std::unique_ptr<TdxCornerViewInfoBase>>& Corners() const { return FCorners; }
@@ -79,7 +80,7 @@ private:
   int32_t FVerticalPosition;
   int32_t FTopTextIndent = 0;
   int32_t FBottomTextIndent;
-  std::unique_ptr<TdxHorizontalCellBordersInfoList> FCellBorders;
+  std::shared_ptr<const TdxHorizontalCellBordersInfoList> FCellBorders;
   std::vector<std::unique_ptr<TdxCornerViewInfoBase>> FCorners;
 };
 

@@ -78,8 +78,11 @@ void TdxTable::RemoveInvalidVerticalSpans(bool AFixLastRow) {
   }
   const int32_t last = AFixLastRow ? count - 1 : count - 2;
   for (int32_t r = 0; r <= last; ++r) {
+    // Each cell's start column, counted along the row: asking each cell walks the cells before it.
+    int32_t next = FRows.GetItem(r)->Properties().GetGridBefore();
     FRows.GetItem(r)->Cells().ForEach([&](TdxTableCell& ACell) {
-      const int32_t column = ACell.GetStartColumnIndexConsiderRowGrid();
+      const int32_t column = next;
+      next += ACell.GetColumnSpan();
       const bool lastRow = r == count - 1;
       if (ACell.GetVerticalMerging() == M::Restart) {
         if (lastRow || !IsContinue(GetCell(r + 1, column))) SetMerging(ACell, M::None);

@@ -238,29 +238,8 @@ std::unique_ptr<TdxTableCell> TdxTableCellCollection::ExtractInternal(TdxTableCe
 }
 
 void TdxTableRowCollection::RemoveInternal(TdxTableRow* ARow) {
-  const int32_t index = LinearIndexOf(ARow);
+  const int32_t index = IndexOf(ARow);
   if (index >= 0) DeleteRowCore(index);
-}
-
-int32_t TdxTableRowCollection::IndexOf(const TdxTableRow* ARow) const {
-  if (Count() < BinarySearchRowCount || ARow->Cells().Count() == 0) return LinearIndexOf(ARow);
-  return BinaryIndexOf(ARow);
-}
-
-// The rows' first cells start in ascending paragraph order.
-int32_t TdxTableRowCollection::BinaryIndexOf(const TdxTableRow* ARow) const {
-  const int32_t key = ARow->GetFirstCell()->StartParagraphIndex();
-  int32_t low = 0;
-  int32_t high = Count() - 1;
-  while (low <= high) {
-    const int32_t middle = low + (high - low) / 2;
-    const TdxTableCell* first = GetItem(middle)->GetFirstCell();
-    const int32_t start = first ? first->StartParagraphIndex() : -1;
-    if (start == key) return GetItem(middle) == ARow ? middle : -1;
-    if (start < key) low = middle + 1;
-    else high = middle - 1;
-  }
-  return -1;
 }
 
 // ---- row ----

@@ -204,7 +204,15 @@ struct TdxTableRowLayoutProperties {
   int32_t FGridAfter = 0;
 };
 
-class TdxTableCell final : public TdxCustomTableCell, public IdxCellPropertiesOwner {
+// Where a row or cell stands in the collection that holds it, kept by the collection:
+// rows of thousands of cells ask each cell's index many times.
+class TdxTableCollectionItem {
+  template <class, class>
+  friend class TdxTableItemCollectionCore;
+  int32_t FCollectionIndex = -1;
+};
+
+class TdxTableCell final : public TdxCustomTableCell, public IdxCellPropertiesOwner, public TdxTableCollectionItem {
 public:
   explicit TdxTableCell(TdxTableRow* ARow);
   ~TdxTableCell() override;
@@ -342,24 +350,31 @@ public:
   TOwner* Owner() const { return FOwner; }
   void Insert(int32_t AIndex, std::unique_ptr<TItem> AItem) {
     FItems.insert(FItems.begin() + AIndex, std::move(AItem));
+    Renumber(AIndex);
   }
-  void AddInternal(std::unique_ptr<TItem> AItem) { FItems.push_back(std::move(AItem)); }
+  void AddInternal(std::unique_ptr<TItem> AItem) {
+    FItems.push_back(std::move(AItem));
+    Renumber(Count() - 1);
+  }
   // Takes the item out without freeing it; none when it is not here.
   std::unique_ptr<TItem> Extract(int32_t AIndex) {
     std::unique_ptr<TItem> result = std::move(FItems[static_cast<size_t>(AIndex)]);
     FItems.erase(FItems.begin() + AIndex);
+    result->FCollectionIndex = -1;
+    Renumber(AIndex);
     return result;
   }
-  int32_t LinearIndexOf(const TItem* AItem) const {
-    for (size_t i = 0; i < FItems.size(); ++i)
-      if (FItems[i].get() == AItem) return static_cast<int32_t>(i);
-    return -1;
+  // -1 when the item is not in this collection.
+  int32_t IndexOf(const TItem* AItem) const {
+    const int32_t index = AItem->FCollectionIndex;
+    return index >= 0 && index < Count() && GetItem(index) == AItem ? index : -1;
   }
 
-protected:
-  std::vector<std::unique_ptr<TItem>>& Items() { return FItems; }
-
 private:
+  void Renumber(int32_t AFrom) {
+    for (size_t i = static_cast<size_t>(AFrom); i < FItems.size(); ++i) FItems[i]->FCollectionIndex = static_cast<int32_t>(i);
+  }
+
   std::vector<std::unique_ptr<TItem>> FItems;
   TOwner* FOwner;
 };
@@ -371,7 +386,6 @@ public:
   void DeleteInternal(TdxTableCell* ACell) { (void)ExtractInternal(ACell); }
   // None when the cell is not in the row.
   std::unique_ptr<TdxTableCell> ExtractInternal(TdxTableCell* ACell);
-  int32_t IndexOf(const TdxTableCell* ACell) const { return LinearIndexOf(ACell); }
 };
 
 class TdxTableRowCollection : public TdxTableItemCollectionCore<TdxTableRow, TdxTable> {
@@ -381,19 +395,12 @@ public:
   void DeleteRowCore(int32_t AIndex) { (void)Extract(AIndex); }
   std::unique_ptr<TdxTableRow> ExtractRowCore(int32_t AIndex) { return Extract(AIndex); }
   void RemoveInternal(TdxTableRow* ARow);
-  // From 32 rows on a binary search by the first cells' start paragraphs; linear for
-  // fewer rows or a row without cells.
-  int32_t IndexOf(const TdxTableRow* ARow) const;
-  static constexpr int32_t BinarySearchRowCount = 32;
-
-private:
-  int32_t BinaryIndexOf(const TdxTableRow* ARow) const;
 };
 
 using TdxTableRowList = std::vector<TdxTableRow*>;
 using TdxTableCellList = std::vector<TdxTableCell*>;
 
-class TdxTableRow final : public TdxCustomTableRow {
+class TdxTableRow final : public TdxCustomTableRow, public TdxTableCollectionItem {
 public:
   TdxTableRow(TdxTable* ATable, int32_t ACellCount);
   ~TdxTableRow() override;

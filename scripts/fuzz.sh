@@ -14,6 +14,13 @@ targets=(dxOLEDocument dxOLECryptoContainer DocCommand DocFileStructures DocOffi
          ServerStreamLoad NumberFormat IniFile)
 cmake --build "$build" -j "$("$root/scripts/build-jobs.sh")" --target "${targets[@]/#/fuzz_}"
 mkdir -p "$build/fuzz-artifacts" "$build/fuzz-logs"
+# Real DOC files framed into CORPUS: the tests' own and, where it lies beside the tree, the
+# shared corpus.
+doc_seeds() {
+  local folders=("$root/tests/data/doc") shared="${VELMO_CORPUS:-$root/../shared/corpus}/doc"
+  if [ -d "$shared" ]; then folders+=("$shared"); fi
+  python3 "$root/scripts/doc-fuzz-seeds.py" "$1" "${folders[@]}"
+}
 # Each target is one process on one core: several run side by side, each with its own log,
 # printed whole when the target fails (a crash, a leak, a time-out or the memory limit).
 fuzz_one() {
@@ -21,6 +28,10 @@ fuzz_one() {
   mkdir -p "$corpus"
   cp "$root"/tests/data/encrypted/*.docx "$corpus/"
   if [ -d "$root/fuzz/corpus/$target" ]; then cp "$root/fuzz/corpus/$target"/* "$corpus/"; fi
+  # The DOC targets read framed streams, so real DOC files are seeds only once framed.
+  case $target in
+    DocImport|DocRoundTrip) doc_seeds "$corpus" ;;
+  esac
   if "$build/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
       -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$target-" >"$log" 2>&1; then
     echo "== $target for ${seconds}s: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs"
@@ -28,6 +39,6 @@ fuzz_one() {
     echo "== $target FAILED"; cat "$log"; return 1
   fi
 }
-export -f fuzz_one
+export -f fuzz_one doc_seeds
 export root build seconds
 printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c 'fuzz_one "$1"' _ {}

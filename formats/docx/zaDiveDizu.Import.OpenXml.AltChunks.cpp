@@ -61,6 +61,7 @@ void TdxOpenXmlImporter::NestIn(const TdxOpenXmlImporter& AOuter) {
     TzaDiveDizuExceptions::ThrowInvalidOperationException(
         GetResString(szaDiveDizuImportOpenXmlPackagesNestTooDeeply));
   FPackageLimits = AOuter.FPackageLimits;
+  SetMemoryBudget(AOuter.MemoryBudget());
   FChunkNesting = AOuter.FChunkNesting + 1;
 }
 

@@ -16,6 +16,9 @@ constexpr std::array<uint8_t, 8> CompoundFileSignature = {0xD0, 0xCF, 0x11, 0xE0
 }  // namespace
 
 void TdxOpenXmlImporter::ImportCore(TdxStream& AStream) {
+  // Counted from here, before the package is decrypted or unpacked; a chunk's import
+  // goes on with its outer one's.
+  if (FChunkNesting == 0) SetMemoryBudget(std::make_shared<TdxMemoryBudget>(FMaxMemoryGrowth));
   TdxDocumentEncryptionProperties& encryption = EncryptionProperties();
   std::u16string password = encryption.Password();
   std::unique_ptr<TdxMemoryStream> decrypted;

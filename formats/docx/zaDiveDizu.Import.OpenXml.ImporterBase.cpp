@@ -23,6 +23,8 @@ const TdxResourceTableRegistration GRegistration(EngineTextsProductKey, GTexts);
 // Nodes read between two reports of the position: reporting each one read the clock half a
 // million times in a large part.
 constexpr uint32_t ProgressStep = 256;
+// Nodes read between two looks at the memory budget: a look reads a file of the system.
+constexpr uint32_t MemoryCheckStep = 4096;
 
 }  // namespace
 
@@ -75,8 +77,10 @@ void TdxDestinationAndXmlBasedImporter::ImportContent(TdxXmlReader& AReader, Tdx
     // The root's close pops the initial destination: nothing after it belongs to the part.
     uint32_t nodes = 0;
     while (stack.Count() > depth && AReader.Read()) {
-      if (FBaseStream && ++nodes % ProgressStep == 0)
+      ++nodes;
+      if (FBaseStream && nodes % ProgressStep == 0)
         ProgressIndication().SetProgress(static_cast<int32_t>(FBaseStream->Position()));
+      if (FMemoryBudget && nodes % MemoryCheckStep == 0) FMemoryBudget->Check();
       ProcessCurrentDestination(AReader);
     }
   } catch (const EPlatformXmlError&) {

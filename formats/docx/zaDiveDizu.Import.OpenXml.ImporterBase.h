@@ -10,10 +10,12 @@
 #include "formats/docx/zaDiveDizu.OpenXml.Vocabulary.h"
 #include "foundation/zaDiveDizu.Utils.Number.h"
 #include "model/zaDiveDizu.Import.Core.h"
+#include "platform/Platform.Memory.h"
 #include "platform/Platform.ResourceStrings.h"
 
 #include <any>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -109,6 +111,10 @@ public:
   // AValue without XML white space at either end.
   static std::string_view TrimBlanks(std::string_view AValue);
 
+  // What reading the parts may add to the process's memory; without one, no limit.
+  const std::shared_ptr<const TdxMemoryBudget>& MemoryBudget() const { return FMemoryBudget; }
+  void SetMemoryBudget(std::shared_ptr<const TdxMemoryBudget> AValue) { FMemoryBudget = std::move(AValue); }
+
 protected:
   virtual void BeforeImportMainDocument() {}
   virtual void BeginSetMainDocumentContent() = 0;
@@ -125,6 +131,7 @@ private:
   double RequiredDouble(const std::string& AValue, double ADefault);
 
   TdxStream* FBaseStream = nullptr;
+  std::shared_ptr<const TdxMemoryBudget> FMemoryBudget;
 };
 
 class TzaDiveDizuDestinationAndXmlBasedImporter : public TdxDestinationAndXmlBasedImporter {

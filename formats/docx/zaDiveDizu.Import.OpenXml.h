@@ -153,6 +153,11 @@ public:
   // packages of its chunks, however deep.
   const TdxZipLimits& PackageLimits() const { return *FPackageLimits; }
   void SetPackageLimits(const TdxZipLimits& AValue) { *FPackageLimits = AValue; }
+  // What one import, its chunks' included, may add to the process's memory: a package
+  // that unpacks into millions of paragraphs is refused as out of memory well before
+  // the machine runs out.
+  static constexpr int64_t DefaultMaxMemoryGrowth = int64_t{1536} << 20;
+  void SetMaxMemoryGrowth(int64_t AValue) { FMaxMemoryGrowth = AValue; }
 
   // Part access: names compare ignoring case, a leading "/" dropped and "\" read as "/".
   virtual const TdxPackageFile* GetPackageFile(std::string_view AName) const;
@@ -288,6 +293,7 @@ private:
   // One picture per address, fetched once; documents get clones.
   std::map<std::u16string, std::unique_ptr<TdxUriOfficeImage>> FUniqueUriBasedImages;
   std::shared_ptr<TdxZipLimits> FPackageLimits;
+  int64_t FMaxMemoryGrowth = DefaultMaxMemoryGrowth;
   int32_t FChunkNesting = 0;
   TdxDocumentTheme FTheme;
   std::string FThemePart;

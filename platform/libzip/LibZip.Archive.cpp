@@ -110,6 +110,11 @@ std::vector<uint8_t> ReadEntry(zip_t* AArchive, zip_uint64_t AIndex, const std::
   TFile file(zip_fopen_index(AArchive, AIndex, 0));
   if (!file) FailToRead(zip_get_error(AArchive), AName);
   std::vector<uint8_t> data;
+  // The size the directory gives, within the budget: a large entry then takes its memory
+  // once instead of twice while its buffer grows.
+  zip_stat_t stat;
+  if (zip_stat_index(AArchive, AIndex, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && ABudget > 0)
+    data.reserve(static_cast<size_t>(std::min<zip_uint64_t>(stat.size, static_cast<zip_uint64_t>(ABudget))));
   uint8_t buffer[65536];
   for (;;) {
     const zip_int64_t count = zip_fread(file.get(), buffer, sizeof buffer);

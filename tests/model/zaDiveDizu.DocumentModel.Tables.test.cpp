@@ -136,20 +136,22 @@ TEST_F(TablesTest, CellAtGridColumnCountsSpansAndBorrowsFromEarlierRows) {
 }
 
 // Rows whose first cells do not ascend are found only by the linear search.
-TEST_F(TablesTest, RowLookupIsLinearBelowThirtyTwoRowsAndBinaryFromThere) {
+// Rows and cells are found at their place whatever the order of their paragraphs: a
+// search by the rows' first paragraphs lost rows out of that order, as a damaged file
+// gives them, and the reader crashed on the index -1.
+TEST_F(TablesTest, RowsAndCellsAreFoundAtTheirPlaceWhateverTheOrderOfTheirParagraphs) {
   for (const int32_t rows : {31, 32}) {
     MakeParagraphs(rows + 1);
     TdxTable& table = *Story().ConvertParagraphsToTable(0, rows, 1);
     for (int32_t i = 0; i < rows; ++i) table.Rows().GetItem(i)->GetFirstCell()->SetStartParagraphIndex(100 - i);
-    EXPECT_EQ(table.GetFirstRow()->GetIndexInTable(), rows == 31 ? 0 : -1) << rows;
-    // In ascending order the binary search finds every row.
-    for (int32_t i = 0; i < rows; ++i) table.Rows().GetItem(i)->GetFirstCell()->SetStartParagraphIndex(i);
-    for (int32_t i = 0; i < rows; ++i) EXPECT_EQ(table.Rows().GetItem(i)->GetIndexInTable(), i);
-    // A row without cells is still found.
+    for (int32_t i = 0; i < rows; ++i) EXPECT_EQ(table.Rows().GetItem(i)->GetIndexInTable(), i) << rows;
+    // A row without cells is still found; a cell taken out of its row is not.
     TdxTableRow& row = *table.Rows().GetItem(7);
     auto cell = row.Cells().ExtractInternal(row.GetFirstCell());
     EXPECT_EQ(row.GetIndexInTable(), 7);
+    EXPECT_EQ(row.Cells().IndexOf(cell.get()), -1);
     row.Cells().AddInternal(std::move(cell));
+    EXPECT_EQ(row.GetFirstCell()->GetIndexInRow(), 0);
     UndoAll();
     Model.ClearDocument();
   }

@@ -11,6 +11,7 @@
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.InternalAPI.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Unicode.h"
 #include "support/TestSupport.h"
 
@@ -18,6 +19,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 
 using namespace velmo::test;
 
@@ -68,6 +70,9 @@ TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
       {"style-sheet-longer-than-declared.doc", u"Sunset:"},
       // The main text ends inside a field.
       {"field-open-at-the-end.doc", u"Approval Request Form"},
+      // One byte changed in a table's description: the layout once asked for a row's
+      // place among rows it was not in order with.
+      {"table-row-damaged.doc", u"AN ADMINISTRATIVE RECEIVER'S RESPONSIBILITY"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.File);
@@ -76,6 +81,30 @@ TEST(DocFilesOfOtherPrograms, DamagedFilesShowTheirText) {
     ExpectConsistentStory(*model.GetPieceTable());
     EXPECT_NE(StoryText(*model.GetPieceTable()).find(test.Text), std::u16string::npos)
         << Utf16ToUtf8(StoryText(*model.GetPieceTable()));
+  }
+}
+
+// Three hundred one-byte changes of a file of tables, headers and footers, each read on
+// its own: every one ends with a document, whole in itself, or with the reader's refusal.
+TEST(DocFilesOfOtherPrograms, OneByteChangesOfAFileOfTablesGiveADocumentOrARefusal) {
+  const std::vector<uint8_t> original = FileBytes("table-row-damaged.doc");
+  ASSERT_FALSE(original.empty());
+  std::mt19937 random(173);
+  std::uniform_int_distribution<size_t> offsets(0, original.size() - 1);
+  std::uniform_int_distribution<int> values(0, 255);
+  for (int32_t i = 0; i < 300; ++i) {
+    std::vector<uint8_t> bytes = original;
+    const size_t offset = offsets(random);
+    bytes[offset] = static_cast<uint8_t>(values(random));
+    SCOPED_TRACE(testing::Message() << "byte " << offset << " set to " << int{bytes[offset]});
+    TdxDocumentModel model;
+    TdxMemoryStream stream(bytes);
+    try {
+      TdxDocImporter(model, nullptr).Import(&stream);
+    } catch (const EPlatformException&) {
+      continue;
+    }
+    ExpectConsistentStory(*model.GetPieceTable());
   }
 }
 

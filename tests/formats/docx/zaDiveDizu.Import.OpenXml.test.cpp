@@ -5,6 +5,7 @@
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
 #include "foundation/zaDiveDizu.Utils.Exceptions.h"
 #include "model/TestStoryText.h"
+#include "platform/Platform.Exceptions.h"
 #include "platform/Platform.ExternalContent.h"
 #include "support/TestSupport.h"
 
@@ -498,6 +499,41 @@ TEST_F(OpenXmlPackageTest, PackagesUnpackWithinOneBudgetForTheWholeImport) {
       EXPECT_NE(message.find("The ZIP archive"), std::string::npos) << c.Name << ": " << message;
       EXPECT_EQ(Utf8(StoryText(*model.GetPieceTable())), "\r") << c.Name;
     }
+  }
+}
+
+// A package of a few kilobytes that unpacks into 300,000 paragraphs is refused as out of
+// memory once reading it has added its budget to the process, long before it is read
+// whole; within the budget a document loads as usual.
+TEST_F(OpenXmlPackageTest, APackageExpandingBeyondTheMemoryBudgetIsRefusedAsOutOfMemory) {
+  std::string paragraphs;
+  for (int32_t i = 0; i < 300000; ++i) paragraphs += Paragraph("x");
+  const std::vector<uint8_t> expanding = Package(UsualParts(paragraphs));
+  ASSERT_LT(expanding.size(), 100000u);
+  constexpr int64_t Budget = 32 << 20;
+  const struct {
+    const char* Name;
+    std::vector<uint8_t> Package;
+    std::string Message;
+    std::string Text;
+  } cases[] = {
+      {"expanding", expanding, "There is not enough memory to finish the operation.", "\r"},
+      {"small", Package(UsualParts(Paragraph("One") + Paragraph("Two"))), NothingRaised, "One\rTwo\r"},
+  };
+  for (const auto& c : cases) {
+    TdxDocumentModel model;
+    model.GetPieceTable()->InsertText(0, u"Before");
+    TPackageTestImporter importer(model);
+    importer.SetMaxMemoryGrowth(Budget);
+    // What the program shows for any failure: out of memory is no reader's own refusal.
+    std::string message = NothingRaised;
+    try {
+      importer.Load(c.Package);
+    } catch (const std::exception& AError) {
+      message = Utf8(ExceptionMessage(AError));
+    }
+    EXPECT_EQ(message, c.Message) << c.Name;
+    EXPECT_EQ(Utf8(StoryText(*model.GetPieceTable())), c.Text) << c.Name;
   }
 }
 
