@@ -62,5 +62,46 @@ TEST_F(RulersAndScrollingTest, ALeftMarginSetInPageSetupShowsOnTheRulerWithoutTh
   EXPECT_EQ(shown, HorizontalRuler());
 }
 
+struct TEditsBeforeHome {
+  const char* Name;
+  std::vector<std::pair<int, Qt::KeyboardModifiers>> Keys;
+  QString Typed;
+};
+
+void PrintTo(const TEditsBeforeHome& AEdits, std::ostream* AStream) { *AStream << AEdits.Name; }
+
+class HomeAfterEditsTest : public RulersAndScrollingTest, public ::testing::WithParamInterface<TEditsBeforeHome> {
+protected:
+  // Where the first page's top edge is in the view; none when it is not the first page shown.
+  int32_t FirstPageTop() const {
+    const TdxPageViewInfo& first = *View().GetPageViewInfos().GetItem(0);
+    if (first.Index() != 0) return -1;
+    return View().CreatePhysicalRectangle(first, TdxRect{0, 0, 1, 1}).Top - View().GetBounds().Top;
+  }
+};
+
+TEST_P(HomeAfterEditsTest, CtrlHomeShowsTheFirstPageFromItsTopEdge) {
+  Form->OpenFile(QString::fromStdString((DataPath() / "app" / "working-group-report.docx").string()));
+  LetTheFormatterFinish();
+  const int32_t opened = FirstPageTop();
+  for (const auto& [key, modifiers] : GetParam().Keys) Key(key, modifiers);
+  TypeKeys(GetParam().Typed);
+  Key(Qt::Key_Return);
+  TypeKeys(GetParam().Typed);
+  Key(Qt::Key_Backspace);
+  LetTheFormatterFinish();
+  Key(Qt::Key_Home, Qt::ControlModifier);
+  LetTheFormatterFinish();
+  EXPECT_EQ(Caret(), 0);
+  EXPECT_EQ(FirstPageTop(), opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, HomeAfterEditsTest,
+    ::testing::Values(TEditsBeforeHome{"AtTheEnd", {{Qt::Key_End, Qt::ControlModifier}}, "konec"},
+                      TEditsBeforeHome{"PagesDown", {{Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_PageDown, {}}}, "uprostred"},
+                      TEditsBeforeHome{"AtTheStart", {}, "zacatek"},
+                      TEditsBeforeHome{"OneRowDown", {{Qt::Key_Down, {}}}, "druhy"}));
+
 }  // namespace
 }  // namespace velmo::test
