@@ -88,7 +88,7 @@ TEST_P(ScreenAndPrintTest, TheWindowShowsThePagesThatPrint) {
   StartWith(file);
   ASSERT_TRUE(Messages.empty());
   EXPECT_EQ(FirstDifference(Shown(), printed), "") << "as opened";
-  // Resized and zoomed while the background layout may still run.
+  // Resized and zoomed, the window keeps the printed pages, and prints them.
   Form->resize(GetParam().Width, GetParam().Height);
   View().SetZoomFactor(GetParam().Zoom);
   Process();
