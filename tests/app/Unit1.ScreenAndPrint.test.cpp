@@ -101,6 +101,25 @@ TEST_P(ScreenAndPrintTest, TheWindowShowsThePagesThatPrint) {
     EXPECT_NE(pdf[i].find(firstRows[i]), std::string::npos) << "page " << i + 1 << ": " << firstRows[i];
 }
 
+// The layout unit changed on a window that shows a document: its views scroll and page with the
+// new unit's converter, and the pages shown in the print's unit are again those printed.
+TEST_F(ScreenAndPrintTest, AWindowLaysOutAgainInTheLayoutUnitItIsGiven) {
+  const fs::path file = DataPath() / "app" / "working-group-report.docx";
+  const std::vector<std::string> printed = Printed(file);
+  StartWith(file);
+  for (const TdxDocumentLayoutUnit unit : {TdxDocumentLayoutUnit::Pixel, TdxDocumentLayoutUnit::Document}) {
+    Control().SetLayoutUnit(unit);
+    Process();
+    for (const int key : {Qt::Key_End, Qt::Key_Home}) {
+      Key(key, Qt::ControlModifier);
+      EXPECT_EQ(Caret(), key == Qt::Key_End ? DocumentEnd() : 0);
+    }
+    Key(Qt::Key_PageDown);
+    Key(Qt::Key_PageUp);
+  }
+  EXPECT_EQ(FirstDifference(Shown(), printed), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Viewings, ScreenAndPrintTest,
                          ::testing::Values(TViewing{900, 700, 1.1f}, TViewing{1280, 800, 1.0f},
                                            TViewing{640, 480, 2.0f}, TViewing{1600, 1000, 0.5f},
