@@ -389,10 +389,12 @@ TdxRect TdxEnsureCaretVisibleVerticallyForDocumentEdgeCommand::Target(const TdxR
 
 // ---- TdxEnsureCaretVisibleVerticallyForDocumentStartCommand ----
 
+// From the top of the room the page takes, the gap above it included, as an opened document shows.
 TdxRect TdxEnsureCaretVisibleVerticallyForDocumentStartCommand::CalculateTargetRowLogicalBounds(
     TdxPageViewInfo& APageViewInfo, const TdxCurrentRowInfo& ARow) {
   const TdxRect row = ValidateRowBounds(*APageViewInfo.Page(), ARow.BoundsRelativeToPage);
-  const TdxRect fromPageTop{row.Left, 0, row.Right, row.Bottom};
+  const int32_t top = std::min(0, GetActiveView()->CreateLogicalRectangle(APageViewInfo, APageViewInfo.Bounds()).Top);
+  const TdxRect fromPageTop{row.Left, top, row.Right, row.Bottom};
   return FitsInView(APageViewInfo, fromPageTop) ? Target(fromPageTop, true) : Target(row, false);
 }
 

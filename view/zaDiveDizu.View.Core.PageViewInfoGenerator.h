@@ -298,6 +298,8 @@ public:
   virtual TdxPageViewInfoCollection& GetPageViewInfos() = 0;
   // The layout's pages, which the anchors count.
   virtual const TdxPageCollection& GetPages() const = 0;
+  // The converter of the layout unit of the moment: a unit change makes a new one.
+  virtual const TdxDocumentLayoutUnitConverter& GetLayoutUnitConverter() const = 0;
 };
 
 // One per view: keeps both scroll positions in step, so the view can switch strategy

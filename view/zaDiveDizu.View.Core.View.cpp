@@ -579,7 +579,9 @@ void TzaDiveDizuView::OnLayoutUnitChanging() {
   FPageViewInfoGenerator->OnLayoutUnitChanging(GetLayoutUnitConverter());
 }
 
+// The selection layout held the old unit's converter, which went with it.
 void TzaDiveDizuView::OnLayoutUnitChanged() {
+  FSelectionLayout = CreateSelectionLayout();
   FCaretPosition->Invalidate();
   FCaretPosition->InvalidatePageViewInfo();
   FPageViewInfoGenerator->OnLayoutUnitChanged(GetLayoutUnitConverter());

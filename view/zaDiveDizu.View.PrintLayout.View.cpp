@@ -15,10 +15,10 @@
 
 TdxPrintLayoutViewPageViewInfoGenerator::TdxPrintLayoutViewPageViewInfoGenerator(
     IdxPageViewInfoGeneratorOwner& AOwner, const TdxDocumentLayoutUnitConverter& AConverter)
-    : TdxPageViewInfoGenerator(AOwner, AConverter), FConverter(AConverter) {}
+    : TdxPageViewInfoGenerator(AOwner, AConverter) {}
 
 std::unique_ptr<TdxPageGeneratorLayoutManager> TdxPrintLayoutViewPageViewInfoGenerator::CreateEmptyClone() const {
-  auto result = std::make_unique<TdxPrintLayoutViewPageViewInfoGenerator>(Owner(), FConverter);
+  auto result = std::make_unique<TdxPrintLayoutViewPageViewInfoGenerator>(Owner(), Owner().GetLayoutUnitConverter());
   result->FPageHorizontalAlignment = FPageHorizontalAlignment;
   result->FMaxHorizontalPageCount = FMaxHorizontalPageCount;
   return result;

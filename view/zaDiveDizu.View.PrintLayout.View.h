@@ -33,7 +33,6 @@ public:
   void SetMaxHorizontalPageCount(int32_t AValue) { FMaxHorizontalPageCount = AValue; }
 
 private:
-  const TdxDocumentLayoutUnitConverter& FConverter;
   TAlignment FPageHorizontalAlignment = TAlignment::Center;
   int32_t FMaxHorizontalPageCount = 0;
 };

@@ -189,7 +189,7 @@ private:
 class TdxNonPrintViewPageViewInfoGenerator : public TdxPageViewInfoGenerator {
 public:
   TdxNonPrintViewPageViewInfoGenerator(TzaDiveDizuView& AView, const TdxDocumentLayoutUnitConverter& AUnitConverter)
-      : TdxPageViewInfoGenerator(AView, AUnitConverter), FView(AView), FConverter(AUnitConverter) {
+      : TdxPageViewInfoGenerator(AView, AUnitConverter), FView(AView) {
     FHorizontalPageGap = 0;
     FVerticalPageGap = 0;
   }
@@ -204,11 +204,10 @@ public:
 
 protected:
   TzaDiveDizuView& View() const { return FView; }
-  const TdxDocumentLayoutUnitConverter& Converter() const { return FConverter; }
+  const TdxDocumentLayoutUnitConverter& Converter() const { return Owner().GetLayoutUnitConverter(); }
 
 private:
   TzaDiveDizuView& FView;
-  const TdxDocumentLayoutUnitConverter& FConverter;
 };
 
 class TdxSimpleViewPageViewInfoGenerator : public TdxNonPrintViewPageViewInfoGenerator {

@@ -112,7 +112,9 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   FRibbon = new TdxRibbon(central);
-  FControl = new TzaDiveDizuControl(central);
+  // Laid out in the print's 1/300 inch, not in whole screen pixels, whose rounded row heights
+  // add up to other page breaks: the pages shown are the pages printed, at any zoom.
+  FControl = new TzaDiveDizuControl(central, TdxDocumentLayoutUnit::Document);
   FControl->setObjectName("zaDiveDizuControl1");
   // Times New Roman of 16 pixels at 96 dpi; a character set has no meaning for Qt's fonts.
   FControl->setFont(QFont("Times New Roman", 12));

@@ -241,7 +241,8 @@ void TdxRulerControlBase::SetViewInfo(std::unique_ptr<TdxRulerViewInfoBase> AVal
 }
 
 void TdxRulerControlBase::InvalidateRulerViewInfo() {
-  if (!TryResolveCaret()) return;
+  FResetPending = !TryResolveCaret();
+  if (FResetPending) return;
   if (GetIsVisible()) {
     SetViewInfo(CreateViewInfo());
     InitializeViewInfo();
@@ -249,8 +250,10 @@ void TdxRulerControlBase::InvalidateRulerViewInfo() {
   UpdateIfDrawingChanged();
 }
 
-// A key rebuilds the view info; most keys change nothing the ruler shows.
+// A key rebuilds the view info; most keys change nothing the ruler shows. A reset that found
+// the caret without a layout (a page setup lays the pages out anew) is done once it has one.
 void TdxRulerControlBase::UpdateIfDrawingChanged() {
+  if (FResetPending) return InvalidateRulerViewInfo();
   std::string drawing = RecordDrawing();
   if (drawing == FDrawn) return;
   FDrawn = std::move(drawing);

@@ -38,7 +38,8 @@ public:
 
   void OnLookAndFeelChanged() override;
   void RecreatePainter() override;
-  // Keeps the old view info while the caret has no layout.
+  // Keeps the old view info while the caret has no layout, and rebuilds it at the first
+  // update once the caret has one.
   void Reset() override { InvalidateRulerViewInfo(); }
   void UpdateIfDrawingChanged() override;
 
@@ -148,6 +149,7 @@ private:
   int32_t FTabTypeIndex = 0;
   std::unique_ptr<IdxCanvasDevice> FMeasurer;  // for the recordings
   std::string FDrawn;                          // the last recording a repaint was asked for
+  bool FResetPending = false;                  // a reset came while the caret had no layout
 };
 
 // The host interface of a view info over the ruler window's own answers.

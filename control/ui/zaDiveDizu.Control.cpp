@@ -460,14 +460,15 @@ void TdxCustomDiveDizuControl::PerformRulersResize() {
 }
 
 // The document's refresh after each key leaves the child windows out: the rulers repaint
-// themselves when their drawing changed, the scroll bars when their values did.
+// themselves when their drawing changed, the scroll bars when their values did. The rulers
+// come after the paint, which lays out the pages shown, the caret's among them.
 void TdxCustomDiveDizuControl::RepaintDocument() {
-  for (TdxCustomDiveDizuRulerControl* ruler : {FHorizontalRuler.get(), FVerticalRuler.get()})
-    if (ruler && ruler->isVisible()) ruler->UpdateIfDrawingChanged();
   QRegion area(rect());
   for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child->isVisible() && !child->isWindow()) area -= child->geometry();
   repaint(area);
+  for (TdxCustomDiveDizuRulerControl* ruler : {FHorizontalRuler.get(), FVerticalRuler.get()})
+    if (ruler && ruler->isVisible()) ruler->UpdateIfDrawingChanged();
 }
 
 // The view starts below the horizontal ruler and right of the vertical one.

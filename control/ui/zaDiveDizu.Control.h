@@ -253,8 +253,16 @@ private:
 // functions, which the constructors and destructors of its bases set.
 class TzaDiveDizuControl : public TdxCustomDiveDizuControl {
 public:
-  explicit TzaDiveDizuControl(QWidget* AParent = nullptr) : TdxCustomDiveDizuControl(AParent, TDeferredConstruction{}) {
+  // ALayoutUnit is the unit the control lays out in from the start, before its views exist.
+  explicit TzaDiveDizuControl(QWidget* AParent = nullptr, TdxDocumentLayoutUnit ALayoutUnit = TdxDocumentLayoutUnit::Pixel)
+      : TdxCustomDiveDizuControl(AParent, TDeferredConstruction{}), FDefaultLayoutUnit(ALayoutUnit) {
     ConstructControl();
   }
   ~TzaDiveDizuControl() override { StopFormatting(); }
+
+protected:
+  TdxDocumentLayoutUnit DefaultLayoutUnit() const override { return FDefaultLayoutUnit; }
+
+private:
+  const TdxDocumentLayoutUnit FDefaultLayoutUnit;
 };

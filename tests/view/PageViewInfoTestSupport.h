@@ -36,7 +36,9 @@ public:
   TdxRect GetBounds() const override { return Bounds; }
   TdxPageViewInfoCollection& GetPageViewInfos() override { return PageViewInfos; }
   const TdxPageCollection& GetPages() const override { return Pages.Pages(); }
+  const TdxDocumentLayoutUnitConverter& GetLayoutUnitConverter() const override { return *Converter; }
 
+  const TdxDocumentLayoutUnitConverter* Converter = nullptr;
   float ScaleFactor = 1.0f;
   TdxRect Bounds = TdxRect::CreateSize(0, 0, 1000, 800);
   TdxPageViewInfoCollection PageViewInfos;
@@ -60,7 +62,9 @@ private:
 class TestPageGeneration {
 public:
   explicit TestPageGeneration(TdxDocumentLayoutUnit AUnit = TdxDocumentLayoutUnit::Document)
-      : Converter(TdxDocumentLayoutUnitConverter::CreateConverter(AUnit, 96)), Generator(Owner, *Converter) {}
+      : Converter(TdxDocumentLayoutUnitConverter::CreateConverter(AUnit, 96)), Generator(Owner, *Converter) {
+    Owner.Converter = Converter.get();
+  }
 
   void ResetPages(TdxPageGenerationStrategyType AStrategy) {
     Owner.PageViewInfos.Clear();
