@@ -7,18 +7,16 @@
 
 #include "GeneratedDocument.h"
 
+#include "PrintLayoutPages.h"
 #include "formats/core/zaDiveDizu.Import.PlainText.h"
 #include "formats/doc/zaDiveDizu.Import.Doc.Format.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/rtf/zaDiveDizu.Import.Rtf.DocumentImporter.h"
-#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
-#include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.Import.Core.h"
 #include "platform/pdf/Pdf.Canvas.h"
 #include "platform/qt/Qt.Canvas.h"
 #include "view/vuZEZaviRidiRuzadudAra.Link.h"
-#include "view/zaDiveDizu.View.PrintLayout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,25 +68,6 @@ std::unique_ptr<TdxDocumentModel> Load(TzaDiveDizuDocumentFormat AFormat) {
   return model;
 }
 
-// The main story laid out on pages as the print layout does, each with its header and footer.
-class TPageLayout : public IdxBoxMeasurerProvider {
-public:
-  explicit TPageLayout(TdxDocumentModel& AModel) : FMeasurer(&AModel, FGraphics), FLayout(&AModel, this) {
-    FMeasurer.SetPieceTable(AModel.GetPieceTable());
-    TdxPrintLayoutViewDocumentFormattingController controller(FLayout, *AModel.GetPieceTable());
-    TdxDocumentFormatter formatter(controller);
-    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
-    }
-  }
-  TdxBoxMeasurer& GetMeasurer() override { return FMeasurer; }
-  int32_t PageCount() const { return FLayout.Pages().GetCount(); }
-
-private:
-  TdxMeasureGraphics FGraphics;
-  TdxGdiBoxMeasurer FMeasurer;
-  TdxDocumentLayout FLayout;
-};
-
 void BM_Load(benchmark::State& AState, TzaDiveDizuDocumentFormat AFormat) {
   const std::vector<uint8_t>& file = File(AFormat);
   for (auto _ : AState) benchmark::DoNotOptimize(Load(AFormat)->GetPieceTable()->GetParagraphs()->GetCount());
@@ -105,7 +84,7 @@ void BM_Layout(benchmark::State& AState, TzaDiveDizuDocumentFormat AFormat) {
     for (int32_t i = 0; i < story.GetParagraphs()->GetCount(); ++i)
       story.GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
     AState.ResumeTiming();
-    pages = TPageLayout(*model).PageCount();
+    pages = TPrintLayoutPages(*model).PageCount();
   }
   AState.counters["pages"] = pages;
 }

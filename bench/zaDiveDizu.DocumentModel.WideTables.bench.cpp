@@ -4,16 +4,14 @@
 // step must take time in proportion to the cells: the time per cell stays the same as N
 // doubles.
 
+#include "PrintLayoutPages.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "formats/html/zaDiveDizu.Import.Html.h"
 #include "formats/rtf/zaDiveDizu.Export.Rtf.Exporter.h"
 #include "formats/zaDiveDizu.DocumentFormats.h"
-#include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
-#include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.Import.Core.h"
 #include "platform/Platform.Zip.h"
-#include "view/zaDiveDizu.View.PrintLayout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,25 +67,6 @@ std::unique_ptr<TdxDocumentModel> Load(TzaDiveDizuDocumentFormat AFormat, const 
   return model;
 }
 
-// The main story laid out on pages as the print layout does.
-class TPageLayout : public IdxBoxMeasurerProvider {
-public:
-  explicit TPageLayout(TdxDocumentModel& AModel) : FMeasurer(&AModel, FGraphics), FLayout(&AModel, this) {
-    FMeasurer.SetPieceTable(AModel.GetPieceTable());
-    TdxPrintLayoutViewDocumentFormattingController controller(FLayout, *AModel.GetPieceTable());
-    TdxDocumentFormatter formatter(controller);
-    while (formatter.FormatNextRow().FormattingProcess != TdxFormattingProcess::Finish) {
-    }
-  }
-  TdxBoxMeasurer& GetMeasurer() override { return FMeasurer; }
-  int32_t PageCount() const { return FLayout.Pages().GetCount(); }
-
-private:
-  TdxMeasureGraphics FGraphics;
-  TdxGdiBoxMeasurer FMeasurer;
-  TdxDocumentLayout FLayout;
-};
-
 void BM_WideTableLoad(benchmark::State& AState, TzaDiveDizuDocumentFormat AFormat) {
   const std::vector<uint8_t> file = File(AFormat, AState.range(0));
   for (auto _ : AState) benchmark::DoNotOptimize(Load(AFormat, file)->GetPieceTable()->GetParagraphs()->GetCount());
@@ -104,7 +83,7 @@ void BM_WideTableLayout(benchmark::State& AState, TzaDiveDizuDocumentFormat AFor
     for (int32_t i = 0; i < story.GetParagraphs()->GetCount(); ++i)
       story.GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
     AState.ResumeTiming();
-    pages = TPageLayout(*model).PageCount();
+    pages = TPrintLayoutPages(*model).PageCount();
   }
   AState.counters["pages"] = pages;
   AState.SetItemsProcessed(AState.iterations() * AState.range(0));
