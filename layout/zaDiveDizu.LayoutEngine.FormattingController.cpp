@@ -214,6 +214,7 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocum
   // The paragraphs stepped back over ran on into the changed one: their boxes hold its text.
   for (int32_t i = AFrom.ParagraphIndex(); i < changed; ++i)
     FPieceTable->GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
+  AFrom = WithKeptParagraphs(AFrom);
   if (AFrom.ParagraphIndex() == 0) {
     ResetCore(AKeepFloatingObjects);
     return AFrom;
@@ -368,6 +369,15 @@ bool HoldsMoreThanText(const TdxPage& APage) {
          HasAny(APage.GetInnerParagraphFrames());
 }
 
+// The paragraph starting at ALogPosition begins the column that holds it in the layout.
+bool OpensItsColumn(const TdxPageCollection& APages, const TdxCustomPieceTable& AStory, int32_t ALogPosition) {
+  const TdxPage* page = LastStartingAtOrBefore(APages, AStory, ALogPosition);
+  const TdxPageArea* area = page ? LastStartingAtOrBefore(page->Areas(), AStory, ALogPosition) : nullptr;
+  const TdxColumn* column = area ? LastStartingAtOrBefore(area->Columns(), AStory, ALogPosition) : nullptr;
+  return column && !column->GetRows().IsEmpty() &&
+         column->GetRows().First()->GetFirstPosition(AStory).LogPosition() == ALogPosition;
+}
+
 }  // namespace
 
 const TdxColumn* TdxDocumentFormattingController::PlainColumnHolding(int32_t ALogPosition) const {
@@ -438,6 +448,21 @@ TdxDocumentModelPosition TdxDocumentFormattingController::WithFloatingObjects(co
     return first < AFrom.ParagraphIndex() ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, first) : AFrom;
   }
   return AFrom;
+}
+
+TdxDocumentModelPosition TdxDocumentFormattingController::WithKeptParagraphs(const TdxDocumentModelPosition& AFrom) const {
+  if (!FPieceTable->GetIsMain()) return AFrom;
+  const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
+  const TdxPageCollection& pages = FPageController->GetPages();
+  int32_t first = AFrom.ParagraphIndex();
+  while (first > 0) {
+    const TdxSimpleParagraph& previous = *paragraphs.GetItem(first - 1);
+    if (!previous.GetKeepWithNext() || previous.IsInCell() ||
+        OpensItsColumn(pages, *FPieceTable, paragraphs.GetItem(first)->GetLogPosition()))
+      break;
+    --first;
+  }
+  return first < AFrom.ParagraphIndex() ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, first) : AFrom;
 }
 
 TdxClearInvalidatedContentResult TdxDocumentFormattingController::ClearInvalidatedContent(

@@ -453,6 +453,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeptRunEditTest,
                                            TKeptRunEditCase{"MovedOnceEditOnPage3", 20, 140, 75, {20, 54, 54, 54, 18}}),
                          [](const ::testing::TestParamInfo<TKeptRunEditCase>& AInfo) { return AInfo.param.Name; });
 
+// 51 lines, three paragraphs kept each with the next and a last line: the four do not fit below
+// the 51 and go to page 2 together. One of the three let go of the next (as a paste makes the
+// last heading a paragraph of text) lets the ones before it fit on page 1 again: the layout,
+// restarted at it, starts again at the first of them, as a whole one lays them out.
+struct TKeptRunLetGoCase {
+  const char* Name;
+  int32_t LetGo;
+  int32_t Page1Rows;
+};
+
+class KeptRunLetGoTest : public DocumentFormatterTest, public ::testing::WithParamInterface<TKeptRunLetGoCase> {};
+
+TEST_P(KeptRunLetGoTest, TheParagraphsKeptBeforeItComeBackToThePageBefore) {
+  SetParagraphs(Lines(55));
+  SetExactly12pt();
+  Update([&] {
+    for (int32_t i = 51; i <= 53; ++i) Paragraph(i).SetKeepWithNext(true);
+  });
+  FormatAll();
+  ASSERT_EQ(RowCount(*Pages().First()), 51);
+  Update([&] { Paragraph(GetParam().LetGo).SetKeepWithNext(false); });
+  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), GetParam().LetGo);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  EXPECT_EQ(RowCount(*Pages().First()), GetParam().Page1Rows);
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptRunLetGoTest,
+                         ::testing::Values(TKeptRunLetGoCase{"TheLast", 53, 54}, TKeptRunLetGoCase{"TheMiddle", 52, 53}),
+                         [](const ::testing::TestParamInfo<TKeptRunLetGoCase>& AInfo) { return AInfo.param.Name; });
+
 // An edit meets the layout where a section has just begun: its area is there, with no row
 // yet, and the formatter, not past the edit, goes on as it was. The restart keeps the
 // section out of the area of the section before, on its page or on the page before.
