@@ -886,14 +886,18 @@ void TdxRowsController::ApplyFloatingObjectBoxBounds(TdxFloatingObjectBox& ABox,
   FormatFloatingObjectTextBox(ABox, run, AAnchorBox);
 }
 
-TdxFloatingObjectBox& TdxRowsController::CreateFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox,
+TdxFloatingObjectBox& TdxRowsController::LayOutFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox,
                                                                  TdxFloatingObjectAnchorRun& ARun) {
-  TdxReference<TdxFloatingObjectBox> box(new TdxFloatingObjectBox(ARun.GetPieceTable(), AAnchorBox.GetActualSizeBounds()));
-  box->SetStartPos(AAnchorBox.GetStartPos());
-  ApplyFloatingObjectBoxProperties(*box, ARun);
-  ApplyFloatingObjectBoxBounds(*box, AAnchorBox);
-  AAnchorBox.SetFloatingObjectBox(box.Get());
-  return *box;
+  if (!AAnchorBox.FloatingObjectBox()) {
+    const TdxReference<TdxFloatingObjectBox> made(
+        new TdxFloatingObjectBox(ARun.GetPieceTable(), AAnchorBox.GetActualSizeBounds()));
+    AAnchorBox.SetFloatingObjectBox(made.Get());
+  }
+  TdxFloatingObjectBox& box = *AAnchorBox.FloatingObjectBox();
+  box.SetStartPos(AAnchorBox.GetStartPos());
+  ApplyFloatingObjectBoxProperties(box, ARun);
+  ApplyFloatingObjectBoxBounds(box, AAnchorBox);
+  return box;
 }
 
 void TdxRowsController::EnsureFloatingObjectBoxActualBounds(TdxFloatingObjectBox& ABox,
@@ -911,17 +915,12 @@ bool TdxRowsController::AddFloatingObjectToLayout(TdxFloatingObjectAnchorBox& AA
     return false;
   }
   TdxFloatingObjectBox* box = AAnchorBox.FloatingObjectBox();
-  if (!box) {
-    box = &CreateFloatingObjectBox(AAnchorBox, run);
-  } else if (box == std::exchange(FFittedFloatingObjectBox, nullptr)) {
-    // Laid out by the fitting test just before: laying its text out again would double the work
-    // at each level of boxes nested in boxes.
+  // Laid out by the fitting test just before: laying its text out again would double the work
+  // at each level of boxes nested in boxes.
+  if (box && box == std::exchange(FFittedFloatingObjectBox, nullptr))
     EnsureFloatingObjectBoxActualBounds(*box, AAnchorBox);
-  } else {
-    box->SetStartPos(AAnchorBox.GetStartPos());
-    ApplyFloatingObjectBoxProperties(*box, run);
-    ApplyFloatingObjectBoxBounds(*box, AAnchorBox);
-  }
+  else
+    box = &LayOutFloatingObjectBox(AAnchorBox, run);
   FFloatingObjectsLayout->Add(&run, box);
   if (wraps) TablesController().UpdateCurrentCellBottom(box->ExtendedBounds().Bottom);
   RecreateHorizontalPositionController();
@@ -944,7 +943,9 @@ int32_t TdxRowsController::CanFitFloatingObject(TdxFloatingObjectAnchorBox& AAnc
   if (TdxFloatingObjectBox* box = AAnchorBox.FloatingObjectBox()) box->SetWasRestart(false);
   SizeAndPositionController().UpdateFloatingObjectBox(AAnchorBox);
   if (run.ExcludeFromLayout()) return 0;
-  if (!AAnchorBox.FloatingObjectBox()) FFittedFloatingObjectBox = &CreateFloatingObjectBox(AAnchorBox, run);
+  // The test takes the object at the size its text gives it: a text box fitted to its text has
+  // its model's height until its text is laid out, also when an earlier layout made its box.
+  FFittedFloatingObjectBox = &LayOutFloatingObjectBox(AAnchorBox, run);
   if (run.GetFloatingObjectProperties().GetTextWrapType() == TdxFloatingObjectTextWrapType::None) return 0;
   const TdxDocumentModelPosition restart = CalculateRestartPositionDueFloatingObject(AAnchorBox);
   if (ALastPageIsEmpty || !restart.GetIsValid()) return 2;
