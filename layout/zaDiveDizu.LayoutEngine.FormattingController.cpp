@@ -214,7 +214,7 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocum
   // The paragraphs stepped back over ran on into the changed one: their boxes hold its text.
   for (int32_t i = AFrom.ParagraphIndex(); i < changed; ++i)
     FPieceTable->GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
-  AFrom = WithKeptParagraphs(AFrom);
+  AFrom = WithKeptParagraphs(WithSpacingOfParagraphBefore(AFrom));
   if (AFrom.ParagraphIndex() == 0) {
     ResetCore(AKeepFloatingObjects);
     return AFrom;
@@ -378,6 +378,14 @@ bool OpensItsColumn(const TdxPageCollection& APages, const TdxCustomPieceTable& 
          column->GetRows().First()->GetFirstPosition(AStory).LogPosition() == ALogPosition;
 }
 
+// The row of the layout that holds the position ALogPosition, or the last row before it.
+const TdxRow* RowAtOrBefore(const TdxPageCollection& APages, const TdxCustomPieceTable& AStory, int32_t ALogPosition) {
+  const TdxPage* page = LastStartingAtOrBefore(APages, AStory, ALogPosition);
+  const TdxPageArea* area = page ? LastStartingAtOrBefore(page->Areas(), AStory, ALogPosition) : nullptr;
+  const TdxColumn* column = area ? LastStartingAtOrBefore(area->Columns(), AStory, ALogPosition) : nullptr;
+  return column ? LastStartingAtOrBefore(column->GetRows(), AStory, ALogPosition) : nullptr;
+}
+
 }  // namespace
 
 const TdxColumn* TdxDocumentFormattingController::PlainColumnHolding(int32_t ALogPosition) const {
@@ -448,6 +456,20 @@ TdxDocumentModelPosition TdxDocumentFormattingController::WithFloatingObjects(co
     return first < AFrom.ParagraphIndex() ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, first) : AFrom;
   }
   return AFrom;
+}
+
+TdxDocumentModelPosition TdxDocumentFormattingController::WithSpacingOfParagraphBefore(
+    const TdxDocumentModelPosition& AFrom) const {
+  const int32_t index = AFrom.ParagraphIndex();
+  if (!FPieceTable->GetIsMain() || index == 0) return AFrom;
+  const auto& previous = static_cast<const TdxParagraph&>(*FPieceTable->GetParagraphs()->GetItem(index - 1));
+  if (previous.IsInCell() || previous.GetActualFrameProperties(false)) return AFrom;
+  const TdxRow* last = RowAtOrBefore(FPageController->GetPages(), *FPieceTable, previous.GetEndLogPosition());
+  if (!last || last->Paragraph() != &previous || !last->GetIsLastParagraphRow()) return AFrom;
+  const int32_t spacing = GetDocumentModel().ToDocumentLayoutUnitConverter().ToLayoutUnits(previous.GetContextualSpacingAfter());
+  return last->GetHeight() - last->LastParagraphRowOriginalHeight() == spacing
+             ? AFrom
+             : TdxDocumentModelPosition::FromParagraphStart(FPieceTable, index - 1);
 }
 
 TdxDocumentModelPosition TdxDocumentFormattingController::WithKeptParagraphs(const TdxDocumentModelPosition& AFrom) const {

@@ -7,11 +7,13 @@
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "platform/Platform.Stream.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -484,6 +486,34 @@ TEST_P(KeptRunLetGoTest, TheParagraphsKeptBeforeItComeBackToThePageBefore) {
 INSTANTIATE_TEST_SUITE_P(Cases, KeptRunLetGoTest,
                          ::testing::Values(TKeptRunLetGoCase{"TheLast", 53, 54}, TKeptRunLetGoCase{"TheMiddle", 52, 53}),
                          [](const ::testing::TestParamInfo<TKeptRunLetGoCase>& AInfo) { return AInfo.param.Name; });
+
+// Three one-line paragraphs, Exactly 12 pt, each 12 pt of contextual spacing after: the first and
+// the last of a style "Listed", the middle one of the default style, so the first keeps its
+// spacing. The middle one made "Listed" too (as a Delete joins an empty paragraph between two
+// list items to the second) takes it away: the layout, restarted at the middle one, lays the
+// first one out again, as a whole layout does.
+TEST_F(DocumentFormatterTest, AStyleChangeAtAParagraphsStartLaysOutAgainTheSpacingAfterTheOneBefore) {
+  SetParagraphs({u"first", u"middle", u"last"});
+  SetExactly12pt();
+  const int32_t listed = Model.GetParagraphStyles()->AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, u"Listed"));
+  ForEachParagraph([](TdxSimpleParagraph& AParagraph) {
+    AParagraph.SetSpacingAfter(240);
+    AParagraph.SetContextualSpacing(true);
+  });
+  Update([&] {
+    Paragraph(0).SetParagraphStyleIndex(listed);
+    Paragraph(2).SetParagraphStyleIndex(listed);
+  });
+  FormatAll();
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  ASSERT_EQ(rows.GetItem(1)->Bounds().Top - rows.GetItem(0)->Bounds().Top, 2 * rows.GetItem(0)->LastParagraphRowOriginalHeight());
+
+  Update([&] { Paragraph(1).SetParagraphStyleIndex(listed); });
+  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), 1);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(0));
+}
 
 // An edit meets the layout where a section has just begun: its area is there, with no row
 // yet, and the formatter, not past the edit, goes on as it was. The restart keeps the
