@@ -369,20 +369,24 @@ bool HoldsMoreThanText(const TdxPage& APage) {
          HasAny(APage.GetInnerParagraphFrames());
 }
 
-// The paragraph starting at ALogPosition begins the column that holds it in the layout.
-bool OpensItsColumn(const TdxPageCollection& APages, const TdxCustomPieceTable& AStory, int32_t ALogPosition) {
+// The column of the layout that holds ALogPosition, or the last one before it.
+const TdxColumn* ColumnAtOrBefore(const TdxPageCollection& APages, const TdxCustomPieceTable& AStory,
+                                  int32_t ALogPosition) {
   const TdxPage* page = LastStartingAtOrBefore(APages, AStory, ALogPosition);
   const TdxPageArea* area = page ? LastStartingAtOrBefore(page->Areas(), AStory, ALogPosition) : nullptr;
-  const TdxColumn* column = area ? LastStartingAtOrBefore(area->Columns(), AStory, ALogPosition) : nullptr;
+  return area ? LastStartingAtOrBefore(area->Columns(), AStory, ALogPosition) : nullptr;
+}
+
+// The paragraph starting at ALogPosition begins the column that holds it in the layout.
+bool OpensItsColumn(const TdxPageCollection& APages, const TdxCustomPieceTable& AStory, int32_t ALogPosition) {
+  const TdxColumn* column = ColumnAtOrBefore(APages, AStory, ALogPosition);
   return column && !column->GetRows().IsEmpty() &&
          column->GetRows().First()->GetFirstPosition(AStory).LogPosition() == ALogPosition;
 }
 
-// The row of the layout that holds the position ALogPosition, or the last row before it.
+// The row of the layout that holds ALogPosition, or the last one before it.
 const TdxRow* RowAtOrBefore(const TdxPageCollection& APages, const TdxCustomPieceTable& AStory, int32_t ALogPosition) {
-  const TdxPage* page = LastStartingAtOrBefore(APages, AStory, ALogPosition);
-  const TdxPageArea* area = page ? LastStartingAtOrBefore(page->Areas(), AStory, ALogPosition) : nullptr;
-  const TdxColumn* column = area ? LastStartingAtOrBefore(area->Columns(), AStory, ALogPosition) : nullptr;
+  const TdxColumn* column = ColumnAtOrBefore(APages, AStory, ALogPosition);
   return column ? LastStartingAtOrBefore(column->GetRows(), AStory, ALogPosition) : nullptr;
 }
 
@@ -466,13 +470,15 @@ TdxDocumentModelPosition TdxDocumentFormattingController::WithSpacingOfParagraph
   if (previous.IsInCell() || previous.GetActualFrameProperties(false)) return AFrom;
   const TdxRow* last = RowAtOrBefore(FPageController->GetPages(), *FPieceTable, previous.GetEndLogPosition());
   if (!last || last->Paragraph() != &previous || !last->GetIsLastParagraphRow()) return AFrom;
-  const int32_t spacing = GetDocumentModel().ToDocumentLayoutUnitConverter().ToLayoutUnits(previous.GetContextualSpacingAfter());
+  const int32_t spacing =
+      GetDocumentModel().ToDocumentLayoutUnitConverter().ToLayoutUnits(previous.GetContextualSpacingAfter());
   return last->GetHeight() - last->LastParagraphRowOriginalHeight() == spacing
              ? AFrom
              : TdxDocumentModelPosition::FromParagraphStart(FPieceTable, index - 1);
 }
 
-TdxDocumentModelPosition TdxDocumentFormattingController::WithKeptParagraphs(const TdxDocumentModelPosition& AFrom) const {
+TdxDocumentModelPosition TdxDocumentFormattingController::WithKeptParagraphs(
+    const TdxDocumentModelPosition& AFrom) const {
   if (!FPieceTable->GetIsMain()) return AFrom;
   const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
   const TdxPageCollection& pages = FPageController->GetPages();

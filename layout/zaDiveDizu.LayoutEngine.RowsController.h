@@ -295,7 +295,8 @@ private:
   bool IsBehindPageCut(const TdxBoxInfo& ABoxInfo) const;
   // The anchor's box, made when it has none, placed at the anchor's bounds and its text laid out
   // (the anchor's bounds then fitted to the text where the box fits its text).
-  TdxFloatingObjectBox& LayOutFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox, TdxFloatingObjectAnchorRun& ARun);
+  TdxFloatingObjectBox& LayOutFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox,
+                                                TdxFloatingObjectAnchorRun& ARun);
   void EnsureFloatingObjectBoxActualBounds(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorBox& AAnchorBox);
   // The row of the last page under APoint: the column nearest by X, then its row nearest by Y.
   TdxRow* FindRowAt(const TdxPoint& APoint) const;

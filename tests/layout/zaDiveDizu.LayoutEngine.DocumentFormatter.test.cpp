@@ -484,7 +484,8 @@ TEST_P(KeptRunLetGoTest, TheParagraphsKeptBeforeItComeBackToThePageBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptRunLetGoTest,
-                         ::testing::Values(TKeptRunLetGoCase{"TheLast", 53, 54}, TKeptRunLetGoCase{"TheMiddle", 52, 53}),
+                         ::testing::Values(TKeptRunLetGoCase{"TheLast", 53, 54},
+                                           TKeptRunLetGoCase{"TheMiddle", 52, 53}),
                          [](const ::testing::TestParamInfo<TKeptRunLetGoCase>& AInfo) { return AInfo.param.Name; });
 
 // Three one-line paragraphs, Exactly 12 pt, each 12 pt of contextual spacing after: the first and
@@ -495,7 +496,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeptRunLetGoTest,
 TEST_F(DocumentFormatterTest, AStyleChangeAtAParagraphsStartLaysOutAgainTheSpacingAfterTheOneBefore) {
   SetParagraphs({u"first", u"middle", u"last"});
   SetExactly12pt();
-  const int32_t listed = Model.GetParagraphStyles()->AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, u"Listed"));
+  const int32_t listed =
+      Model.GetParagraphStyles()->AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, u"Listed"));
   ForEachParagraph([](TdxSimpleParagraph& AParagraph) {
     AParagraph.SetSpacingAfter(240);
     AParagraph.SetContextualSpacing(true);
@@ -506,7 +508,8 @@ TEST_F(DocumentFormatterTest, AStyleChangeAtAParagraphsStartLaysOutAgainTheSpaci
   });
   FormatAll();
   const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
-  ASSERT_EQ(rows.GetItem(1)->Bounds().Top - rows.GetItem(0)->Bounds().Top, 2 * rows.GetItem(0)->LastParagraphRowOriginalHeight());
+  ASSERT_EQ(rows.GetItem(1)->Bounds().Top - rows.GetItem(0)->Bounds().Top,
+            2 * rows.GetItem(0)->LastParagraphRowOriginalHeight());
 
   Update([&] { Paragraph(1).SetParagraphStyleIndex(listed); });
   TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), 1);

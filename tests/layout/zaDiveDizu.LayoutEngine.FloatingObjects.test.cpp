@@ -454,7 +454,8 @@ TEST_F(FloatingObjectsTest, TextRestartedBehindATableForAnObjectOverItStartsBelo
 // before: the row is tested with the box at its fitted height, as in a whole layout, and goes to
 // page 2 again instead of staying on page 1 with the box past the foot.
 TEST_F(FloatingObjectsTest, ATextBoxFittedToItsTextInACellIsTestedAtItsFittedHeightAfterAnEdit) {
-  const std::string exactly12pt = "<w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" w:lineRule=\"exact\"/></w:pPr>";
+  const std::string exactly12pt =
+      "<w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" w:lineRule=\"exact\"/></w:pPr>";
   const auto paragraph = [&](const std::string& ARuns) { return "<w:p>" + exactly12pt + ARuns + "</w:p>"; };
   const auto text = [](const std::string& AText) { return "<w:r><w:t>" + AText + "</w:t></w:r>"; };
   std::string story;
@@ -486,7 +487,8 @@ TEST_F(FloatingObjectsTest, ATextBoxFittedToItsTextInACellIsTestedAtItsFittedHei
   TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
   const int32_t anchor = 50;
   const auto anchorOpensPage2 = [&](const TdxPageCollection& APages) {
-    return APages.GetCount() > 1 && FirstColumnRows(*APages.GetItem(1)).First()->GetFirstPosition(Story()).ParagraphIndex() == anchor;
+    return APages.GetCount() > 1 &&
+           FirstColumnRows(*APages.GetItem(1)).First()->GetFirstPosition(Story()).ParagraphIndex() == anchor;
   };
   FormatAll();
   ASSERT_TRUE(anchorOpensPage2(Pages()));
