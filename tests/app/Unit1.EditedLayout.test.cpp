@@ -311,6 +311,14 @@ const TEditedCase ReportedCases[] = {
      "type 13282 gáořzčswyfdďjqj\ntype 16286 t wkášžzřřáťúoí\ntype 6039 žžqřtrč p\ndel 18314",
      "a Delete that joins the empty paragraph after a list item to the next item takes the item's spacing after away, "
      "by contextual spacing, as in a whole layout"},
+    {VELMO_REPORTED "biosketch.doc",
+     "key backspace\ntype 7942 wíjrazsý\ndel 3676\nenter 7975\ndel 8473\nbold 1339 1344\nundo\ndel 6514\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "del 25810\nbs 35269",
+     "a page the layout reaches inside a table, after a restart back in the section before the one it had begun, "
+     "has the header of that section's later pages, not of its first page"},
 };
 #undef VELMO_REPORTED
 

@@ -518,6 +518,41 @@ TEST_F(DocumentFormatterTest, AStyleChangeAtAParagraphsStartLaysOutAgainTheSpaci
   EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(0));
 }
 
+// 60 lines, then a continuous section of 20: page 1 holds 54, page 2 the first section's last 6
+// and the second's 20; the first section's pages are numbered from 5. The layout stands where it
+// has begun the second section on page 2 when a table of 60 rows goes before the first section's
+// last line: laid out again from there, the first section runs on to page 3 inside the table
+// (whose pages are completed only at its end), and page 3 is not its first page: numbered 7 as
+// in a whole layout, not 5 again.
+TEST_F(DocumentFormatterTest, ALayoutBackInTheSectionBeforeOnItsPageGoesOnWithThatSectionsNextPage) {
+  SetParagraphs(Lines(80));
+  SetExactly12pt();
+  Update([&] {
+    Model.InsertSection(Paragraph(59).GetLogPosition() + Paragraph(59).Length() - 1);
+    Model.GetSections()->Last()->GeneralSettings().SetStartType(TzaDiveDizuSectionStartType::Continuous);
+    Section().PageNumbering().SetContinueNumbering(false);
+    Section().PageNumbering().SetFirstPageNumber(5);
+  });
+  const TdxSection& second = *Model.GetSections()->Last();
+  while (Pages().GetCount() < 2 || Pages().Last()->Areas().Last()->Section() != &second)
+    ASSERT_NE(Formatter().FormatNextRow().FormattingProcess, TProcess::Finish);
+
+  Update([&] {
+    Story().InsertTable(Paragraph(59).GetLogPosition(), 60, 1, TdxTableAutoFitBehaviorType::FixedColumnWidth, 2880);
+  });
+  SetExactly12pt();
+  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), 59);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  const auto ordinals = [](const TdxPageCollection& APages) {
+    std::vector<int32_t> result;
+    for (int32_t i = 0; i < APages.GetCount(); ++i) result.push_back(APages.GetItem(i)->PageOrdinal());
+    return result;
+  };
+  EXPECT_EQ(ordinals(Pages()), (std::vector<int32_t>{5, 6, 7}));
+  EXPECT_EQ(ordinals(Pages()), InFreshLayout(ordinals));
+}
+
 // An edit meets the layout where a section has just begun: its area is there, with no row
 // yet, and the formatter, not past the edit, goes on as it was. The restart keeps the
 // section out of the area of the section before, on its page or on the page before.
