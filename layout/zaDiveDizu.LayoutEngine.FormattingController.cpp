@@ -120,6 +120,7 @@ bool TdxDocumentFormattingController::DisposeDiscardedPage() {
 }
 
 void TdxDocumentFormattingController::ResetCore(bool AKeepFloatingObjects) {
+  FRowsController->BeginLayoutPass();
   ResetCounters();
   FPageController->Reset(AKeepFloatingObjects);
   FPageAreaController->Reset(CurrentSection());
@@ -202,6 +203,7 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFrom(TdxDocumentM
   // An edit restarts at the start of the outermost table it touched, or outside tables: the
   // breaks of a table pass it cut short belong to a layout that is being redone.
   FRowsController->TablesController().TableBreaks().RemoveAllTableBreaks();
+  FRowsController->BeginLayoutPass();
   return ResetFromCore(AFrom, AKeepFloatingObjects);
 }
 

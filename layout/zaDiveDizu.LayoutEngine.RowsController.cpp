@@ -16,6 +16,7 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -218,6 +219,12 @@ void TdxRowsController::BeginSectionFormatting(TdxSection& ASection) {
 
 void TdxRowsController::EnforceNextRowToStartFromNewPage() {
   FCurrentRow->SetBounds(CalcDefaultRowBounds(FCurrentColumn->Bounds().Bottom));
+}
+
+void TdxRowsController::BeginLayoutPass() {
+  // One count for every controller: a text box's own layouts are made by controllers of their own.
+  static std::atomic<uint64_t> passes{0};
+  FLayoutPass = ++passes;
 }
 
 void TdxRowsController::Reset(TdxSection& ASection, bool AKeepFloatingObjects) {
@@ -897,6 +904,7 @@ TdxFloatingObjectBox& TdxRowsController::LayOutFloatingObjectBox(TdxFloatingObje
   box.SetStartPos(AAnchorBox.GetStartPos());
   ApplyFloatingObjectBoxProperties(box, ARun);
   ApplyFloatingObjectBoxBounds(box, AAnchorBox);
+  box.SetLayoutPass(FLayoutPass);
   return box;
 }
 
@@ -943,9 +951,11 @@ int32_t TdxRowsController::CanFitFloatingObject(TdxFloatingObjectAnchorBox& AAnc
   if (TdxFloatingObjectBox* box = AAnchorBox.FloatingObjectBox()) box->SetWasRestart(false);
   SizeAndPositionController().UpdateFloatingObjectBox(AAnchorBox);
   if (run.ExcludeFromLayout()) return 0;
-  // The test takes the object at the size its text gives it: a text box fitted to its text has
-  // its model's height until its text is laid out, also when an earlier layout made its box.
-  FFittedFloatingObjectBox = &LayOutFloatingObjectBox(AAnchorBox, run);
+  // A box this pass made keeps its size, as a layout from the start keeps it; one an earlier pass
+  // made is laid out as a new one: a text box fitted to its text has its model's height until
+  // its text is laid out.
+  if (const TdxFloatingObjectBox* made = AAnchorBox.FloatingObjectBox(); !made || made->LayoutPass() != FLayoutPass)
+    FFittedFloatingObjectBox = &LayOutFloatingObjectBox(AAnchorBox, run);
   if (run.GetFloatingObjectProperties().GetTextWrapType() == TdxFloatingObjectTextWrapType::None) return 0;
   const TdxDocumentModelPosition restart = CalculateRestartPositionDueFloatingObject(AAnchorBox);
   if (ALastPageIsEmpty || !restart.GetIsValid()) return 2;
