@@ -504,6 +504,9 @@ public:
   // The object has already restarted formatting once.
   bool WasRestart() const { return FWasRestart; }
   void SetWasRestart(bool AValue) { FWasRestart = AValue; }
+  // The layout pass that laid the box out last (TdxRowsController::BeginLayoutPass).
+  uint64_t LayoutPass() const { return FLayoutPass; }
+  void SetLayoutPass(uint64_t AValue) { FLayoutPass = AValue; }
   // A text box's own layout of its story; none for pictures and shapes.
   TdxDocumentLayout* DocumentLayout() const { return FDocumentLayout.get(); }
   void SetDocumentLayout(std::unique_ptr<TdxDocumentLayout> AValue);
@@ -519,6 +522,7 @@ private:
   bool FPutTextAtLargestSide = false;
   bool FLockPosition = false;
   bool FWasRestart = false;
+  uint64_t FLayoutPass = 0;
   std::unique_ptr<TdxDocumentLayout> FDocumentLayout;
 };
 

@@ -120,6 +120,7 @@ bool TdxDocumentFormattingController::DisposeDiscardedPage() {
 }
 
 void TdxDocumentFormattingController::ResetCore(bool AKeepFloatingObjects) {
+  FRowsController->BeginLayoutPass();
   ResetCounters();
   FPageController->Reset(AKeepFloatingObjects);
   FPageAreaController->Reset(CurrentSection());
@@ -202,6 +203,7 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFrom(TdxDocumentM
   // An edit restarts at the start of the outermost table it touched, or outside tables: the
   // breaks of a table pass it cut short belong to a layout that is being redone.
   FRowsController->TablesController().TableBreaks().RemoveAllTableBreaks();
+  FRowsController->BeginLayoutPass();
   return ResetFromCore(AFrom, AKeepFloatingObjects);
 }
 
@@ -214,6 +216,7 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFromCore(TdxDocum
   // The paragraphs stepped back over ran on into the changed one: their boxes hold its text.
   for (int32_t i = AFrom.ParagraphIndex(); i < changed; ++i)
     FPieceTable->GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
+  AFrom = WithKeptParagraphs(WithSpacingOfParagraphBefore(AFrom));
   if (AFrom.ParagraphIndex() == 0) {
     ResetCore(AKeepFloatingObjects);
     return AFrom;
@@ -368,6 +371,27 @@ bool HoldsMoreThanText(const TdxPage& APage) {
          HasAny(APage.GetInnerParagraphFrames());
 }
 
+// The column of the layout that holds ALogPosition, or the last one before it.
+const TdxColumn* ColumnAtOrBefore(const TdxPageCollection& APages, const TdxCustomPieceTable& AStory,
+                                  int32_t ALogPosition) {
+  const TdxPage* page = LastStartingAtOrBefore(APages, AStory, ALogPosition);
+  const TdxPageArea* area = page ? LastStartingAtOrBefore(page->Areas(), AStory, ALogPosition) : nullptr;
+  return area ? LastStartingAtOrBefore(area->Columns(), AStory, ALogPosition) : nullptr;
+}
+
+// The paragraph starting at ALogPosition begins the column that holds it in the layout.
+bool OpensItsColumn(const TdxPageCollection& APages, const TdxCustomPieceTable& AStory, int32_t ALogPosition) {
+  const TdxColumn* column = ColumnAtOrBefore(APages, AStory, ALogPosition);
+  return column && !column->GetRows().IsEmpty() &&
+         column->GetRows().First()->GetFirstPosition(AStory).LogPosition() == ALogPosition;
+}
+
+// The row of the layout that holds ALogPosition, or the last one before it.
+const TdxRow* RowAtOrBefore(const TdxPageCollection& APages, const TdxCustomPieceTable& AStory, int32_t ALogPosition) {
+  const TdxColumn* column = ColumnAtOrBefore(APages, AStory, ALogPosition);
+  return column ? LastStartingAtOrBefore(column->GetRows(), AStory, ALogPosition) : nullptr;
+}
+
 }  // namespace
 
 const TdxColumn* TdxDocumentFormattingController::PlainColumnHolding(int32_t ALogPosition) const {
@@ -438,6 +462,37 @@ TdxDocumentModelPosition TdxDocumentFormattingController::WithFloatingObjects(co
     return first < AFrom.ParagraphIndex() ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, first) : AFrom;
   }
   return AFrom;
+}
+
+TdxDocumentModelPosition TdxDocumentFormattingController::WithSpacingOfParagraphBefore(
+    const TdxDocumentModelPosition& AFrom) const {
+  const int32_t index = AFrom.ParagraphIndex();
+  if (!FPieceTable->GetIsMain() || index == 0) return AFrom;
+  const auto& previous = static_cast<const TdxParagraph&>(*FPieceTable->GetParagraphs()->GetItem(index - 1));
+  if (previous.IsInCell() || previous.GetActualFrameProperties(false)) return AFrom;
+  const TdxRow* last = RowAtOrBefore(FPageController->GetPages(), *FPieceTable, previous.GetEndLogPosition());
+  if (!last || last->Paragraph() != &previous || !last->GetIsLastParagraphRow()) return AFrom;
+  const int32_t spacing =
+      GetDocumentModel().ToDocumentLayoutUnitConverter().ToLayoutUnits(previous.GetContextualSpacingAfter());
+  return last->GetHeight() - last->LastParagraphRowOriginalHeight() == spacing
+             ? AFrom
+             : TdxDocumentModelPosition::FromParagraphStart(FPieceTable, index - 1);
+}
+
+TdxDocumentModelPosition TdxDocumentFormattingController::WithKeptParagraphs(
+    const TdxDocumentModelPosition& AFrom) const {
+  if (!FPieceTable->GetIsMain()) return AFrom;
+  const TdxSimpleParagraphCollection& paragraphs = *FPieceTable->GetParagraphs();
+  const TdxPageCollection& pages = FPageController->GetPages();
+  int32_t first = AFrom.ParagraphIndex();
+  while (first > 0) {
+    const TdxSimpleParagraph& previous = *paragraphs.GetItem(first - 1);
+    if (!previous.GetKeepWithNext() || previous.IsInCell() ||
+        OpensItsColumn(pages, *FPieceTable, paragraphs.GetItem(first)->GetLogPosition()))
+      break;
+    --first;
+  }
+  return first < AFrom.ParagraphIndex() ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, first) : AFrom;
 }
 
 TdxClearInvalidatedContentResult TdxDocumentFormattingController::ClearInvalidatedContent(

@@ -58,6 +58,17 @@ public:
   // before AFrom, the layout starts again at the start of the paragraph the first such page
   // begins with, so that the page's rows flow around the frame or object as it is now. Else AFrom.
   TdxDocumentModelPosition WithFloatingObjects(const TdxDocumentModelPosition& AFrom) const;
+  // Paragraphs kept with the next go to the next column together when the last of them does not
+  // fit, and may come back together when it changes: from the paragraph start AFrom, after
+  // paragraphs of the main text flow kept with the next, the layout starts again at the first of
+  // them in AFrom's column, or at the one that begins that column (a restart there lays out on
+  // at the foot of the column before). Else AFrom.
+  TdxDocumentModelPosition WithKeptParagraphs(const TdxDocumentModelPosition& AFrom) const;
+  // The spacing after a paragraph depends on the one after it (none between paragraphs of one
+  // style with contextual spacing; automatic spacing): from the paragraph start AFrom, when the
+  // last row of the paragraph before, in the main text flow, was laid out with another spacing
+  // than the paragraphs give it now, the layout starts again at that paragraph's start. Else AFrom.
+  TdxDocumentModelPosition WithSpacingOfParagraphBefore(const TdxDocumentModelPosition& AFrom) const;
   void ResetFromTheStartOfRowAtCurrentPage(const TdxDocumentModelPosition& AFrom, bool AKeepFloatingObjects,
                                            bool AForceRestart);
   void BeginNextSectionFormatting(int32_t ASectionIndex);

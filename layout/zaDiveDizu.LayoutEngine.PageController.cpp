@@ -236,10 +236,12 @@ void TdxPageController::RestartFormattingFromTheMiddleOfSection(TdxSection& ASec
     ApplyExistingHeaderAreaBounds(*page);
     ApplyExistingFooterAreaBounds(*page);
     // A section that began further down this page keeps its own bounds, and the next page
-    // is still its first, as they were then.
+    // is still its first, as they were then. Else the section began on this page or before:
+    // the next page is not its first, whatever section the layout had reached before.
     const bool sharesPage = BeginsOnPageAfterItsStart(ASection, *page);
     if (!sharesPage) FCurrentPageClientBounds = page->ClientBounds();
     FNextSection = sharesPage;
+    FFirstPageOfSection = false;
   }
   FNextPageOrdinalType = TzaDiveDizuSectionStartType::Continuous;
 }

@@ -16,6 +16,7 @@
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -218,6 +219,12 @@ void TdxRowsController::BeginSectionFormatting(TdxSection& ASection) {
 
 void TdxRowsController::EnforceNextRowToStartFromNewPage() {
   FCurrentRow->SetBounds(CalcDefaultRowBounds(FCurrentColumn->Bounds().Bottom));
+}
+
+void TdxRowsController::BeginLayoutPass() {
+  // One count for every controller: a text box's own layouts are made by controllers of their own.
+  static std::atomic<uint64_t> passes{0};
+  FLayoutPass = ++passes;
 }
 
 void TdxRowsController::Reset(TdxSection& ASection, bool AKeepFloatingObjects) {
@@ -886,14 +893,19 @@ void TdxRowsController::ApplyFloatingObjectBoxBounds(TdxFloatingObjectBox& ABox,
   FormatFloatingObjectTextBox(ABox, run, AAnchorBox);
 }
 
-TdxFloatingObjectBox& TdxRowsController::CreateFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox,
+TdxFloatingObjectBox& TdxRowsController::LayOutFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox,
                                                                  TdxFloatingObjectAnchorRun& ARun) {
-  TdxReference<TdxFloatingObjectBox> box(new TdxFloatingObjectBox(ARun.GetPieceTable(), AAnchorBox.GetActualSizeBounds()));
-  box->SetStartPos(AAnchorBox.GetStartPos());
-  ApplyFloatingObjectBoxProperties(*box, ARun);
-  ApplyFloatingObjectBoxBounds(*box, AAnchorBox);
-  AAnchorBox.SetFloatingObjectBox(box.Get());
-  return *box;
+  if (!AAnchorBox.FloatingObjectBox()) {
+    const TdxReference<TdxFloatingObjectBox> made(
+        new TdxFloatingObjectBox(ARun.GetPieceTable(), AAnchorBox.GetActualSizeBounds()));
+    AAnchorBox.SetFloatingObjectBox(made.Get());
+  }
+  TdxFloatingObjectBox& box = *AAnchorBox.FloatingObjectBox();
+  box.SetStartPos(AAnchorBox.GetStartPos());
+  ApplyFloatingObjectBoxProperties(box, ARun);
+  ApplyFloatingObjectBoxBounds(box, AAnchorBox);
+  box.SetLayoutPass(FLayoutPass);
+  return box;
 }
 
 void TdxRowsController::EnsureFloatingObjectBoxActualBounds(TdxFloatingObjectBox& ABox,
@@ -911,17 +923,12 @@ bool TdxRowsController::AddFloatingObjectToLayout(TdxFloatingObjectAnchorBox& AA
     return false;
   }
   TdxFloatingObjectBox* box = AAnchorBox.FloatingObjectBox();
-  if (!box) {
-    box = &CreateFloatingObjectBox(AAnchorBox, run);
-  } else if (box == std::exchange(FFittedFloatingObjectBox, nullptr)) {
-    // Laid out by the fitting test just before: laying its text out again would double the work
-    // at each level of boxes nested in boxes.
+  // Laid out by the fitting test just before: laying its text out again would double the work
+  // at each level of boxes nested in boxes.
+  if (box && box == std::exchange(FFittedFloatingObjectBox, nullptr))
     EnsureFloatingObjectBoxActualBounds(*box, AAnchorBox);
-  } else {
-    box->SetStartPos(AAnchorBox.GetStartPos());
-    ApplyFloatingObjectBoxProperties(*box, run);
-    ApplyFloatingObjectBoxBounds(*box, AAnchorBox);
-  }
+  else
+    box = &LayOutFloatingObjectBox(AAnchorBox, run);
   FFloatingObjectsLayout->Add(&run, box);
   if (wraps) TablesController().UpdateCurrentCellBottom(box->ExtendedBounds().Bottom);
   RecreateHorizontalPositionController();
@@ -944,7 +951,11 @@ int32_t TdxRowsController::CanFitFloatingObject(TdxFloatingObjectAnchorBox& AAnc
   if (TdxFloatingObjectBox* box = AAnchorBox.FloatingObjectBox()) box->SetWasRestart(false);
   SizeAndPositionController().UpdateFloatingObjectBox(AAnchorBox);
   if (run.ExcludeFromLayout()) return 0;
-  if (!AAnchorBox.FloatingObjectBox()) FFittedFloatingObjectBox = &CreateFloatingObjectBox(AAnchorBox, run);
+  // A box this pass made keeps its size, as a layout from the start keeps it; one an earlier pass
+  // made is laid out as a new one: a text box fitted to its text has its model's height until
+  // its text is laid out.
+  if (const TdxFloatingObjectBox* made = AAnchorBox.FloatingObjectBox(); !made || made->LayoutPass() != FLayoutPass)
+    FFittedFloatingObjectBox = &LayOutFloatingObjectBox(AAnchorBox, run);
   if (run.GetFloatingObjectProperties().GetTextWrapType() == TdxFloatingObjectTextWrapType::None) return 0;
   const TdxDocumentModelPosition restart = CalculateRestartPositionDueFloatingObject(AAnchorBox);
   if (ALastPageIsEmpty || !restart.GetIsValid()) return 2;

@@ -77,6 +77,9 @@ public:
 
   // ---- for the document formatter and the page and column controllers ----
   virtual void Reset(TdxSection& ASection, bool AKeepFloatingObjects);
+  // A layout from the start or from an edit begins: boxes of objects an earlier pass laid out
+  // are laid out again when first met, as in a layout of their paragraphs made anew.
+  void BeginLayoutPass();
   virtual void BeginSectionFormatting(TdxSection& ASection);
   // NextPage, OddPage, EvenPage, or Column with another column count: the next row goes
   // to a new page. Line numbers restarted per page or section start again.
@@ -293,7 +296,10 @@ private:
                                                    TdxDocumentLayout& ALayout);
   // The page was cut before the box's run by an earlier restart.
   bool IsBehindPageCut(const TdxBoxInfo& ABoxInfo) const;
-  TdxFloatingObjectBox& CreateFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox, TdxFloatingObjectAnchorRun& ARun);
+  // The anchor's box, made when it has none, placed at the anchor's bounds and its text laid out
+  // (the anchor's bounds then fitted to the text where the box fits its text).
+  TdxFloatingObjectBox& LayOutFloatingObjectBox(TdxFloatingObjectAnchorBox& AAnchorBox,
+                                                TdxFloatingObjectAnchorRun& ARun);
   void EnsureFloatingObjectBoxActualBounds(TdxFloatingObjectBox& ABox, TdxFloatingObjectAnchorBox& AAnchorBox);
   // The row of the last page under APoint: the column nearest by X, then its row nearest by Y.
   TdxRow* FindRowAt(const TdxPoint& APoint) const;
@@ -354,4 +360,5 @@ private:
   // The box the last fitting test of an anchor made, its text laid out for the anchor's bounds
   // then; placing the object right after takes it as it is. Compared, never followed.
   const TdxFloatingObjectBox* FFittedFloatingObjectBox = nullptr;
+  uint64_t FLayoutPass = 0;
 };

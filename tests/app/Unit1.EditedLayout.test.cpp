@@ -275,6 +275,50 @@ const TEditedCase ReportedCases[] = {
     {"../../../shared/testdata/save-finds/BusinessCalendar.dotx", "del 2485",
      "the text after a month's two tables the page places side by side goes on from where the tables began, laid "
      "out again as laid out whole"},
+    {"../../../shared/testdata/layout-finds/WC049-Text-Box-in-Cell-Mod.docx",
+     "key end\ntype 453 bp\ntype 545 ewzrwou ísžř\ndel 293\ntype 327 ěř ň\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "undo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "type 12269 gáořzčswyfdďjqj",
+     "a row holding a text box fitted to its text, at a page's foot, goes to the next page after the pastes and the "
+     "typing as in a whole layout: the box is tested at its fitted height, not its height in the file"},
+    {"../../../shared/corpus/docx/oxsdk-TestDataStorage_v2FxTestFiles_wordprocessing_ParaPr_paraind.docx",
+     "key end\ntype 7 bp\ntype 10 ewzrwou ísžř\ndel 11\ntype 12 ěř ň\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "undo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste",
+     "headings kept with the next that went to page 3 together come back to page 2 when the paste makes the last of "
+     "them a paragraph of text"},
+    {"../../../shared/corpus/docx/tika-tika-parsers_tika-parsers-standard_tika-parsers-standard-modules_tika-parser-"
+     "microsoft-module_src_test_resources_test-documents_testWORD_numbered_list.docx",
+     "key end\ntype 491 bp\ntype 592 ewzrwou ísžř\ndel 317\ntype 354 ěř ň\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "undo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "type 13282 gáořzčswyfdďjqj\ntype 16286 t wkášžzřřáťúoí\ntype 6039 žžqřtrč p\ndel 18314",
+     "a Delete that joins the empty paragraph after a list item to the next item takes the item's spacing after away, "
+     "by contextual spacing, as in a whole layout"},
+    {VELMO_REPORTED "biosketch.doc",
+     "key backspace\ntype 7942 wíjrazsý\ndel 3676\nenter 7975\ndel 8473\nbold 1339 1344\nundo\ndel 6514\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "select-all copy ctrl+end paste\nundo\nundo\nredo\nredo\n"
+     "del 25810\nbs 35269",
+     "a page the layout reaches inside a table, after a restart back in the section before the one it had begun, "
+     "has the header of that section's later pages, not of its first page"},
 };
 #undef VELMO_REPORTED
 

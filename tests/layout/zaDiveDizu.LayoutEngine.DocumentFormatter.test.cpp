@@ -7,11 +7,13 @@
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.SecondaryFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "platform/Platform.Stream.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -452,6 +454,104 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeptRunEditTest,
                                            TKeptRunEditCase{"MovedOnceEditOnPage4", 20, 150, 130, {20, 54, 54, 54, 18}},
                                            TKeptRunEditCase{"MovedOnceEditOnPage3", 20, 140, 75, {20, 54, 54, 54, 18}}),
                          [](const ::testing::TestParamInfo<TKeptRunEditCase>& AInfo) { return AInfo.param.Name; });
+
+// 51 lines, three paragraphs kept each with the next and a last line: the four do not fit below
+// the 51 and go to page 2 together. One of the three let go of the next (as a paste makes the
+// last heading a paragraph of text) lets the ones before it fit on page 1 again: the layout,
+// restarted at it, starts again at the first of them, as a whole one lays them out.
+struct TKeptRunLetGoCase {
+  const char* Name;
+  int32_t LetGo;
+  int32_t Page1Rows;
+};
+
+class KeptRunLetGoTest : public DocumentFormatterTest, public ::testing::WithParamInterface<TKeptRunLetGoCase> {};
+
+TEST_P(KeptRunLetGoTest, TheParagraphsKeptBeforeItComeBackToThePageBefore) {
+  SetParagraphs(Lines(55));
+  SetExactly12pt();
+  Update([&] {
+    for (int32_t i = 51; i <= 53; ++i) Paragraph(i).SetKeepWithNext(true);
+  });
+  FormatAll();
+  ASSERT_EQ(RowCount(*Pages().First()), 51);
+  Update([&] { Paragraph(GetParam().LetGo).SetKeepWithNext(false); });
+  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), GetParam().LetGo);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  EXPECT_EQ(RowCount(*Pages().First()), GetParam().Page1Rows);
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeptRunLetGoTest,
+                         ::testing::Values(TKeptRunLetGoCase{"TheLast", 53, 54},
+                                           TKeptRunLetGoCase{"TheMiddle", 52, 53}),
+                         [](const ::testing::TestParamInfo<TKeptRunLetGoCase>& AInfo) { return AInfo.param.Name; });
+
+// Three one-line paragraphs, Exactly 12 pt, each 12 pt of contextual spacing after: the first and
+// the last of a style "Listed", the middle one of the default style, so the first keeps its
+// spacing. The middle one made "Listed" too (as a Delete joins an empty paragraph between two
+// list items to the second) takes it away: the layout, restarted at the middle one, lays the
+// first one out again, as a whole layout does.
+TEST_F(DocumentFormatterTest, AStyleChangeAtAParagraphsStartLaysOutAgainTheSpacingAfterTheOneBefore) {
+  SetParagraphs({u"first", u"middle", u"last"});
+  SetExactly12pt();
+  const int32_t listed =
+      Model.GetParagraphStyles()->AddNewStyle(std::make_unique<TdxParagraphStyle>(&Model, u"Listed"));
+  ForEachParagraph([](TdxSimpleParagraph& AParagraph) {
+    AParagraph.SetSpacingAfter(240);
+    AParagraph.SetContextualSpacing(true);
+  });
+  Update([&] {
+    Paragraph(0).SetParagraphStyleIndex(listed);
+    Paragraph(2).SetParagraphStyleIndex(listed);
+  });
+  FormatAll();
+  const TdxRowCollection& rows = FirstColumnRows(*Pages().First());
+  ASSERT_EQ(rows.GetItem(1)->Bounds().Top - rows.GetItem(0)->Bounds().Top,
+            2 * rows.GetItem(0)->LastParagraphRowOriginalHeight());
+
+  Update([&] { Paragraph(1).SetParagraphStyleIndex(listed); });
+  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), 1);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(0));
+}
+
+// 60 lines, then a continuous section of 20: page 1 holds 54, page 2 the first section's last 6
+// and the second's 20; the first section's pages are numbered from 5. The layout stands where it
+// has begun the second section on page 2 when a table of 60 rows goes before the first section's
+// last line: laid out again from there, the first section runs on to page 3 inside the table
+// (whose pages are completed only at its end), and page 3 is not its first page: numbered 7 as
+// in a whole layout, not 5 again.
+TEST_F(DocumentFormatterTest, ALayoutBackInTheSectionBeforeOnItsPageGoesOnWithThatSectionsNextPage) {
+  SetParagraphs(Lines(80));
+  SetExactly12pt();
+  Update([&] {
+    Model.InsertSection(Paragraph(59).GetLogPosition() + Paragraph(59).Length() - 1);
+    Model.GetSections()->Last()->GeneralSettings().SetStartType(TzaDiveDizuSectionStartType::Continuous);
+    Section().PageNumbering().SetContinueNumbering(false);
+    Section().PageNumbering().SetFirstPageNumber(5);
+  });
+  const TdxSection& second = *Model.GetSections()->Last();
+  while (Pages().GetCount() < 2 || Pages().Last()->Areas().Last()->Section() != &second)
+    ASSERT_NE(Formatter().FormatNextRow().FormattingProcess, TProcess::Finish);
+
+  Update([&] {
+    Story().InsertTable(Paragraph(59).GetLogPosition(), 60, 1, TdxTableAutoFitBehaviorType::FixedColumnWidth, 2880);
+  });
+  SetExactly12pt();
+  TdxDocumentModelPosition from = TdxDocumentModelPosition::FromParagraphStart(&Story(), 59);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  const auto ordinals = [](const TdxPageCollection& APages) {
+    std::vector<int32_t> result;
+    for (int32_t i = 0; i < APages.GetCount(); ++i) result.push_back(APages.GetItem(i)->PageOrdinal());
+    return result;
+  };
+  EXPECT_EQ(ordinals(Pages()), (std::vector<int32_t>{5, 6, 7}));
+  EXPECT_EQ(ordinals(Pages()), InFreshLayout(ordinals));
+}
 
 // An edit meets the layout where a section has just begun: its area is there, with no row
 // yet, and the formatter, not past the edit, goes on as it was. The restart keeps the

@@ -1,12 +1,15 @@
 #include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
 
 #include "layout/TestDocumentFormatting.h"
+#include "formats/docx/OpenXmlPackageSupport.h"
+#include "formats/docx/zaDiveDizu.Import.OpenXml.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
+#include "platform/Platform.Stream.h"
 
 #include <gtest/gtest.h>
 
@@ -443,6 +446,58 @@ TEST_F(FloatingObjectsTest, TextRestartedBehindATableForAnObjectOverItStartsBelo
   }
   ASSERT_NE(afterRow, nullptr);
   EXPECT_GE(afterRow->Bounds().Top, tableBottom);
+}
+
+// 50 lines Exactly 12 pt, then a table whose first row holds a text box 12 pt high in the file,
+// fitted to its five lines: 60 pt below the row's top, it passes the foot of page 1, so the row
+// goes to page 2. An edit on page 1 lays the table out again with the anchor's box of the layout
+// before: the row is tested with the box at its fitted height, as in a whole layout, and goes to
+// page 2 again instead of staying on page 1 with the box past the foot.
+TEST_F(FloatingObjectsTest, ATextBoxFittedToItsTextInACellIsTestedAtItsFittedHeightAfterAnEdit) {
+  const std::string exactly12pt =
+      "<w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" w:lineRule=\"exact\"/></w:pPr>";
+  const auto paragraph = [&](const std::string& ARuns) { return "<w:p>" + exactly12pt + ARuns + "</w:p>"; };
+  const auto text = [](const std::string& AText) { return "<w:r><w:t>" + AText + "</w:t></w:r>"; };
+  std::string story;
+  for (int32_t i = 0; i < 5; ++i) story += paragraph(text("boxed"));
+  const std::string box =
+      "<w:r><w:drawing xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+      "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+      "xmlns:wps=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wp:anchor distT=\"0\" "
+      "distB=\"0\" distL=\"0\" distR=\"0\" simplePos=\"0\" relativeHeight=\"1\" behindDoc=\"0\" locked=\"0\" "
+      "layoutInCell=\"1\" allowOverlap=\"1\"><wp:simplePos x=\"0\" y=\"0\"/><wp:positionH relativeFrom=\"column\">"
+      "<wp:align>center</wp:align></wp:positionH><wp:positionV relativeFrom=\"paragraph\"><wp:posOffset>0"
+      "</wp:posOffset></wp:positionV><wp:extent cx=\"1828800\" cy=\"152400\"/><wp:wrapSquare wrapText=\"bothSides\"/>"
+      "<wp:docPr id=\"1\" name=\"Box\"/><a:graphic><a:graphicData "
+      "uri=\"http://schemas.microsoft.com/office/word/2010/wordprocessingShape\"><wps:wsp><wps:cNvSpPr txBox=\"1\"/>"
+      "<wps:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"1828800\" cy=\"152400\"/></a:xfrm><a:prstGeom "
+      "prst=\"rect\"/><a:ln><a:noFill/></a:ln></wps:spPr><wps:txbx><w:txbxContent>" +
+      story +
+      "</w:txbxContent></wps:txbx><wps:bodyPr lIns=\"0\" tIns=\"0\" rIns=\"0\" bIns=\"0\"><a:spAutoFit/></wps:bodyPr>"
+      "</wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+  const auto row = [&](const std::string& ARuns) { return "<w:tr><w:tc>" + paragraph(ARuns) + "</w:tc></w:tr>"; };
+  std::string body;
+  for (int32_t i = 0; i < 50; ++i) body += paragraph(text("line"));
+  body += "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"9000\"/>"
+          "</w:tblGrid>" +
+          row(text("anchor") + box) + row(text("after")) + "</w:tbl>" + paragraph("") +
+          "<w:sectPr><w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" w:bottom=\"1440\" "
+          "w:left=\"1440\" w:header=\"720\" w:footer=\"720\" w:gutter=\"0\"/></w:sectPr>";
+  TdxMemoryStream stream(Package(UsualParts(body)));
+  TdxOpenXmlDocumentImporter().LoadDocument(&Model, stream, nullptr);
+  const int32_t anchor = 50;
+  const auto anchorOpensPage2 = [&](const TdxPageCollection& APages) {
+    return APages.GetCount() > 1 &&
+           FirstColumnRows(*APages.GetItem(1)).First()->GetFirstPosition(Story()).ParagraphIndex() == anchor;
+  };
+  FormatAll();
+  ASSERT_TRUE(anchorOpensPage2(Pages()));
+
+  TdxDocumentModelPosition from = EditParagraph(10);
+  Formatter().ResetFrom(from);
+  FormatAll();
+  EXPECT_TRUE(anchorOpensPage2(Pages()));
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(1));
 }
 
 }  // namespace

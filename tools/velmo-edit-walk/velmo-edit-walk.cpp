@@ -1,8 +1,9 @@
 // velmo-edit-walk [--seeds FROM-TO] [--edits N] [--timeout S] [--jobs N] PATH...: a developer tool, not
-// part of the editor. Walks documents (PATH a file, or a folder searched for DOCX, DOC, RTF,
-// HTML and text files) with random edits, each document in a process of its own with a time
-// limit of S seconds a seed (default 600 s: three pastes undone and redone make a large
-// document eight times its size, laid out after every step). A document is loaded into two editor windows, set up as
+// part of the editor. Walks documents (PATH a file, or a folder searched for the files the editor
+// opens: DOCX, DOC, RTF, HTML and text files, templates and macro documents among them) with
+// random edits, each document in a process of its own with a time limit of S seconds a seed
+// (default 600 s: three pastes undone and redone make a large document eight times its size,
+// laid out after every step). A document is loaded into two editor windows, set up as
 // the editor starts its own (spell checker and check as you type, ribbon and its action
 // updates), whose controls take the same edits through their keyboard: typing (Czech letters
 // too), Backspace, Delete, Enter, a word made bold, undo, redo, select all and delete, page and
@@ -40,6 +41,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <clocale>
@@ -56,6 +58,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -289,11 +292,14 @@ int WalkDocument(const fs::path& AFile, const TOptions& AOptions) {
 
 // ---- the walk over many documents, in the parent process ----
 
+// What the editor opens: its readers' formats, with the templates and macro documents of the
+// Word formats, which it reads by their content.
 bool IsDocument(const fs::path& APath) {
+  static constexpr std::array<std::string_view, 10> Extensions{".docx", ".docm", ".dotx", ".dotm", ".doc",
+                                                               ".dot",  ".rtf",  ".html", ".htm",  ".txt"};
   std::string extension = APath.extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
-  return extension == ".docx" || extension == ".doc" || extension == ".rtf" || extension == ".html" ||
-         extension == ".htm" || extension == ".txt";
+  return std::find(Extensions.begin(), Extensions.end(), extension) != Extensions.end();
 }
 
 std::vector<fs::path> Documents(const std::vector<fs::path>& APaths) {
