@@ -86,6 +86,9 @@ void TdxRtfTableExporterState::Export() {
 
 void TdxRtfTableExporterState::ExportRow(TdxTableRow& ARow, int32_t ARowIndex) {
   (void)ARowIndex;
+  // A row without cells (left by a damaged file) holds no text, and an RTF row needs a cell:
+  // readers refuse the whole file for one without.
+  if (ARow.Cells().Count() == 0) return;
   TdxRtfBuilder& builder = FExporter.RtfBuilder();
   for (int32_t i = 0; i < ARow.Cells().Count(); ++i) ExportCellParagraphs(*ARow.Cells().GetItem(i), i == 0);
   if (IsOutermost()) {

@@ -139,6 +139,16 @@ TEST_F(DocumentFormatsRoundTrip, ARealFileOfTablesNestedAHundredDeepKeepsItsText
   ExpectEachFormatKeepsTheText(model, 64);
 }
 
+// A DOC whose table description is damaged (one byte changed) leaves a row without cells:
+// saved as RTF it was written as a row without cells, and our reader refused the whole file.
+TEST_F(DocumentFormatsRoundTrip, ADamagedDocTableKeepsItsTextInEveryFormat) {
+  TdxDocumentModel model;
+  TdxMemoryStream file;
+  file.LoadFromFile(velmo::test::DataPath() / "doc" / "table-row-damaged.doc");
+  Load(model, file.TakeData(), F::Doc);
+  ExpectEachFormatKeepsTheText(model, 1);
+}
+
 std::vector<std::u16string> WordsOf(TdxDocumentModel& AModel) {
   std::vector<std::u16string> words;
   std::u16string word;
