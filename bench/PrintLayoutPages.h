@@ -4,7 +4,10 @@
 
 #include "layout/zaDiveDizu.LayoutEngine.BoxMeasurer.h"
 #include "layout/zaDiveDizu.LayoutEngine.DocumentFormatter.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTable.h"
 #include "view/zaDiveDizu.View.PrintLayout.h"
+
+#include <benchmark/benchmark.h>
 
 class TPrintLayoutPages : public IdxBoxMeasurerProvider {
 public:
@@ -23,3 +26,14 @@ private:
   TdxGdiBoxMeasurer FMeasurer;
   TdxDocumentLayout FLayout;
 };
+
+// AModel's pages laid out anew, timed by AState: the paragraphs' boxes are kept in the model,
+// so they are dropped first, untimed, for every layout to measure them afresh.
+inline int32_t PagesLaidOutAfresh(benchmark::State& AState, TdxDocumentModel& AModel) {
+  AState.PauseTiming();
+  TdxPieceTable& story = *AModel.GetPieceTable();
+  for (int32_t i = 0; i < story.GetParagraphs()->GetCount(); ++i)
+    story.GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
+  AState.ResumeTiming();
+  return TPrintLayoutPages(AModel).PageCount();
+}

@@ -77,15 +77,7 @@ void BM_Load(benchmark::State& AState, TzaDiveDizuDocumentFormat AFormat) {
 void BM_Layout(benchmark::State& AState, TzaDiveDizuDocumentFormat AFormat) {
   const std::unique_ptr<TdxDocumentModel> model = Load(AFormat);
   int32_t pages = 0;
-  for (auto _ : AState) {
-    AState.PauseTiming();
-    // The paragraphs' boxes are kept in the model: every layout measures them afresh.
-    TdxPieceTable& story = *model->GetPieceTable();
-    for (int32_t i = 0; i < story.GetParagraphs()->GetCount(); ++i)
-      story.GetParagraphs()->GetItem(i)->BoxCollection().InvalidateBoxes();
-    AState.ResumeTiming();
-    pages = TPrintLayoutPages(*model).PageCount();
-  }
+  for (auto _ : AState) pages = PagesLaidOutAfresh(AState, *model);
   AState.counters["pages"] = pages;
 }
 
