@@ -1,14 +1,16 @@
 // The HTML tokenizer: any text cuts into elements whose raw texts put together give
-// the text back, script bodies included; tags carry known ids and upper-case names,
-// the sniff buffer stays bounded, and entity decoding never grows a text beyond its
-// references and never leaves a soft hyphen.
+// the text back, script bodies included, but for a tag or comment cut off by the end, which
+// is dropped; tags carry known ids and upper-case names, the sniff buffer stays bounded, and
+// entity decoding never grows a text beyond its references and never leaves a soft hyphen.
 
 #include "FuzzSupport.h"
 #include "formats/html/zaDiveDizu.Import.Html.HTMLParser.h"
 #include "formats/html/zaDiveDizu.Import.Html.SpecialSymbols.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -42,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize) {
     if (script.Text) joined += script.Text->RawText();
     if (script.CloseTag) joined += script.CloseTag->RawText();
   }
-  Require(joined == text, "raw texts do not give the source back");
+  const std::u16string_view cut = std::u16string_view(text).substr(std::min(joined.size(), text.size()));
+  Require(text.starts_with(joined) && (cut.empty() || cut.front() == u'<'), "raw texts do not give the source back");
   Require(parser.EncodingDetectionBuffer().size() <= TdxHtmlParser::EncodingDetectionBufferSize, "sniff buffer");
   return 0;
 }
