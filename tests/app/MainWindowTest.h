@@ -7,6 +7,7 @@
 #include "app/ui/VelmoEditor.Startup.h"
 #include "control/ui/zaDiveDizu.Control.h"
 #include "control/zaDiveDizu.Control.InnerControl.h"
+#include "model/zaDiveDizu.DocumentModel.HostServices.h"
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "platform/Platform.DateTime.h"
 #include "platform/Platform.Dialogs.h"
@@ -87,9 +88,11 @@ protected:
     return *Form;
   }
   // As the program starts: the file is opened before the window is shown, the keys go to the page.
-  void StartWith(const fs::path& AFile) {
+  // A clock given is the document's from the start, for its date fields.
+  void StartWith(const fs::path& AFile, std::shared_ptr<IdxDateTimeService> AClock = nullptr) {
     Form = std::make_unique<TForm1>();
     Form->OnShowMessage = [this](const QString& AText) { Messages.push_back(AText); };
+    if (AClock) Control().GetDocumentModel()->AddService<IdxDateTimeService>(std::move(AClock));
     Form->OpenFile(QString::fromStdString(AFile.string()));
     Form->resize(900, 700);
     Form->show();

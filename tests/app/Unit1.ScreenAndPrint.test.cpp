@@ -2,7 +2,9 @@
 // the window as the program starts it (spell checker and background layout on), at other
 // sizes and zooms, beside the file laid out for print and the PDF the window prints.
 
+#include "EditedControl.h"
 #include "LayoutDescription.h"
+#include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
 #include "MainWindowTest.h"
 #include "model/zaDiveDizu.DocumentModel.DocumentFiles.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -30,9 +32,12 @@ void PrintTo(const TViewing& AViewing, std::ostream* AStream) {
 
 class ScreenAndPrintTest : public MainWindowTest, public ::testing::WithParamInterface<TViewing> {
 protected:
-  // The file laid out for print as the PDF prints it.
+  // The file laid out for print as the PDF prints it, its dates as the editor writes them, by
+  // the clock the window sees.
   static std::vector<std::string> Printed(const fs::path& AFile) {
     TdxDocumentModel model;
+    model.AddService<IdxDateTimeService>(StoppedClock());
+    FollowTheCultureInDates(model);
     model.DocumentSaveOptions().SetCurrentFileName(AFile.u16string());
     GetDocumentFileService()->LoadDocumentFile(model, AFile);
     TdxBrickDocumentPrinter printer(model);
@@ -85,7 +90,7 @@ TEST_P(ScreenAndPrintTest, TheWindowShowsThePagesThatPrint) {
   const fs::path file = fs::weakly_canonical(DataPath() / "../../../shared/testdata/undo-finds/complex1_NOR.docx");
   if (!fs::exists(file)) GTEST_SKIP() << file << " is not beside the checkout";
   const std::vector<std::string> printed = Printed(file);
-  StartWith(file);
+  StartWith(file, StoppedClock());
   ASSERT_TRUE(Messages.empty());
   EXPECT_EQ(FirstDifference(Shown(), printed), "") << "as opened";
   // Resized and zoomed, the window keeps the printed pages, and prints them.
@@ -106,7 +111,7 @@ TEST_P(ScreenAndPrintTest, TheWindowShowsThePagesThatPrint) {
 TEST_F(ScreenAndPrintTest, AWindowLaysOutAgainInTheLayoutUnitItIsGiven) {
   const fs::path file = DataPath() / "app" / "working-group-report.docx";
   const std::vector<std::string> printed = Printed(file);
-  StartWith(file);
+  StartWith(file, StoppedClock());
   for (const TdxDocumentLayoutUnit unit : {TdxDocumentLayoutUnit::Pixel, TdxDocumentLayoutUnit::Document}) {
     Control().SetLayoutUnit(unit);
     Process();

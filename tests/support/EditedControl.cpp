@@ -25,9 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The windows compared see one clock, the time the first was made: date fields that show
-// seconds show the same time in both however long their loads take.
-class TSharedClock : public IdxDateTimeService {
+class TStoppedClock : public IdxDateTimeService {
 public:
   TdxDateTime GetCurrentDateTime() override { return FTime; }
 
@@ -82,6 +80,11 @@ const TNamedKind Plain[] = {
 };
 
 }  // namespace
+
+std::shared_ptr<IdxDateTimeService> StoppedClock() {
+  static const auto clock = std::make_shared<TStoppedClock>();
+  return clock;
+}
 
 std::string TEdit::Describe() const {
   const std::string at = std::to_string(From);
@@ -181,8 +184,7 @@ TEditedControl::TEditedControl(const fs::path& AFile) {
   FForm.resize(1000, 800);
   FForm.show();
   Idle();
-  static const auto clock = std::make_shared<TSharedClock>();
-  Model().AddService<IdxDateTimeService>(clock);
+  Model().AddService<IdxDateTimeService>(StoppedClock());
   Control().LoadDocument(AFile.u16string());
   Idle();
 }

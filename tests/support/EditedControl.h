@@ -17,10 +17,12 @@
 #include <QByteArray>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class IdxDateTimeService;
 class TzaDiveDizuView;
 
 namespace velmo::test {
@@ -56,6 +58,10 @@ struct TEdit {
   // The edit a line describes; none for a line it cannot read.
   static std::optional<TEdit> Parse(const std::string& ALine);
 };
+
+// The clock of every model a test compares with another, stopped when first asked for: date
+// fields, seconds and all, show one time in each however long their loads take.
+std::shared_ptr<IdxDateTimeService> StoppedClock();
 
 // The key a typed character comes with: its letter's for a to z, Space, else none (the text alone).
 int KeyOfCharacter(char16_t ACharacter);
