@@ -1,5 +1,6 @@
 #include "layout/zaDiveDizu.LayoutEngine.FormattingController.h"
 
+#include "layout/zaDiveDizu.LayoutEngine.FloatingObjects.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphBoxCollection.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
@@ -203,6 +204,9 @@ TdxDocumentModelPosition TdxDocumentFormattingController::ResetFrom(TdxDocumentM
   // An edit restarts at the start of the outermost table it touched, or outside tables: the
   // breaks of a table pass it cut short belong to a layout that is being redone.
   FRowsController->TablesController().TableBreaks().RemoveAllTableBreaks();
+  // So does the end a page was given before the anchor of an object it gave up: it names a run
+  // the change may have moved, and the page laid out again finds the object again.
+  FPageController->ResetPageLastRunIndex();
   FRowsController->BeginLayoutPass();
   return ResetFromCore(AFrom, AKeepFloatingObjects);
 }
@@ -314,12 +318,11 @@ const TBox* LastStartingAtOrBefore(const TdxBoxCollectionBase<TBox>& ABoxes, con
   return count > 0 ? ABoxes.GetItem(count - 1) : nullptr;
 }
 
-// The page shows a frame of AStory's paragraphs from AParagraphIndex on. A frame behind an
+// AFrames hold a frame of AStory's paragraphs from AParagraphIndex on. A frame behind an
 // edit may name stale paragraph indices, but none below where the edit starts.
-bool HoldsFrameFrom(const TdxPage& APage, const TdxCustomPieceTable& AStory, int32_t AParagraphIndex) {
-  const TdxParagraphFrameBoxList* frames = APage.GetInnerParagraphFrames();
-  for (int32_t i = 0; frames && i < frames->GetCount(); ++i) {
-    const TdxParagraphFrameBox& frame = *frames->GetItem(i);
+bool HoldsFrameFrom(const TdxParagraphFrameBoxList* AFrames, const TdxCustomPieceTable& AStory, int32_t AParagraphIndex) {
+  for (int32_t i = 0; AFrames && i < AFrames->GetCount(); ++i) {
+    const TdxParagraphFrameBox& frame = *AFrames->GetItem(i);
     if (frame.PieceTable() == &AStory && frame.LastParagraphIndex() >= AParagraphIndex) return true;
   }
   return false;
@@ -344,14 +347,14 @@ int32_t BottomOfRowsBefore(const TdxPage& APage, int32_t ARunIndex) {
   return bottom;
 }
 
-// The page shows an object that text flows around, anchored from AFrom on, which reaches up
-// into the rows before AFrom: placed after them, it pushed them down. Like a frame's, an
+// AObjects, text flowing around them, hold one anchored from AFrom on which reaches up into
+// the rows of APage before AFrom: placed after them, it pushed them down. Like a frame's, an
 // object's anchor may be stale behind an edit, but never below where the edit starts.
-bool HoldsObjectAboveFrom(const TdxPage& APage, const TdxCustomPieceTable& AStory, const TdxDocumentModelPosition& AFrom) {
-  const TdxFloatingObjectBoxList* objects = APage.GetInnerFloatingObjects();
+bool HoldsObjectAboveFrom(const TdxFloatingObjectBoxList* AObjects, const TdxPage& APage,
+                          const TdxCustomPieceTable& AStory, const TdxDocumentModelPosition& AFrom) {
   int32_t top = INT_MAX;
-  for (int32_t i = 0; objects && i < objects->GetCount(); ++i) {
-    const TdxFloatingObjectBox& object = *objects->GetItem(i);
+  for (int32_t i = 0; AObjects && i < AObjects->GetCount(); ++i) {
+    const TdxFloatingObjectBox& object = *AObjects->GetItem(i);
     if (object.PieceTable() == &AStory && object.GetStartPos().RunIndex() >= AFrom.RunIndex())
       top = std::min(top, object.ExtendedBounds().Top);
   }
@@ -454,9 +457,18 @@ TdxDocumentModelPosition TdxDocumentFormattingController::WithFloatingObjects(co
   if (!FPieceTable->GetIsMain() || AFrom.ParagraphIndex() == 0) return AFrom;
   const TdxPageCollection& pages = FPageController->GetPages();
   const int32_t count = CountStartingAtOrBefore(pages, *FPieceTable, AFrom.LogPosition());
+  const auto pushes = [&](const TdxParagraphFrameBoxList* AFrames, const TdxFloatingObjectBoxList* AObjects,
+                          const TdxPage& APage) {
+    return HoldsFrameFrom(AFrames, *FPieceTable, AFrom.ParagraphIndex()) ||
+           HoldsObjectAboveFrom(AObjects, APage, *FPieceTable, AFrom);
+  };
   for (int32_t i = 0; i < count; ++i) {
     const TdxPage& page = *pages.GetItem(i);
-    if (!HoldsFrameFrom(page, *FPieceTable, AFrom.ParagraphIndex()) && !HoldsObjectAboveFrom(page, *FPieceTable, AFrom))
+    // The page the layout stands on has what it placed so far in the layouts, not yet its own:
+    // an edit may come while its rows are laid out again around an object it then gives up.
+    if (!pushes(page.GetInnerParagraphFrames(), page.GetInnerFloatingObjects(), page) &&
+        (i < pages.GetCount() - 1 || !pushes(&FRowsController->ParagraphFramesLayout().Items(),
+                                             &FRowsController->FloatingObjectsLayout().Items(), page)))
       continue;
     const int32_t first = page.GetFirstPosition(*FPieceTable).ParagraphIndex();
     return first < AFrom.ParagraphIndex() ? TdxDocumentModelPosition::FromParagraphStart(FPieceTable, first) : AFrom;

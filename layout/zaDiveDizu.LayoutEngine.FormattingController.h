@@ -56,7 +56,8 @@ public:
   // paragraph start AFrom, when a page that starts at or before it holds a frame of a
   // paragraph from AFrom on, or an object anchored from AFrom on that reaches up into the rows
   // before AFrom, the layout starts again at the start of the paragraph the first such page
-  // begins with, so that the page's rows flow around the frame or object as it is now. Else AFrom.
+  // begins with, so that the page's rows flow around the frame or object as it is now. The page
+  // being laid out counts what it has placed so far. Else AFrom.
   TdxDocumentModelPosition WithFloatingObjects(const TdxDocumentModelPosition& AFrom) const;
   // Paragraphs kept with the next go to the next column together when the last of them does not
   // fit, and may come back together when it changes: from the paragraph start AFrom, after

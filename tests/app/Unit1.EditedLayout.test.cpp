@@ -272,6 +272,11 @@ const TEditedCase ReportedCases[] = {
      "type 56 yůbpěvqý\nenter 200\ndel 181\nbs 90\nbold 137 145",
      "the row after a page break stays on the page the break began when a change after it reaches the layout "
      "before that page has a row (about one run in four with the machine loaded)"},
+    {"../../../shared/corpus/docx/oxsdk-TestFiles_Complex01.docx",
+     "save\nenter 2083\nsave\nundo\nundo\ntype 1706 jačkús ýaiyůp zgqzía\nbold 4670 4673",
+     "a word made bold on a page being laid out again around the shapes of the next page's first paragraph, "
+     "or up to that paragraph once the page gave them up, leaves neither narrowed rows nor a page that ends "
+     "early (about one run in forty with the machine loaded)"},
     {"../../../shared/testdata/save-finds/BusinessCalendar.dotx", "del 2485",
      "the text after a month's two tables the page places side by side goes on from where the tables began, laid "
      "out again as laid out whole"},

@@ -3,16 +3,19 @@
 #include "layout/TestDocumentFormatting.h"
 #include "formats/docx/OpenXmlPackageSupport.h"
 #include "formats/docx/zaDiveDizu.Import.OpenXml.h"
+#include "layout/zaDiveDizu.LayoutEngine.PageController.h"
 #include "layout/zaDiveDizu.LayoutEngine.ParagraphFrameBox.h"
 #include "model/zaDiveDizu.DocumentModel.FloatingObjectRange.h"
 #include "model/zaDiveDizu.DocumentModel.Numbering.h"
 #include "model/zaDiveDizu.DocumentModel.ParagraphFrameFormatting.h"
 #include "model/zaDiveDizu.DocumentModel.PieceTable.h"
+#include "model/zaDiveDizu.DocumentModel.PieceTableModifiers.Run.h"
 #include "model/zaDiveDizu.DocumentModel.Tables.h"
 #include "platform/Platform.Stream.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -342,6 +345,58 @@ TEST_F(FloatingObjectsTest, AnObjectWhoseRestartPushesItsAnchorToTheNextPageGoes
   EXPECT_EQ(objects->GetCount(), 1);
   // The anchor's row and the rows after it go below the picture.
   EXPECT_GE(FirstColumnRows(*Pages().Last()).First()->Bounds().Top, objects->First()->ExtendedBounds().Bottom);
+}
+
+// The same page: its rows are laid out again below the picture, which the page then gives up.
+// An edit reaching the layout in that pass, on a row below the picture, goes back to the page's
+// start, as the picture the edit takes away had pushed the rows before it down: the page ends
+// as laid out whole, with no gap where the picture was.
+TEST_F(FloatingObjectsTest, AnEditWhileThePageIsLaidOutAroundAnObjectItGivesUpLeavesNoGap) {
+  std::vector<std::u16string> lines(53, u"line");
+  lines.push_back(u"anchor");
+  SetParagraphs(lines);
+  SetExactly12pt();
+  TdxFloatingObjectAnchorRun& run = Picture(Paragraph(53).GetLogPosition(), 2880, 1440, W::TopAndBottom);
+  Update([&] {
+    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
+  });
+  TdxFloatingObjectsLayout& placed = Controller().RowsController().FloatingObjectsLayout();
+  while (Pages().GetCount() > 1 || placed.Items().IsEmpty() || Formatter().ParagraphIndex() <= 40)
+    ASSERT_NE(Formatter().FormatNextRow().FormattingProcess, TdxFormattingProcess::Finish);
+
+  EditParagraph(30);
+  TdxDocumentModelPosition from =
+      Controller().WithFloatingObjects(TdxDocumentModelPosition::FromParagraphStart(&Story(), 30));
+  Formatter().ResetFrom(from);
+  FormatAll();
+  EXPECT_EQ(FirstColumnRows(*Pages().First()).GetCount(), 53);
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(1));
+}
+
+// The same page laid out again a second time without the picture, its rows ending before the
+// anchor. A word made bold there in that pass splits its run: the page, laid out again from the
+// edit, still ends just before the anchor, not two runs earlier.
+TEST_F(FloatingObjectsTest, AnEditWhileThePageEndsBeforeTheAnchorOfAnObjectItGaveUpKeepsItsRows) {
+  std::vector<std::u16string> lines(53, u"line");
+  lines.push_back(u"anchor");
+  SetParagraphs(lines);
+  SetExactly12pt();
+  TdxFloatingObjectAnchorRun& run = Picture(Paragraph(53).GetLogPosition(), 2880, 1440, W::TopAndBottom);
+  Update([&] {
+    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
+  });
+  const TdxPageController& page = Controller().PageController();
+  while (Pages().GetCount() > 1 || page.GetPageLastRunIndex() == INT_MAX || Formatter().ParagraphIndex() <= 40)
+    ASSERT_NE(Formatter().FormatNextRow().FormattingProcess, TdxFormattingProcess::Finish);
+
+  TdxRunFontBoldModifier bold(true);
+  Update([&] { Story().ApplyCharacterFormatting(Paragraph(30).GetLogPosition() + 1, 2, bold); });
+  TdxDocumentModelPosition from =
+      Controller().WithFloatingObjects(TdxDocumentModelPosition::FromParagraphStart(&Story(), 30));
+  Formatter().ResetFrom(from);
+  FormatAll();
+  EXPECT_EQ(FirstColumnRows(*Pages().First()).GetCount(), 53);
+  EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(1));
 }
 
 TEST_F(FloatingObjectsTest, AListNumberBesideAPictureStartsInTheFreeIntervalRightOfIt) {
