@@ -305,16 +305,14 @@ void TdxInnerDiveDizuDocumentServer::OnActivePieceTableChanged() {
   OnUpdateUI();
 }
 
+// What the handlers set up is no edit of the user's. The document keeps its own history: the
+// event comes after the load has returned, and the loader may have marked the document modified
+// since (a document shown again after a failed opening is the user's unsaved work).
 void TdxInnerDiveDizuDocumentServer::RaiseWithoutHistory(const TdxNotifyEvent& AEvent) {
-  FDocumentModel->SwitchToEmptyHistory(false);
-  try {
+  FDocumentModel->WithoutHistory([&] {
     ApplyFontAndForeColor();
     Raise(AEvent);
-  } catch (...) {
-    FDocumentModel->SwitchToNormalHistory(false);
-    throw;
-  }
-  FDocumentModel->SwitchToNormalHistory(false);
+  });
 }
 
 void TdxInnerDiveDizuDocumentServer::OnEmptyDocumentCreated() { RaiseWithoutHistory(Events.EmptyDocumentCreated); }

@@ -18,6 +18,7 @@
 #include "model/zaDiveDizu.DocumentModel.Selection.h"
 #include "model/zaDiveDizu.DocumentModel.Styles.h"
 #include "platform/Platform.Application.h"
+#include "platform/Platform.Exceptions.h"
 #include "platform/Platform.Shell.h"
 #include "platform/Platform.Stream.h"
 #include "spelling/dxHunspellDictionary.h"
@@ -54,16 +55,6 @@ std::filesystem::path& DataFolderOverride() {
 }
 
 QString Q(std::string_view AText) { return QString::fromUtf8(AText.data(), static_cast<qsizetype>(AText.size())); }
-
-QString ExceptionText(const std::exception_ptr& AFailure) {
-  try {
-    std::rethrow_exception(AFailure);
-  } catch (const std::exception& AError) {
-    return QString::fromStdU16String(ExceptionMessage(AError));
-  } catch (...) {
-    return QStringLiteral("?");
-  }
-}
 
 // The desktop theme's icon of a ribbon name; none where the table has no name or the theme no icon.
 QIcon RibbonThemeIcon(std::string_view AName) {
@@ -151,7 +142,7 @@ TForm1::TForm1(QWidget* AParent) : QMainWindow(AParent) {
   FControl->OnEmptyDocumentCreated = [this](void*) { SetNewDocumentDefaults(); };
 
   // Failures no caller can take (a background thread's, a ribbon command's) show in the window.
-  SetApplicationExceptionHandler([this](std::exception_ptr AFailure) { ShowMessage(ExceptionText(AFailure)); });
+  SetApplicationExceptionHandler([this](std::exception_ptr AFailure) { ShowFailure(AFailure); });
   CreateStatusBar();
   CreateSpellChecker();
   CreateOwnActions();
@@ -493,6 +484,18 @@ void TForm1::ShowMessage(const QString& AText) {
   QMessageBox::information(this, Title, AText);
 }
 
+// A silent abort (a password or a question the user declined) ends what it ended without a word.
+void TForm1::ShowFailure(const std::exception_ptr& AFailure) {
+  try {
+    std::rethrow_exception(AFailure);
+  } catch (const EPlatformAbort&) {
+  } catch (const std::exception& AError) {
+    ShowMessage(QString::fromStdU16String(ExceptionMessage(AError)));
+  } catch (...) {
+    ShowMessage(QStringLiteral("?"));
+  }
+}
+
 bool TForm1::RunSave(bool AAs) {
   try {
     const bool saved = AAs ? FControl->InnerControl()->SaveDocumentAs(static_cast<QWidget*>(this))
@@ -500,7 +503,7 @@ bool TForm1::RunSave(bool AAs) {
     if (saved) FControl->SetModified(false);
     return saved;
   } catch (...) {
-    ShowMessage(ExceptionText(std::current_exception()));
+    ShowFailure(std::current_exception());
     return false;
   }
 }
@@ -534,7 +537,7 @@ void TForm1::acOtevritExecute() {
   try {
     FControl->InnerControl()->LoadDocument(static_cast<QWidget*>(this));
   } catch (...) {
-    ShowMessage(ExceptionText(std::current_exception()));
+    ShowFailure(std::current_exception());
   }
   FNazevSouboru = CurrentFileName();
   UpdateCaption();
@@ -606,7 +609,7 @@ void TForm1::OpenFile(const QString& AFileName) {
   try {
     FControl->LoadDocument(path.toStdU16String());
   } catch (...) {
-    ShowMessage(ExceptionText(std::current_exception()));
+    ShowFailure(std::current_exception());
     shown.Restore();
   }
   FNazevSouboru = CurrentFileName();

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -133,6 +134,7 @@ private:
   bool RunSave(bool AAs);
   QString CurrentFileName() const;
   void ShowMessage(const QString& AText);
+  void ShowFailure(const std::exception_ptr& AFailure);
 
   TzaDiveDizuControl* FControl = nullptr;
   TdxRibbon* FRibbon = nullptr;

@@ -5,6 +5,7 @@
 #include "formats/core/dxOLECryptoContainer.h"
 #include "formats/core/dxOLEDocument.Internal.h"
 #include "formats/core/zaDiveDizu.Import.Services.h"
+#include "platform/Platform.Exceptions.h"
 
 #include <algorithm>
 #include <array>
@@ -102,6 +103,9 @@ TzaDiveDizuDocumentFormat TdxDocumentImportHelper::LoadWithFallback(
       ALoad(AFormatToTry);
       return true;
     } catch (const EdxOLECryptoContainerError&) {
+      throw;
+    } catch (const EPlatformAbort&) {
+      // The user declined (a password not given): the file was the reader's own.
       throw;
     } catch (const EPlatformInvalidOperation&) {
       namedReaderRefused = namedReaderRefused || AFormatToTry == AFormat;

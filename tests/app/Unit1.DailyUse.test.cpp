@@ -5,6 +5,7 @@
 
 #include "DesktopWindowTest.h"
 #include "dialogs/ui/zaDiveDizu.Dialogs.InsertTableForm.h"
+#include "dialogs/ui/zaDiveDizu.Dialogs.Password.h"
 #include "app/ui/VelmoEditor.RibbonGallery.h"
 #include "control/ui/zaDiveDizu.Control.Ruler.Controls.h"
 #include "control/zaDiveDizu.Control.InnerControl.h"
@@ -82,6 +83,46 @@ protected:
 };
 
 // ---- unsaved work and the caption ----
+
+// A password the user does not give ends the opening without a word, by Ctrl+O as by a file
+// opened by name: the reader knew the file as its own, and no other format is tried (they
+// answered "Neplatný soubor Doc"). The unsaved text shown stays, unsaved.
+TEST_F(DailyUseTest, APasswordNotGivenLeavesTheUnsavedTextWithoutAMessage) {
+  const fs::path file = Data / "sifrovany.docx";
+  fs::copy_file(DataPath() / "encrypted" / "standard-solrcell.docx", file);
+  int asked = 0;
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&] {
+    auto* form = dynamic_cast<TdxQueryPasswordForm*>(QApplication::activeModalWidget());
+    if (!form) return;
+    ++asked;
+    form->CancelButton()->click();
+  });
+  canceller.start(0);
+  for (const bool byKeys : {false, true}) {
+    SCOPED_TRACE(byKeys ? "Ctrl+O" : "by name");
+    // The password window had the focus; the desktop gives it back to the window.
+    QApplication::setActiveWindow(Form.get());
+    Control().setFocus();
+    TypeKeys("abc");
+    const std::u16string typed = Text();
+    Answers = {QMessageBox::No};
+    if (byKeys) {
+      Dialogs->FileAnswers.push_back(TdxFileDialogResult{file, 1});
+      Key(Qt::Key_O, Qt::ControlModifier);
+    } else {
+      Form->OpenFile(QString::fromStdString(file.string()));
+    }
+    Process();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(Messages.empty()) << Messages.front().toStdString();
+    EXPECT_EQ(Text(), typed);
+    EXPECT_TRUE(Control().GetModified());
+    Messages.clear();
+    asked = 0;
+  }
+  canceller.stop();
+}
 
 TEST_F(DailyUseTest, CtrlNAndCtrlOOnAModifiedDocumentAskTheSaveQuestionAndCancelKeepsIt) {
   for (const int key : {Qt::Key_N, Qt::Key_O}) {
