@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,31 @@ protected:
     for (int32_t i = 1; i < rows.GetCount(); ++i)
       result.emplace_back(rows.GetItem(i)->Bounds().Top, rows.GetItem(i)->Boxes().First()->Bounds().Left);
     return result;
+  }
+
+  // 53 lines and an anchor, Exactly 12 pt: 54 rows fill a page. The anchor's picture, 1 in high
+  // at the top margin, wraps top and bottom: placed on page 1 it pushes the lines down and its
+  // anchor off the page.
+  void AnchorAfterAFullPageOfLines() {
+    std::vector<std::u16string> lines(53, u"line");
+    lines.push_back(u"anchor");
+    SetParagraphs(lines);
+    SetExactly12pt();
+    TdxFloatingObjectAnchorRun& run = Picture(Paragraph(53).GetLogPosition(), 2880, 1440, W::TopAndBottom);
+    Update([&] {
+      run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
+    });
+  }
+  // Lays page 1 out row by row until it is laid out again past line 40 in the pass AInPass tells;
+  // then AEdit changes line 30, and the layout goes on to the end from where the editor restarts.
+  void EditLine30WhilePage1IsLaidOutAgain(const std::function<bool()>& AInPass, const std::function<void()>& AEdit) {
+    while (Pages().GetCount() > 1 || !AInPass() || Formatter().ParagraphIndex() <= 40)
+      ASSERT_NE(Formatter().FormatNextRow().FormattingProcess, TdxFormattingProcess::Finish);
+    AEdit();
+    TdxDocumentModelPosition from =
+        Controller().WithFloatingObjects(TdxDocumentModelPosition::FromParagraphStart(&Story(), 30));
+    Formatter().ResetFrom(from);
+    FormatAll();
   }
 
   TdxFloatingObjectBoxes Objects;
@@ -328,14 +354,7 @@ TEST_F(FloatingObjectsTest, AnObjectWithoutWrappingPastThePageEdgeStaysWhereItIs
 }
 
 TEST_F(FloatingObjectsTest, AnObjectWhoseRestartPushesItsAnchorToTheNextPageGoesWithIt) {
-  std::vector<std::u16string> lines(53, u"line");
-  lines.push_back(u"anchor");
-  SetParagraphs(lines);
-  SetExactly12pt();  // 54 rows fill a page
-  TdxFloatingObjectAnchorRun& run = Picture(Paragraph(53).GetLogPosition(), 2880, 1440, W::TopAndBottom);
-  Update([&] {
-    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
-  });
+  AnchorAfterAFullPageOfLines();
   FormatAll();
   ASSERT_EQ(Pages().GetCount(), 2);
   EXPECT_EQ(Pages().First()->GetInnerFloatingObjects(), nullptr);
@@ -352,23 +371,9 @@ TEST_F(FloatingObjectsTest, AnObjectWhoseRestartPushesItsAnchorToTheNextPageGoes
 // start, as the picture the edit takes away had pushed the rows before it down: the page ends
 // as laid out whole, with no gap where the picture was.
 TEST_F(FloatingObjectsTest, AnEditWhileThePageIsLaidOutAroundAnObjectItGivesUpLeavesNoGap) {
-  std::vector<std::u16string> lines(53, u"line");
-  lines.push_back(u"anchor");
-  SetParagraphs(lines);
-  SetExactly12pt();
-  TdxFloatingObjectAnchorRun& run = Picture(Paragraph(53).GetLogPosition(), 2880, 1440, W::TopAndBottom);
-  Update([&] {
-    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
-  });
+  AnchorAfterAFullPageOfLines();
   TdxFloatingObjectsLayout& placed = Controller().RowsController().FloatingObjectsLayout();
-  while (Pages().GetCount() > 1 || placed.Items().IsEmpty() || Formatter().ParagraphIndex() <= 40)
-    ASSERT_NE(Formatter().FormatNextRow().FormattingProcess, TdxFormattingProcess::Finish);
-
-  EditParagraph(30);
-  TdxDocumentModelPosition from =
-      Controller().WithFloatingObjects(TdxDocumentModelPosition::FromParagraphStart(&Story(), 30));
-  Formatter().ResetFrom(from);
-  FormatAll();
+  EditLine30WhilePage1IsLaidOutAgain([&] { return !placed.Items().IsEmpty(); }, [&] { EditParagraph(30); });
   EXPECT_EQ(FirstColumnRows(*Pages().First()).GetCount(), 53);
   EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(1));
 }
@@ -377,24 +382,12 @@ TEST_F(FloatingObjectsTest, AnEditWhileThePageIsLaidOutAroundAnObjectItGivesUpLe
 // anchor. A word made bold there in that pass splits its run: the page, laid out again from the
 // edit, still ends just before the anchor, not two runs earlier.
 TEST_F(FloatingObjectsTest, AnEditWhileThePageEndsBeforeTheAnchorOfAnObjectItGaveUpKeepsItsRows) {
-  std::vector<std::u16string> lines(53, u"line");
-  lines.push_back(u"anchor");
-  SetParagraphs(lines);
-  SetExactly12pt();
-  TdxFloatingObjectAnchorRun& run = Picture(Paragraph(53).GetLogPosition(), 2880, 1440, W::TopAndBottom);
-  Update([&] {
-    run.GetFloatingObjectProperties().SetVerticalPositionType(TzaDiveDizuShapeRelativeVerticalPosition::Margin);
-  });
+  AnchorAfterAFullPageOfLines();
   const TdxPageController& page = Controller().PageController();
-  while (Pages().GetCount() > 1 || page.GetPageLastRunIndex() == INT_MAX || Formatter().ParagraphIndex() <= 40)
-    ASSERT_NE(Formatter().FormatNextRow().FormattingProcess, TdxFormattingProcess::Finish);
-
   TdxRunFontBoldModifier bold(true);
-  Update([&] { Story().ApplyCharacterFormatting(Paragraph(30).GetLogPosition() + 1, 2, bold); });
-  TdxDocumentModelPosition from =
-      Controller().WithFloatingObjects(TdxDocumentModelPosition::FromParagraphStart(&Story(), 30));
-  Formatter().ResetFrom(from);
-  FormatAll();
+  EditLine30WhilePage1IsLaidOutAgain([&] { return page.GetPageLastRunIndex() != INT_MAX; }, [&] {
+    Update([&] { Story().ApplyCharacterFormatting(Paragraph(30).GetLogPosition() + 1, 2, bold); });
+  });
   EXPECT_EQ(FirstColumnRows(*Pages().First()).GetCount(), 53);
   EXPECT_EQ(Signature(Pages()), FreshLayoutSignature(1));
 }
