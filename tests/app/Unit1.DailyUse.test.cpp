@@ -124,6 +124,21 @@ TEST_F(DailyUseTest, APasswordNotGivenLeavesTheUnsavedTextWithoutAMessage) {
   canceller.stop();
 }
 
+// Saved as RTF, a document with a password loses its protection: the question declined ends
+// the save without a word and without a file.
+TEST_F(DailyUseTest, ADeclinedQuestionOnSavingAPasswordProtectedDocumentElsewhereIsSilent) {
+  Model().GetEncryptionProperties()->SetPassword(u"heslo");
+  TypeKeys("abc");
+  const fs::path target = Data / "bez-hesla.rtf";
+  Dialogs->FileAnswers.push_back(TdxFileDialogResult{target, 1});
+  Dialogs->YesNoAnswers.push_back(false);
+  Click("BSouborUlozitJako");
+  EXPECT_EQ(Dialogs->Asked.size(), 1u);
+  EXPECT_TRUE(Messages.empty()) << Messages.front().toStdString();
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_TRUE(Control().GetModified());
+}
+
 TEST_F(DailyUseTest, CtrlNAndCtrlOOnAModifiedDocumentAskTheSaveQuestionAndCancelKeepsIt) {
   for (const int key : {Qt::Key_N, Qt::Key_O}) {
     SCOPED_TRACE(key == Qt::Key_N ? "Ctrl+N" : "Ctrl+O");
