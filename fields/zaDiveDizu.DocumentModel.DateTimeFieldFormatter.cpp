@@ -28,13 +28,42 @@ constexpr struct {
     {u's', MakeItem<TdxSecondFormattingItem>}, {u'S', MakeItem<TdxSecondFormattingItem>},
 };
 
+// The picture gives the day as a number ("d", "dd"; not a day's name) outside its quoted
+// text, which is read as the picture reader reads it.
+bool GivesTheDay(std::u16string_view APicture) {
+  for (size_t i = 0; i < APicture.size();) {
+    const char16_t c = APicture[i];
+    if (c == u'\'' && i + 2 < APicture.size()) {
+      const size_t close = APicture.find(u'\'', i + 2);
+      if (close == std::u16string_view::npos) return false;
+      i = close + 1;
+      continue;
+    }
+    size_t count = 1;
+    while (i + count < APicture.size() && APicture[i + count] == c) ++count;
+    if ((c == u'd' || c == u'D') && count <= 2) return true;
+    i += count;
+  }
+  return false;
+}
+
+// A month named beside its day takes the form a date writes it in (Czech "2. ledna 2027").
+TdxCultureInfo ForPicture(const TdxCultureInfo& ACulture, std::u16string_view APicture) {
+  TdxCultureInfo culture = ACulture;
+  if (GivesTheDay(APicture)) culture.LongMonthNames = ACulture.LongMonthNamesWithDay;
+  return culture;
+}
+
 // Reads a picture from left to right; each step appends its output and returns the
 // number of picture characters it took.
 class TPictureReader {
 public:
   TPictureReader(std::u16string_view APicture, TdxDateTime AValue, const TdxCultureInfo& ACulture,
                  std::u16string_view AAMPMKeyword)
-      : FPicture(APicture), FDateTime(DecodeDateTime(AValue)), FCulture(ACulture), FAMPMKeyword(AAMPMKeyword) {}
+      : FPicture(APicture),
+        FDateTime(DecodeDateTime(AValue)),
+        FCulture(ForPicture(ACulture, APicture)),
+        FAMPMKeyword(AAMPMKeyword) {}
 
   TdxString Run() {
     for (size_t i = 0; i < FPicture.size();) i += ProcessNextChar(i);
@@ -80,7 +109,7 @@ private:
 
   std::u16string_view FPicture;
   TdxDateTimeParts FDateTime;
-  const TdxCultureInfo& FCulture;
+  const TdxCultureInfo FCulture;
   std::u16string_view FAMPMKeyword;
   TdxString FResult;
 };

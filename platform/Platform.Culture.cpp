@@ -37,6 +37,7 @@ TdxCultureInfo TdxCultureInfo::Invariant() {
   culture.Language = InvariantLanguage;
   Fill(culture.ShortMonthNames, InvariantShortMonthNames);
   Fill(culture.LongMonthNames, InvariantLongMonthNames);
+  Fill(culture.LongMonthNamesWithDay, InvariantLongMonthNames);
   Fill(culture.ShortDayNames, InvariantShortDayNames);
   Fill(culture.LongDayNames, InvariantLongDayNames);
   return culture;

@@ -22,6 +22,8 @@ struct TdxCultureInfo {
   std::vector<int32_t> NumberGroupSizes{3};
   std::array<std::u16string, 12> ShortMonthNames;
   std::array<std::u16string, 12> LongMonthNames;
+  // The long names as a date that gives the day writes them (Czech "2. ledna", beside "leden").
+  std::array<std::u16string, 12> LongMonthNamesWithDay;
   std::array<std::u16string, 7> ShortDayNames;  // Sunday first
   std::array<std::u16string, 7> LongDayNames;
   std::u16string ShortDateFormat = u"MM/dd/yyyy";

@@ -141,6 +141,7 @@ void ReadDateData(const char* ALocale, TdxCultureInfo& ACulture) {
     ACulture.DateSeparator = SeparatorOf(pattern, ACulture.DateSeparator);
     ReadNames(date.get(), UDAT_STANDALONE_SHORT_MONTHS, 0, ACulture.ShortMonthNames);
     ReadNames(date.get(), UDAT_STANDALONE_MONTHS, 0, ACulture.LongMonthNames);
+    ReadNames(date.get(), UDAT_MONTHS, 0, ACulture.LongMonthNamesWithDay);
     // ICU counts weekdays from 1, Sunday first.
     ReadNames(date.get(), UDAT_STANDALONE_SHORT_WEEKDAYS, 1, ACulture.ShortDayNames);
     ReadNames(date.get(), UDAT_STANDALONE_WEEKDAYS, 1, ACulture.LongDayNames);

@@ -8,6 +8,7 @@
 #include "fields/zaDiveDizu.DocumentModel.Fields.DateTimeFields.h"
 #include "model/zaDiveDizu.DocumentModel.HostServices.h"
 #include "platform/Platform.Locale.h"
+#include "platform/Platform.Unicode.h"
 
 using namespace velmo::test;
 
@@ -144,6 +145,29 @@ TEST_F(DateTimeFields, WithoutAPictureDatesAndTimesAreWrittenAsADayFirstCultureW
     EXPECT_EQ(Text(Calculate(u"CREATEDATE")), c.Date);
     EXPECT_EQ(Parse<TdxTimeField>(u"TIME")->CreateDateTimeFieldFormatter()->Format(u"", false, afternoon), c.Time);
     EXPECT_EQ(Text(Calculate(u"DATE \\@ \"d. M. yyyy H:mm\"")), u"2. 1. 2027 16:38");
+  }
+}
+
+// A month named beside the day's number takes the form a date writes it in; alone, or beside
+// only the day's name or a quoted "d", it keeps its own name.
+TEST_F(DateTimeFields, AMonthNamedBesideItsDayIsWrittenAsTheCulturesDatesWriteIt) {
+  Model.AddService<IdxDateTimeService>(std::make_shared<TFixedClock>(EncodeDateTime(2027, 5, 2, 9, 0, 0)));
+  const struct {
+    const char* Locale;
+    const char16_t* Field;
+    const char16_t* Shows;
+  } cases[] = {
+      {"cs_CZ.UTF-8", u"DATE \\@ \"d. MMMM yyyy\"", u"2. května 2027"},
+      {"cs_CZ.UTF-8", u"DATE \\@ \"dddd dd. MMMM\"", u"neděle 02. května"},
+      {"cs_CZ.UTF-8", u"DATE \\@ \"MMMM yyyy\"", u"květen 2027"},
+      {"cs_CZ.UTF-8", u"DATE \\@ \"dddd, MMMM\"", u"neděle, květen"},
+      {"cs_CZ.UTF-8", u"DATE \\@ \"'d' MMMM\"", u"d květen"},
+      {"en_US.UTF-8", u"DATE \\@ \"d MMMM yyyy\"", u"2 May 2027"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.Field));
+    const TCultureScope culture(LocaleCultureName(c.Locale));
+    EXPECT_EQ(Text(Calculate(c.Field)), c.Shows) << c.Locale;
   }
 }
 
