@@ -121,19 +121,24 @@ TEST_F(InnerDocumentServerFiles, AnRtfFileAfterAByteOrderMarkOrBlanksOpensAsRtf)
   }
 }
 
-TEST_F(InnerDocumentServerFiles, AWrongPasswordRaisesThePackagesErrorAndTriesNoOtherFormat) {
-  OpenEditedDocument();
-  Model().SetOnEncryptionPasswordQuery([](void*, TdxString& APassword) {
-    APassword = u"wrong";
-    return true;
-  });
-  const std::u16string message =
-      MessageOf([&] { Server.LoadDocument(TdxString((DataPath() / "encrypted/standard-solrcell.docx").u16string())); });
-  EXPECT_NE(message, u"<nothing raised>");
-  EXPECT_EQ(Services.Files->Tried, (std::vector<F>{F::OpenXml}));
-  EXPECT_EQ(Server.GetText(), u"edited");
-  EXPECT_EQ(CurrentFileName(), Folder.File("old.rtf"));
-  EXPECT_EQ(Password(), u"kept");
+// A wrong password raises the package's error; a password not given, the silent abort. Either
+// ends the load at the package's own reader and leaves the document as it was.
+TEST_F(InnerDocumentServerFiles, AWrongPasswordOrNoneEndsTheLoadAndTriesNoOtherFormat) {
+  for (const bool given : {true, false}) {
+    SCOPED_TRACE(given ? "wrong password" : "none given");
+    OpenEditedDocument();
+    Model().SetOnEncryptionPasswordQuery([given](void*, TdxString& APassword) {
+      APassword = u"wrong";
+      return given;
+    });
+    const std::u16string message =
+        MessageOf([&] { Server.LoadDocument(TdxString((DataPath() / "encrypted/standard-solrcell.docx").u16string())); });
+    EXPECT_EQ(message, given ? u"The password you supplied is not correct." : u"Operation aborted");
+    EXPECT_EQ(Services.Files->Tried, (std::vector<F>{F::OpenXml}));
+    EXPECT_EQ(Server.GetText(), u"edited");
+    EXPECT_EQ(CurrentFileName(), Folder.File("old.rtf"));
+    EXPECT_EQ(Password(), u"kept");
+  }
 }
 
 TEST_F(InnerDocumentServerFiles, TheRightPasswordOpensThePackage) {
